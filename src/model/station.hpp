@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/fuel_type.hpp"
+#include "model/timestamp.hpp"
+#include "model/week_schedule.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace daruvel {
+
+struct FuelPrice {
+    FuelType fuel = FuelType::gazole;
+    double price = 0;  // euros per litre
+    std::optional<Timestamp> updatedAt;
+
+    friend bool operator==(const FuelPrice&, const FuelPrice&) = default;
+};
+
+// At most one price per fuel, each stored under its own fuel.
+class FuelPrices {
+public:
+    const std::optional<FuelPrice>& operator[](FuelType fuel) const { return slots_[indexOf(fuel)]; }
+    void set(const FuelPrice& price) { slots_[indexOf(price.fuel)] = price; }
+    bool empty() const
+    {
+        for (const auto& slot : slots_)
+            if (slot) return false;
+        return true;
+    }
+
+    friend bool operator==(const FuelPrices&, const FuelPrices&) = default;
+
+private:
+    std::array<std::optional<FuelPrice>, allFuelTypes.size()> slots_;
+};
+
+struct Station {
+    std::int64_t id = 0;
+    double latitude = 0;
+    double longitude = 0;
+    std::string address;  // "Adresse inconnue" when the feed had none
+    std::string city;
+    std::string postalCode;
+    std::optional<std::string> department;
+    bool isHighway = false;
+    bool is24h = false;
+    std::vector<std::string> services;  // feed order
+    FuelPrices prices;
+    FuelSet temporaryShortages;
+    std::optional<WeekSchedule> schedule;
+
+    std::optional<double> price(FuelType fuel) const
+    {
+        const auto& entry = prices[fuel];
+        return entry ? std::optional<double>(entry->price) : std::nullopt;
+    }
+
+    // Postal code, a space, then the city capitalised word by word: "44000 Nantes".
+    std::string cityLine() const;
+
+    friend bool operator==(const Station&, const Station&) = default;
+};
+
+}  // namespace daruvel
