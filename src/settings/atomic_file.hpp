@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace daruvel {
+
+// Replaces `file` with `contents` so that a crash or power cut at any moment
+// leaves either the old file or the new one: a private (0600) temporary file
+// in the same folder is written, synced and renamed over `file`, then the
+// folder is synced. Missing folders are created with mode 0700. On failure the
+// temporary file is removed and `file` is untouched.
+std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace daruvel
