@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/expected.hpp"
+#include "model/internet_date_time.hpp"
 #include "model/station.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace daruvel {
@@ -14,6 +16,8 @@ namespace daruvel {
 struct RawGeom {
     double lon = 0;
     double lat = 0;
+
+    friend bool operator==(const RawGeom&, const RawGeom&) = default;
 };
 
 struct RawRecord {
@@ -40,25 +44,31 @@ struct RawRecord {
     std::optional<std::string> horaires_automate_24_24;
     std::optional<std::vector<std::string>> services_service;
     std::optional<std::string> horaires;
+
+    friend bool operator==(const RawRecord&, const RawRecord&) = default;
 };
 
 struct RawResponse {
     std::int64_t total_count = 0;
     std::vector<RawRecord> results;
+
+    friend bool operator==(const RawResponse&, const RawResponse&) = default;
 };
 
-// Why a page did not decode; `message` is French and names the record and key.
+// Why a page did not decode; `message` is a French sentence naming the record and the key.
 struct DecodingError {
     std::string message;
+
+    friend bool operator==(const DecodingError&, const DecodingError&) = default;
 };
 
-// Strict: a wrong JSON type or a missing required key fails the whole page.
+// Strict: a wrong JSON type or a missing required key anywhere fails the whole page.
+// Missing and null both mean absent; unknown keys are ignored. Safe on any thread.
 Expected<RawResponse, DecodingError> decodePage(std::string_view body);
 
 // The station a record describes, or nothing when it has no usable position.
+// The rvalue form moves the record's texts into the station instead of copying them.
 std::optional<Station> makeStation(const RawRecord& record);
-
-// Strict RFC 3339 internet date-time without fractional seconds: 2024-05-13T06:41:00+00:00.
-std::optional<Timestamp> parseInternetDateTime(std::string_view text);
+std::optional<Station> makeStation(RawRecord&& record);
 
 }  // namespace daruvel

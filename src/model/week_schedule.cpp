@@ -1,11 +1,12 @@
 #include "model/week_schedule.hpp"
 
+#include "model/signed_decimal.hpp"
+
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -13,19 +14,6 @@
 namespace daruvel {
 
 namespace {
-
-// Decimal integer with an optional leading '+' or '-', ASCII digits only.
-std::optional<std::int64_t> parseSignedDecimal(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string clockText(int minutes)
 {

@@ -1,0 +1,240 @@
+// Strict decoding of one page of the feed into its raw records.
+#include "model/feed_record.hpp"
+
+#include <simdjson.h>
+
+#include <array>
+
+namespace daruvel {
+
+namespace {
+
+using simdjson::SUCCESS;
+using simdjson::dom::array;
+using simdjson::dom::element;
+using simdjson::dom::object;
+
+// What was wrong, in words that complete "clé « key » : …".
+struct Fault {
+    std::string_view key;
+    std::string_view problem;
+};
+
+constexpr std::string_view expectedInteger = "entier attendu";
+constexpr std::string_view expectedNumber = "nombre attendu";
+constexpr std::string_view expectedText = "texte attendu";
+constexpr std::string_view expectedObject = "objet attendu";
+constexpr std::string_view expectedArray = "liste attendue";
+constexpr std::string_view expectedTextList = "liste de textes attendue";
+constexpr std::string_view missingValue = "valeur obligatoire absente";
+
+enum class Kind { id, geom, text, number, textList };
+
+struct Field {
+    std::string_view key;
+    Kind kind;
+    std::optional<std::string> RawRecord::*text = nullptr;
+    std::optional<double> RawRecord::*number = nullptr;
+};
+
+// In the order the feed sends them, which makes the usual lookup a single comparison.
+constexpr std::array<Field, 23> fields{{
+    {"id", Kind::id},
+    {"geom", Kind::geom},
+    {"cp", Kind::text, &RawRecord::cp},
+    {"ville", Kind::text, &RawRecord::ville},
+    {"adresse", Kind::text, &RawRecord::adresse},
+    {"pop", Kind::text, &RawRecord::pop},
+    {"departement", Kind::text, &RawRecord::departement},
+    {"gazole_prix", Kind::number, nullptr, &RawRecord::gazole_prix},
+    {"gazole_maj", Kind::text, &RawRecord::gazole_maj},
+    {"sp95_prix", Kind::number, nullptr, &RawRecord::sp95_prix},
+    {"sp95_maj", Kind::text, &RawRecord::sp95_maj},
+    {"e10_prix", Kind::number, nullptr, &RawRecord::e10_prix},
+    {"e10_maj", Kind::text, &RawRecord::e10_maj},
+    {"sp98_prix", Kind::number, nullptr, &RawRecord::sp98_prix},
+    {"sp98_maj", Kind::text, &RawRecord::sp98_maj},
+    {"e85_prix", Kind::number, nullptr, &RawRecord::e85_prix},
+    {"e85_maj", Kind::text, &RawRecord::e85_maj},
+    {"gplc_prix", Kind::number, nullptr, &RawRecord::gplc_prix},
+    {"gplc_maj", Kind::text, &RawRecord::gplc_maj},
+    {"carburants_rupture_temporaire", Kind::text, &RawRecord::carburants_rupture_temporaire},
+    {"horaires_automate_24_24", Kind::text, &RawRecord::horaires_automate_24_24},
+    {"services_service", Kind::textList},
+    {"horaires", Kind::text, &RawRecord::horaires},
+}};
+
+// Searches from `hint` onwards, wrapping around; on a hit, moves `hint` past it.
+const Field* findField(std::string_view key, std::size_t& hint)
+{
+    for (std::size_t step = 0; step < fields.size(); ++step) {
+        const std::size_t index = (hint + step) % fields.size();
+        if (fields[index].key == key) {
+            hint = index + 1;
+            return &fields[index];
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Fault> decodeGeom(element value, std::optional<RawGeom>& geom)
+{
+    object json;
+    if (value.get_object().get(json) != SUCCESS) return Fault{"geom", expectedObject};
+    RawGeom decoded;
+    const struct {
+        std::string_view key;
+        std::string_view path;
+        double* target;
+    } parts[] = {{"lon", "geom.lon", &decoded.lon}, {"lat", "geom.lat", &decoded.lat}};
+    for (const auto& part : parts) {
+        element number;
+        if (json.at_key(part.key).get(number) != SUCCESS || number.is_null()) {
+            return Fault{part.path, missingValue};
+        }
+        if (number.get_double().get(*part.target) != SUCCESS) {
+            return Fault{part.path, expectedNumber};
+        }
+    }
+    geom = decoded;
+    return std::nullopt;
+}
+
+std::optional<Fault> decodeTextList(element value, std::optional<std::vector<std::string>>& list)
+{
+    array json;
+    if (value.get_array().get(json) != SUCCESS) return Fault{"services_service", expectedTextList};
+    std::vector<std::string> texts;
+    texts.reserve(json.size());
+    for (element item : json) {
+        std::string_view text;
+        if (item.get_string().get(text) != SUCCESS) {
+            return Fault{"services_service", expectedTextList};
+        }
+        texts.emplace_back(text);
+    }
+    list = std::move(texts);
+    return std::nullopt;
+}
+
+std::optional<Fault> decodeField(const Field& field, element value, RawRecord& record)
+{
+    switch (field.kind) {
+        case Kind::id:
+            if (value.get_int64().get(record.id) != SUCCESS)
+                return Fault{field.key, expectedInteger};
+            return std::nullopt;
+        case Kind::geom:
+            return decodeGeom(value, record.geom);
+        case Kind::text: {
+            std::string_view text;
+            if (value.get_string().get(text) != SUCCESS) return Fault{field.key, expectedText};
+            (record.*field.text).emplace(text);
+            return std::nullopt;
+        }
+        case Kind::number: {
+            double number = 0;
+            if (value.get_double().get(number) != SUCCESS) return Fault{field.key, expectedNumber};
+            record.*field.number = number;
+            return std::nullopt;
+        }
+        case Kind::textList:
+            return decodeTextList(value, record.services_service);
+    }
+    return std::nullopt;
+}
+
+std::optional<Fault> decodeRecord(object json, RawRecord& record)
+{
+    bool hasId = false;
+    std::size_t hint = 0;
+    for (const auto [key, value] : json) {
+        const Field* field = findField(key, hint);
+        if (field == nullptr || value.is_null()) continue;  // unknown key, or absent
+        if (auto fault = decodeField(*field, value, record)) return fault;
+        hasId = hasId || field->kind == Kind::id;
+    }
+    if (!hasId) return Fault{"id", missingValue};
+    return std::nullopt;
+}
+
+// French typography: a no-break space before ':' and inside the guillemets.
+constexpr std::string_view nbsp = "\u00A0";
+constexpr std::string_view unreadable = "Réponse illisible du serveur des prix";
+
+std::string quoted(std::string_view key)
+{
+    return std::string("«").append(nbsp).append(key).append(nbsp).append("»");
+}
+
+DecodingError pageError(std::string_view detail)
+{
+    std::string message(unreadable);
+    message.append(nbsp).append(": ").append(detail).append(".");
+    return {std::move(message)};
+}
+
+DecodingError pageError(const Fault& fault)
+{
+    return pageError("clé " + quoted(fault.key) + std::string(nbsp) + ": " +
+                     std::string(fault.problem));
+}
+
+// Records are numbered from 1, as a reader counts them.
+DecodingError recordError(std::size_t index, std::string_view detail)
+{
+    return pageError("enregistrement " + std::to_string(index + 1) + ", " + std::string(detail));
+}
+
+DecodingError recordError(std::size_t index, const Fault& fault)
+{
+    return recordError(
+        index, "clé " + quoted(fault.key) + std::string(nbsp) + ": " + std::string(fault.problem));
+}
+
+}  // namespace
+
+Expected<RawResponse, DecodingError> decodePage(std::string_view body)
+{
+    // Several fetches decode at once; each thread reuses its own parser and buffers.
+    thread_local simdjson::dom::parser parser;
+    element root;
+    if (parser.parse(body.data(), body.size()).get(root) != SUCCESS) {
+        return pageError("le texte reçu n’est pas du JSON valide");
+    }
+    object page;
+    if (root.get_object().get(page) != SUCCESS) return pageError("objet JSON attendu");
+
+    RawResponse response;
+    element totalCount;
+    if (page.at_key("total_count").get(totalCount) != SUCCESS || totalCount.is_null()) {
+        return pageError(Fault{"total_count", missingValue});
+    }
+    if (totalCount.get_int64().get(response.total_count) != SUCCESS) {
+        return pageError(Fault{"total_count", expectedInteger});
+    }
+    element resultsValue;
+    if (page.at_key("results").get(resultsValue) != SUCCESS || resultsValue.is_null()) {
+        return pageError(Fault{"results", missingValue});
+    }
+    array results;
+    if (resultsValue.get_array().get(results) != SUCCESS) {
+        return pageError(Fault{"results", expectedArray});
+    }
+
+    response.results.resize(results.size());
+    std::size_t index = 0;
+    for (element item : results) {
+        object record;
+        if (item.get_object().get(record) != SUCCESS) {
+            return recordError(index, "objet attendu");
+        }
+        if (auto fault = decodeRecord(record, response.results[index])) {
+            return recordError(index, *fault);
+        }
+        ++index;
+    }
+    return response;
+}
+
+}  // namespace daruvel

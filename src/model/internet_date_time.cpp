@@ -1,0 +1,70 @@
+#include "model/internet_date_time.hpp"
+
+#include <chrono>
+
+namespace daruvel {
+
+namespace {
+
+// Reads text[at, at + width) as unsigned ASCII digits.
+std::optional<int> digits(std::string_view text, std::size_t at, std::size_t width)
+{
+    int value = 0;
+    for (std::size_t i = at; i < at + width; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A two-digit field in [0, limit].
+std::optional<int> field(std::string_view text, std::size_t at, int limit)
+{
+    const auto value = digits(text, at, 2);
+    if (!value || *value > limit) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Timestamp> parseInternetDateTime(std::string_view text)
+{
+    using namespace std::chrono;
+
+    // YYYY-MM-DDTHH:MM:SS is 19 characters; then "Z" or "+hh:mm".
+    constexpr std::size_t zoneAt = 19;
+    if (text.size() != zoneAt + 1 && text.size() != zoneAt + 6) return std::nullopt;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const auto y = digits(text, 0, 4);
+    const auto mo = digits(text, 5, 2);
+    const auto d = digits(text, 8, 2);
+    const auto h = field(text, 11, 23);
+    const auto mi = field(text, 14, 59);
+    const auto s = field(text, 17, 59);
+    if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+
+    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)},
+                              day{static_cast<unsigned>(*d)}};
+    if (!date.ok()) return std::nullopt;  // month 13, February 30 and the like
+
+    minutes offset{0};
+    if (text.size() == zoneAt + 1) {
+        if (text[zoneAt] != 'Z') return std::nullopt;
+    } else {
+        const char sign = text[zoneAt];
+        if ((sign != '+' && sign != '-') || text[zoneAt + 3] != ':') return std::nullopt;
+        const auto oh = field(text, zoneAt + 1, 23);
+        const auto om = field(text, zoneAt + 4, 59);
+        if (!oh || !om) return std::nullopt;
+        offset = minutes{*oh * 60 + *om};
+        if (sign == '-') offset = -offset;
+    }
+
+    const auto local = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    return time_point_cast<Timestamp::duration>(local - offset);
+}
+
+}  // namespace daruvel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/timestamp.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace daruvel {
+
+// RFC 3339 internet date-time in the one form the feed uses, 2024-05-13T06:41:00+00:00:
+// seconds required, no fractional seconds, zone Z or ±hh:mm. Anything else is absent.
+std::optional<Timestamp> parseInternetDateTime(std::string_view text);
+
+}  // namespace daruvel

@@ -1,0 +1,141 @@
+#include "model/feed_record.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace daruvel {
+namespace {
+
+std::string readFixture(const std::string& name)
+{
+    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(DecodePage, ReadsEveryFieldOfTheFixturePage)
+{
+    const auto page = decodePage(readFixture("page.json"));
+    ASSERT_TRUE(page) << page.error().message;
+    EXPECT_EQ(page->total_count, 1234);
+    ASSERT_EQ(page->results.size(), 5U);
+
+    const RawRecord& full = page->results[0];
+    EXPECT_EQ(full.id, 44000001);
+    EXPECT_EQ(full.geom, (RawGeom{-1.55362, 47.21837}));
+    EXPECT_EQ(full.cp, "44000");
+    EXPECT_EQ(full.ville, "NANTES");
+    EXPECT_EQ(full.adresse, "12 Rue de Strasbourg");
+    EXPECT_EQ(full.pop, "R");
+    EXPECT_EQ(full.departement, "Loire-Atlantique");
+    EXPECT_EQ(full.gazole_prix, 1.859);
+    EXPECT_EQ(full.gazole_maj, "2024-05-13T06:41:00+00:00");
+    EXPECT_EQ(full.sp95_prix, std::nullopt);
+    EXPECT_EQ(full.sp95_maj, std::nullopt);
+    EXPECT_EQ(full.e10_prix, 1.759);
+    EXPECT_EQ(full.e10_maj, std::nullopt);
+    EXPECT_EQ(full.e85_prix, 0.3);
+    EXPECT_EQ(full.gplc_maj, "2024-05-12T10:00:00");
+    EXPECT_EQ(full.carburants_rupture_temporaire, "E85; GPLc;;E10");
+    EXPECT_EQ(full.horaires_automate_24_24, "Oui");
+    EXPECT_EQ(full.services_service,
+              (std::vector<std::string>{"Boutique alimentaire", "Station de gonflage",
+                                        "Lavage automatique"}));
+    ASSERT_TRUE(full.horaires);
+    EXPECT_TRUE(full.horaires->starts_with(R"({"@automate-24-24": "1", "jour": [)"));
+
+    // Missing and null keys are both absent; an integer reads as a number.
+    const RawRecord& sparse = page->results[1];
+    EXPECT_EQ(sparse.id, 13);
+    EXPECT_EQ(sparse.geom, (RawGeom{0, 45.1}));
+    EXPECT_EQ(sparse.gazole_prix, 2.0);
+    EXPECT_EQ(sparse.cp, std::nullopt);
+    EXPECT_EQ(sparse.services_service, std::nullopt);
+    EXPECT_EQ(page->results[3].geom, std::nullopt);
+    RawRecord minimal;
+    minimal.id = 16;
+    minimal.geom = RawGeom{1.44, 43.6};
+    EXPECT_EQ(page->results[4], minimal);
+}
+
+TEST(DecodePage, AcceptsAnEmptyPageAndUnknownKeys)
+{
+    const auto page = decodePage(R"({"total_count": 0, "results": [], "links": [{"x": 1}]})");
+    ASSERT_TRUE(page) << page.error().message;
+    EXPECT_EQ(*page, RawResponse{});
+}
+
+// The message as the user reads it, with French spacing around the punctuation.
+std::string message(std::string_view detail)
+{
+    std::string text = "Réponse illisible du serveur des prix\u00A0: ";
+    for (char c : detail) {
+        if (c == '~')
+            text += "\u00A0";  // '~' marks a no-break space in the table below
+        else
+            text += c;
+    }
+    return text + ".";
+}
+
+TEST(DecodePage, FailsTheWholePageOnAnyMalformedRecord)
+{
+    const std::string ok = R"({"id": 1, "geom": {"lon": 2.3, "lat": 48.8}})";
+    const auto page = [&](std::string_view secondRecord) {
+        return R"({"total_count": 2, "results": [)" + ok + ", " + std::string(secondRecord) + "]}";
+    };
+    const struct {
+        std::string body;
+        std::string_view detail;
+    } cases[] = {
+        {"", "le texte reçu n’est pas du JSON valide"},
+        {R"({"total_count": 1, "results": [})", "le texte reçu n’est pas du JSON valide"},
+        {R"({"total_count": 1, "results": []} x)", "le texte reçu n’est pas du JSON valide"},
+        {R"([])", "objet JSON attendu"},
+        {R"({"results": []})", "clé «~total_count~»~: valeur obligatoire absente"},
+        {R"({"total_count": null, "results": []})",
+         "clé «~total_count~»~: valeur obligatoire absente"},
+        {R"({"total_count": "3", "results": []})", "clé «~total_count~»~: entier attendu"},
+        {R"({"total_count": 3.0, "results": []})", "clé «~total_count~»~: entier attendu"},
+        {R"({"total_count": 3})", "clé «~results~»~: valeur obligatoire absente"},
+        {R"({"total_count": 3, "results": {}})", "clé «~results~»~: liste attendue"},
+        {page("7"), "enregistrement 2, objet attendu"},
+        {page(R"({"geom": null})"), "enregistrement 2, clé «~id~»~: valeur obligatoire absente"},
+        {page(R"({"id": null})"), "enregistrement 2, clé «~id~»~: valeur obligatoire absente"},
+        {page(R"({"id": "12"})"), "enregistrement 2, clé «~id~»~: entier attendu"},
+        {page(R"({"id": 12.5})"), "enregistrement 2, clé «~id~»~: entier attendu"},
+        {page(R"({"id": 1e3})"), "enregistrement 2, clé «~id~»~: entier attendu"},
+        {page(R"({"id": 9223372036854775808})"), "enregistrement 2, clé «~id~»~: entier attendu"},
+        {page(R"({"id": 1, "geom": [2.3, 48.8]})"),
+         "enregistrement 2, clé «~geom~»~: objet attendu"},
+        {page(R"({"id": 1, "geom": {"lon": 2.3}})"),
+         "enregistrement 2, clé «~geom.lat~»~: valeur obligatoire absente"},
+        {page(R"({"id": 1, "geom": {"lon": null, "lat": 1}})"),
+         "enregistrement 2, clé «~geom.lon~»~: valeur obligatoire absente"},
+        {page(R"({"id": 1, "geom": {"lon": 2.3, "lat": "48.8"}})"),
+         "enregistrement 2, clé «~geom.lat~»~: nombre attendu"},
+        {page(R"({"id": 1, "cp": 44000})"), "enregistrement 2, clé «~cp~»~: texte attendu"},
+        {page(R"({"id": 1, "pop": true})"), "enregistrement 2, clé «~pop~»~: texte attendu"},
+        {page(R"({"id": 1, "gazole_prix": "1.859"})"),
+         "enregistrement 2, clé «~gazole_prix~»~: nombre attendu"},
+        {page(R"({"id": 1, "gplc_maj": 20240513})"),
+         "enregistrement 2, clé «~gplc_maj~»~: texte attendu"},
+        {page(R"({"id": 1, "services_service": "Laverie"})"),
+         "enregistrement 2, clé «~services_service~»~: liste de textes attendue"},
+        {page(R"({"id": 1, "services_service": ["Laverie", null]})"),
+         "enregistrement 2, clé «~services_service~»~: liste de textes attendue"},
+        {page(R"({"id": 1, "horaires": {"jour": []}})"),
+         "enregistrement 2, clé «~horaires~»~: texte attendu"},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = decodePage(c.body);
+        ASSERT_FALSE(decoded) << c.body;
+        EXPECT_EQ(decoded.error().message, message(c.detail)) << c.body;
+    }
+}
+
+}  // namespace
+}  // namespace daruvel
