@@ -1,0 +1,111 @@
+#include "model/french_format.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace daruvel {
+
+namespace {
+
+using icu::number::LocalizedNumberFormatter;
+using icu::number::NumberFormatter;
+using icu::number::Precision;
+
+// More decimals than a double carries would only show noise.
+constexpr int maxFractionDigits = 15;
+
+std::string toUtf8(const icu::UnicodeString& text)
+{
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return utf8;
+}
+
+std::string format(const LocalizedNumberFormatter& formatter, double value)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return toUtf8(formatter.formatDouble(value, status).toString(status));
+}
+
+// Localized formatters are immutable and thread-safe: build each once, share it.
+const LocalizedNumberFormatter& fixedFraction(int digits)
+{
+    static const std::vector<LocalizedNumberFormatter> formatters = [] {
+        std::vector<LocalizedNumberFormatter> all;
+        for (int d = 0; d <= maxFractionDigits; ++d) {
+            all.push_back(NumberFormatter::withLocale(frenchLocale())
+                              .precision(Precision::fixedFraction(d))
+                              .roundingMode(UNUM_ROUND_HALFEVEN));
+        }
+        return all;
+    }();
+    return formatters[std::clamp(digits, 0, maxFractionDigits)];
+}
+
+}  // namespace
+
+const icu::Locale& frenchLocale()
+{
+    static const icu::Locale locale("fr", "FR");
+    return locale;
+}
+
+std::string formatDecimal(double value, int fractionDigits)
+{
+    return format(fixedFraction(fractionDigits), value);
+}
+
+std::string formatPriceNumber(double eurosPerLitre)
+{
+    return formatDecimal(eurosPerLitre, 3);
+}
+
+std::string formatPrice(double eurosPerLitre)
+{
+    return formatPriceNumber(eurosPerLitre) + " €";
+}
+
+std::string formatEuros(double euros)
+{
+    static const LocalizedNumberFormatter formatter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return NumberFormatter::withLocale(frenchLocale()).unit(icu::CurrencyUnit(u"EUR", status));
+    }();
+    return format(formatter, euros);
+}
+
+std::string formatDistance(double km)
+{
+    if (km < 1) {
+        // Whole metres, halves away from zero (ICU's HALFUP), no grouping: "1000 m".
+        static const LocalizedNumberFormatter metres = NumberFormatter::withLocale(frenchLocale())
+                                                           .precision(Precision::integer())
+                                                           .roundingMode(UNUM_ROUND_HALFUP)
+                                                           .grouping(UNUM_GROUPING_OFF);
+        return format(metres, km * 1000) + " m";
+    }
+    return formatDecimal(km, 1) + " km";
+}
+
+std::string formatCentsDelta(double eurosPerLitre)
+{
+    const double cents = eurosPerLitre * 100;
+    // The sign is decided before rounding, so a tiny drop still reads "−0,0".
+    return (cents < 0 ? "−" : "+") + formatDecimal(std::fabs(cents), 1) + " cts";
+}
+
+std::string capitalizeWords(std::string_view text)
+{
+    icu::UnicodeString words = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    // A null iterator means fr_FR word boundaries.
+    words.toTitle(nullptr, frenchLocale());
+    return toUtf8(words);
+}
+
+}  // namespace daruvel
