@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/fuel_type.hpp"
+#include "ranking/road_type.hpp"
+#include "ranking/sort_mode.hpp"
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace daruvel {
+
+// Which stations the user wants to see, and in which order. The defaults already
+// filter: prices older than three days and shortages of the chosen fuel are hidden.
+struct StationFilters {
+    FuelType fuel = FuelType::gazole;  // drives every filter, sort and statistic
+    double radiusKm = 10.0;            // around the search centre
+    std::optional<double> maxPrice;    // euros per litre
+    std::optional<int> maxAgeDays = 3;
+    bool only24h = false;
+    bool openNow = false;
+    bool hideShortages = true;
+    RoadType roadType = RoadType::all;
+    std::set<std::string> requiredServices;  // exact service names, all required
+    SortMode sort = SortMode::price;
+
+    // The badge on the filter buttons; fuel, radius, sort and hideShortages never count.
+    int activeFilterCount() const;
+
+    friend bool operator==(const StationFilters&, const StationFilters&) = default;
+};
+
+}  // namespace daruvel

@@ -1,0 +1,93 @@
+#include "ranking/station_matcher.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+namespace daruvel {
+
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+constexpr double radiusTolerance = 1.05;
+// Covers the sphere's rounding, a few centimetres, on top of its relative error.
+constexpr double sphericalSlackKm = 0.001;
+
+}  // namespace
+
+StationMatcher::StationMatcher(const StationFilters& filters, Coordinate center, Timestamp now)
+    : filters_(filters),
+      center_(center),
+      now_(now),
+      radiusLimitKm_(filters.radiusKm * radiusTolerance)
+{
+    if (filters.maxAgeDays) maxAgeSeconds_ = std::int64_t{*filters.maxAgeDays} * secondsPerDay;
+    if (filters.openNow) parisNow_ = ParisWeekTime::at(now);
+}
+
+bool StationMatcher::matches(const Station& station) const
+{
+    const std::optional<FuelPrice>& price = station.prices[filters_.fuel];
+    if (!price) return false;
+    if (filters_.hideShortages && station.temporaryShortages.contains(filters_.fuel)) return false;
+    if (!withinRadius(station)) return false;
+    if (filters_.maxPrice && price->price > *filters_.maxPrice) return false;
+    if (!freshEnough(*price)) return false;
+    if (filters_.only24h && !station.is24h) return false;
+    if (!openNow(station)) return false;
+    if (!onRequestedRoad(station)) return false;
+    return hasRequiredServices(station);
+}
+
+bool StationMatcher::withinRadius(const Station& station) const
+{
+    const Coordinate position = Coordinate::of(station);
+    const double approximate = sphericalDistanceKm(center_, position);
+    const double error = approximate * sphericalDistanceRelativeError + sphericalSlackKm;
+    if (approximate + error < radiusLimitKm_) return true;
+    if (approximate - error > radiusLimitKm_) return false;
+    return distanceKm(center_, position) <= radiusLimitKm_;
+}
+
+bool StationMatcher::freshEnough(const FuelPrice& price) const
+{
+    if (!maxAgeSeconds_ || !price.updatedAt) return true;
+    // For a whole number of seconds L, age > L exactly when ceil(age) > L; rounding up
+    // first keeps sub-second ages exact and the comparison free of overflow.
+    const auto age = std::chrono::ceil<std::chrono::seconds>(now_ - *price.updatedAt);
+    return age.count() <= *maxAgeSeconds_;
+}
+
+bool StationMatcher::openNow(const Station& station) const
+{
+    if (!parisNow_ || station.is24h || !station.schedule) return true;
+    // Only a schedule that says closed rejects; one that cannot tell passes.
+    return station.schedule->isOpen(*parisNow_).value_or(true);
+}
+
+bool StationMatcher::onRequestedRoad(const Station& station) const
+{
+    switch (filters_.roadType) {
+        case RoadType::all:
+            return true;
+        case RoadType::road:
+            return !station.isHighway;
+        case RoadType::highway:
+            return station.isHighway;
+    }
+    return true;
+}
+
+bool StationMatcher::hasRequiredServices(const Station& station) const
+{
+    return std::ranges::all_of(filters_.requiredServices, [&](const std::string& service) {
+        return std::ranges::find(station.services, service) != station.services.end();
+    });
+}
+
+bool matches(const Station& station, const StationFilters& filters, Coordinate center,
+             Timestamp now)
+{
+    return StationMatcher(filters, center, now).matches(station);
+}
+
+}  // namespace daruvel
