@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+
+namespace daruvel {
+
+// Where the feed client reads the time for its retry pauses; tests substitute their own.
+class Clock {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    virtual ~Clock() = default;
+    virtual TimePoint now() const = 0;
+};
+
+class SteadyClock final : public Clock {
+public:
+    TimePoint now() const override { return std::chrono::steady_clock::now(); }
+};
+
+}  // namespace daruvel

@@ -1,0 +1,328 @@
+#include "feed/curl_transport.hpp"
+
+#include "feed/curl_handles.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace daruvel {
+
+namespace {
+
+// What one session and the loop thread share.
+struct Channel {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<TransportResult> finished;
+    std::size_t active = 0;  // requests handed to the loop and not yet finished or dropped
+    bool woken = false;
+};
+
+struct Start {
+    std::shared_ptr<Channel> channel;
+    RequestId request;
+    std::string url;
+};
+
+// Drops one request of the channel, or all of them.
+struct Cancel {
+    std::shared_ptr<const Channel> channel;
+    std::optional<RequestId> request;
+};
+
+using Command = std::variant<Start, Cancel>;
+
+struct Transfer {
+    CurlEasy easy;
+    std::shared_ptr<Channel> channel;
+    RequestId request = 0;
+    std::string body;
+};
+
+TransportFailure failureOf(CURLcode code)
+{
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return TransportFailure::cannotConnect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return TransportFailure::timedOut;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_USE_SSL_FAILED:
+            return TransportFailure::tls;
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_GOT_NOTHING:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+            return TransportFailure::connectionLost;
+        default:
+            return TransportFailure::other;
+    }
+}
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* transfer)
+{
+    static_cast<Transfer*>(transfer)->body.append(data, size * count);
+    return size * count;
+}
+
+void finish(Channel& channel, std::optional<TransportResult> result)
+{
+    {
+        const std::lock_guard lock(channel.mutex);
+        if (result) channel.finished.push_back(std::move(*result));
+        --channel.active;
+    }
+    channel.changed.notify_all();
+}
+
+}  // namespace
+
+class CurlTransport::Loop {
+public:
+    explicit Loop(const FeedConfiguration& configuration)
+        : userAgent_(configuration.userAgent),
+          timeout_(configuration.timeout),
+          multi_(curl_multi_init())
+    {
+        if (!multi_) throw std::bad_alloc();
+        curl_multi_setopt(multi_.get(), CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+        thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    }
+
+    ~Loop()
+    {
+        thread_.request_stop();
+        curl_multi_wakeup(multi_.get());
+        thread_.join();
+    }
+
+    void submit(Command command)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            commands_.push_back(std::move(command));
+        }
+        curl_multi_wakeup(multi_.get());
+    }
+
+private:
+    using Transfers = std::unordered_map<CURL*, std::unique_ptr<Transfer>>;
+
+    void run(const std::stop_token& stop)
+    {
+        Transfers transfers;
+        while (!stop.stop_requested()) {
+            std::vector<Command> commands;
+            {
+                const std::lock_guard lock(mutex_);
+                commands.swap(commands_);
+            }
+            for (auto& command : commands) apply(std::move(command), transfers);
+
+            int running = 0;
+            curl_multi_perform(multi_.get(), &running);
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                const auto done = transfers.find(message->easy_handle);
+                complete(*done->second, message->data.result);
+                drop(done, transfers);
+            }
+            curl_multi_poll(multi_.get(), nullptr, 0, pollMilliseconds, nullptr);
+        }
+        while (!transfers.empty()) {
+            finish(*transfers.begin()->second->channel, std::nullopt);
+            drop(transfers.begin(), transfers);
+        }
+    }
+
+    void apply(Command&& command, Transfers& transfers)
+    {
+        if (auto* start = std::get_if<Start>(&command)) {
+            auto transfer = std::make_unique<Transfer>();
+            transfer->easy.reset(curl_easy_init());
+            transfer->channel = std::move(start->channel);
+            transfer->request = start->request;
+            if (!transfer->easy) {
+                finish(*transfer->channel,
+                       TransportResult{transfer->request, TransportFailure::other});
+                return;
+            }
+            configure(*transfer, start->url);
+            CURL* easy = transfer->easy.get();
+            transfers.emplace(easy, std::move(transfer));
+            curl_multi_add_handle(multi_.get(), easy);
+            return;
+        }
+        const auto& cancel = std::get<Cancel>(command);
+        for (auto it = transfers.begin(); it != transfers.end();) {
+            const Transfer& transfer = *it->second;
+            const bool matches = transfer.channel == cancel.channel &&
+                                 (!cancel.request || *cancel.request == transfer.request);
+            if (!matches) {
+                ++it;
+                continue;
+            }
+            finish(*transfer.channel, std::nullopt);
+            it = drop(it, transfers);
+        }
+    }
+
+    void configure(Transfer& transfer, const std::string& url) const
+    {
+        CURL* easy = transfer.easy.get();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str());
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl decodes
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_2TLS);
+        curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);  // share an HTTP/2 connection
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Give up after the timeout without data, however long a slow transfer takes overall.
+        const auto seconds = std::max<long>(
+            1, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(timeout_).count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_.count()));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, seconds);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    }
+
+    static void complete(Transfer& transfer, CURLcode code)
+    {
+        CURL* easy = transfer.easy.get();
+        TransportResult result{transfer.request, TransportFailure::other};
+        long connects = 0;
+        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
+        result.connectionsOpened = static_cast<int>(connects);
+        result.bytesReceived = static_cast<std::int64_t>(transfer.body.size());
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            result.outcome = HttpResponse{status, std::move(transfer.body)};
+        } else {
+            result.outcome = failureOf(code);
+        }
+        finish(*transfer.channel, std::move(result));
+    }
+
+    Transfers::iterator drop(Transfers::iterator it, Transfers& transfers)
+    {
+        curl_multi_remove_handle(multi_.get(), it->first);
+        return transfers.erase(it);
+    }
+
+    // A bound on each wait, in case a wake-up is ever missed.
+    static constexpr int pollMilliseconds = 1000;
+
+    const std::string userAgent_;
+    const std::chrono::milliseconds timeout_;
+    CurlGlobal global_;
+    CurlMulti multi_;
+    std::mutex mutex_;
+    std::vector<Command> commands_;
+    std::jthread thread_;  // last: it uses everything above
+};
+
+class CurlTransport::Session final : public TransportSession {
+public:
+    explicit Session(std::shared_ptr<Loop> loop) : loop_(std::move(loop)) {}
+
+    ~Session() override
+    {
+        // Wait for the loop to let go of every transfer, so that none outlives its query.
+        loop_->submit(Cancel{channel_, std::nullopt});
+        std::unique_lock lock(channel_->mutex);
+        channel_->changed.wait(lock, [this] { return channel_->active == 0; });
+    }
+
+    RequestId start(std::string url) override
+    {
+        const RequestId request = nextRequest_++;
+        {
+            const std::lock_guard lock(channel_->mutex);
+            ++channel_->active;
+        }
+        live_.insert(request);
+        loop_->submit(Start{channel_, request, std::move(url)});
+        return request;
+    }
+
+    void cancel(RequestId request) override
+    {
+        if (live_.erase(request) == 0) return;
+        loop_->submit(Cancel{channel_, request});
+    }
+
+    std::optional<TransportResult> wait(std::optional<Clock::TimePoint> deadline) override
+    {
+        std::unique_lock lock(channel_->mutex);
+        while (true) {
+            auto& finished = channel_->finished;
+            while (!finished.empty()) {
+                TransportResult result = std::move(finished.front());
+                finished.pop_front();
+                if (live_.erase(result.request) == 1) return result;
+            }
+            if (channel_->woken) {
+                channel_->woken = false;
+                return std::nullopt;
+            }
+            if (!deadline) {
+                channel_->changed.wait(lock);
+            } else if (channel_->changed.wait_until(lock, *deadline) == std::cv_status::timeout) {
+                return std::nullopt;
+            }
+        }
+    }
+
+    void wake() override
+    {
+        {
+            const std::lock_guard lock(channel_->mutex);
+            channel_->woken = true;
+        }
+        channel_->changed.notify_all();
+    }
+
+private:
+    std::shared_ptr<Loop> loop_;
+    std::shared_ptr<Channel> channel_ = std::make_shared<Channel>();
+    std::unordered_set<RequestId> live_;  // started, neither reported nor cancelled
+    RequestId nextRequest_ = 1;
+};
+
+CurlTransport::CurlTransport(const FeedConfiguration& configuration)
+    : loop_(std::make_shared<Loop>(configuration))
+{
+}
+
+CurlTransport::~CurlTransport() = default;
+
+std::unique_ptr<TransportSession> CurlTransport::openSession()
+{
+    return std::make_unique<Session>(loop_);
+}
+
+}  // namespace daruvel

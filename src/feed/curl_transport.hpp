@@ -1,0 +1,28 @@
+#pragma once
+
+#include "feed/feed_configuration.hpp"
+#include "feed/transport.hpp"
+
+#include <memory>
+
+namespace daruvel {
+
+// HTTP over libcurl. One thread of its own drives one multi handle for every query, so
+// connections (HTTP/2 multiplexed when the server offers it), DNS and TLS sessions are
+// reused across pages and queries, and no curl handle is ever touched by two threads.
+// Queries hand it requests and wait for their results on their own thread.
+class CurlTransport final : public Transport {
+public:
+    explicit CurlTransport(const FeedConfiguration& configuration);
+    ~CurlTransport() override;
+
+    std::unique_ptr<TransportSession> openSession() override;
+
+private:
+    class Loop;
+    class Session;
+
+    std::shared_ptr<Loop> loop_;
+};
+
+}  // namespace daruvel

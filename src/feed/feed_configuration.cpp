@@ -1,0 +1,79 @@
+#include "feed/feed_configuration.hpp"
+
+#include "feed/version.hpp"
+
+#include <curl/curl.h>
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <memory>
+#include <strings.h>
+
+namespace daruvel {
+
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlStringDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+using CurlString = std::unique_ptr<char, CurlStringDeleter>;
+
+std::optional<std::string> urlPart(CURLU* url, CURLUPart part)
+{
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return std::nullopt;
+    return std::string(CurlString(text).get());
+}
+
+bool isLoopbackHost(const std::string& host)
+{
+    if (strcasecmp(host.c_str(), "localhost") == 0) return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;  // 127.0.0.0/8
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        in6_addr v6{};
+        const std::string bare = host.substr(1, host.size() - 2);
+        return inet_pton(AF_INET6, bare.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+    }
+    return false;
+}
+
+ConfigurationError refused(const std::string& url, std::string_view why)
+{
+    return {"Adresse du serveur des prix refusée (" + url + ") : " + std::string(why)};
+}
+
+}  // namespace
+
+std::string FeedConfiguration::defaultUserAgent()
+{
+    return std::string("Daruvel/") + projectVersion;
+}
+
+std::optional<ConfigurationError> validate(const FeedConfiguration& configuration)
+{
+    const std::string& base = configuration.baseUrl;
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
+        return refused(base, "ce n’est pas une adresse web valide.");
+    const auto scheme = urlPart(url.get(), CURLUPART_SCHEME);
+    const auto host = urlPart(url.get(), CURLUPART_HOST);
+    if (!scheme || !host) return refused(base, "ce n’est pas une adresse web valide.");
+    if (*scheme == "https") return std::nullopt;
+    if (*scheme != "http") return refused(base, "seuls https et http sont acceptés.");
+    if (!isLoopbackHost(*host))
+        return refused(base, "http sans chiffrement n’est accepté que vers cette machine.");
+    return std::nullopt;
+}
+
+std::string feedUrlFromEnvironment()
+{
+    const char* value = std::getenv("DARUVEL_FEED_URL");
+    return value && *value ? std::string(value) : std::string(portalFeedUrl);
+}
+
+}  // namespace daruvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/feed_record.hpp"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace daruvel {
+
+// Why a request got no usable answer, as far as the user needs to know.
+enum class TransportFailure {
+    cannotConnect,   // no network, unknown host, connection refused
+    timedOut,        // nothing received for the whole timeout
+    tls,             // handshake or certificate check failed
+    connectionLost,  // reset or closed before the answer was complete
+    other,
+};
+
+// The one error of the feed client. `message()` is the French sentence a user sees;
+// cancellation is told apart so that callers can stay silent about it.
+class FeedError {
+public:
+    enum class Kind { badStatus, transport, decoding, cancellation };
+
+    static FeedError badStatus(int status) { return FeedError(Kind::badStatus, status); }
+    static FeedError transport(TransportFailure failure)
+    {
+        return FeedError(Kind::transport, failure);
+    }
+    static FeedError decoding(DecodingError error)
+    {
+        return FeedError(Kind::decoding, std::move(error.message));
+    }
+    static FeedError cancellation() { return FeedError(Kind::cancellation, std::monostate{}); }
+
+    Kind kind() const noexcept { return kind_; }
+    bool isCancellation() const noexcept { return kind_ == Kind::cancellation; }
+    std::optional<int> status() const;
+    std::optional<TransportFailure> transportFailure() const;
+    std::string message() const;
+
+    friend bool operator==(const FeedError&, const FeedError&) = default;
+
+private:
+    using Detail = std::variant<std::monostate, int, TransportFailure, std::string>;
+
+    FeedError(Kind kind, Detail detail) : kind_(kind), detail_(std::move(detail)) {}
+
+    Kind kind_;
+    Detail detail_;
+};
+
+}  // namespace daruvel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "feed/clock.hpp"
+#include "feed/feed_configuration.hpp"
+#include "feed/feed_error.hpp"
+#include "feed/feed_observer.hpp"
+#include "feed/page_fetcher.hpp"
+#include "feed/transport.hpp"
+#include "model/expected.hpp"
+#include "model/feed_record.hpp"
+#include "model/station.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace daruvel {
+
+// The client of the open-data price feed. Calls block the calling thread until the stations,
+// an error or a stop of the token; several may run at once from different threads.
+class FuelAPI {
+public:
+    using Result = Expected<std::vector<Station>, FeedError>;
+
+    // A client over libcurl; refused when the configuration does not validate.
+    static Expected<std::unique_ptr<FuelAPI>, ConfigurationError> create(
+        const FeedConfiguration& configuration);
+
+    FuelAPI(std::string baseUrl, std::shared_ptr<Transport> transport,
+            std::shared_ptr<const Clock> clock);
+
+    // The configuration shared() is created from. Refused when invalid or once shared() exists.
+    static std::optional<ConfigurationError> configureShared(
+        const FeedConfiguration& configuration);
+    // The one client of the program, created on first use.
+    static FuelAPI& shared();
+
+    // Stations within radiusKm (at least 0.5) of the centre, at most 2000, smallest ids first.
+    Result fetchStations(double latitude, double longitude, double radiusKm, std::stop_token stop,
+                         FeedObserver* observer = nullptr) const;
+    // Stations with these ids, in chunks of 50 fetched one after the other; an empty list
+    // makes no request. Ids that match nothing are left out.
+    Result fetchStations(std::span<const std::int64_t> ids, std::stop_token stop,
+                         FeedObserver* observer = nullptr) const;
+
+private:
+    // One query: its first page alone, then every further page at once.
+    Result fetchAll(const std::string& where, PageFetcher& fetcher, FeedObserver* observer) const;
+    // One page, with its retries.
+    Expected<RawResponse, FeedError> fetchPage(const std::string& where, std::int64_t offset,
+                                               PageFetcher& fetcher) const;
+
+    std::string baseUrl_;
+    std::shared_ptr<Transport> transport_;
+    std::shared_ptr<const Clock> clock_;
+};
+
+}  // namespace daruvel

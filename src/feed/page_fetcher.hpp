@@ -1,0 +1,40 @@
+#pragma once
+
+#include "feed/clock.hpp"
+#include "feed/feed_error.hpp"
+#include "feed/feed_observer.hpp"
+#include "feed/transport.hpp"
+#include "model/feed_record.hpp"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+
+namespace daruvel {
+
+// Fetches pages at once over one session, each with up to three attempts and growing pauses.
+class PageFetcher {
+public:
+    static constexpr int attempts = 3;
+    // The pause after attempt n (from 0) is (n + 1) times this, the last attempt's included.
+    static constexpr std::chrono::milliseconds pauseStep{400};
+
+    PageFetcher(TransportSession& session, const Clock& clock, std::stop_token stop,
+                FeedObserver* observer);
+
+    // Hands each decoded page to `onPage` as it completes. On the first failure the other
+    // requests are abandoned and that failure returned; a stop returns a cancellation at once.
+    std::optional<FeedError> fetch(std::span<const std::string> urls,
+                                   const std::function<void(RawResponse&&)>& onPage);
+
+private:
+    TransportSession& session_;
+    const Clock& clock_;
+    std::stop_token stop_;
+    FeedObserver* observer_;
+};
+
+}  // namespace daruvel
