@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/expected.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace daruvel {
+
+// A misbehaviour to inject into answers of the records endpoint. The command line writes it as
+// comma-separated items: who it hits, what it does, how often. For example
+//   offset=300,status=503,times=2     the first two requests at offset 300 get a 503 page
+//   where=id=,stall=25000             every id query waits 25 s before it is answered
+//   close                             every answer is cut after half its body
+// Match items (all given must hold): offset=N (the request's offset, 0 when absent),
+// where=TEXT (the decoded where text contains TEXT; TEXT cannot hold a comma).
+// Action items (exactly one): status=CODE (that status, an HTML body as gateways send),
+// stall[=MS] (wait, 25 s by default, past a client's 20 s timeout, then answer normally),
+// close (announce the whole body, send half, close the connection), truncate (a complete
+// 200 answer whose JSON is cut in half), malformed (a 200 answer that is not JSON).
+// times=K limits the rule to its first K matching requests; without it the rule always holds.
+struct FaultRule {
+    enum class Action { status, stall, close, truncate, malformed };
+
+    std::optional<std::int64_t> offset;
+    std::optional<std::string> whereContains;
+    Action action = Action::status;
+    int status = 503;
+    std::chrono::milliseconds stall{25'000};
+    std::optional<std::int64_t> times;
+
+    bool matches(std::int64_t requestOffset, std::string_view where) const;
+
+    friend bool operator==(const FaultRule&, const FaultRule&) = default;
+};
+
+// The rule, or an English message saying which item is wrong.
+Expected<FaultRule, std::string> parseFaultRule(std::string_view text);
+
+std::string_view actionName(FaultRule::Action action);
+
+}  // namespace daruvel

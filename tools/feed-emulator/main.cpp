@@ -1,0 +1,180 @@
+// daruvel-feed-emulator: the open-data portal's records endpoint on a loopback port.
+#include "dataset.hpp"
+#include "feed_emulator.hpp"
+#include "station_generator.hpp"
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+using namespace daruvel;
+
+constexpr std::string_view usage = R"(usage: daruvel-feed-emulator [options]
+
+Data (a generated France unless --dataset is given):
+  --dataset FILE        serve the records of FILE, a JSON array as the portal returns them
+  --generate            generate the records (the default)
+  --stations N          number of generated stations (10000)
+  --seed S              generator seed (1); the same seed gives the same records
+  --now DATE            update dates lie before DATE, e.g. 2026-12-15T08:00:00+00:00 (now)
+
+Server:
+  --host ADDRESS        loopback address to listen on (127.0.0.1)
+  --port P              port, 0 for any free one (0); the bound port is the first line printed
+  --latency-ms MS       delay before every answer (0)
+  --log FILE            append one JSON line per request
+  --fault RULE          inject a fault, repeatable; RULE is comma-separated items:
+                          match:  offset=N  where=TEXT (contained in the where text)
+                          action: status=CODE | stall[=MS] | close | truncate | malformed
+                          count:  times=K (first K matches; default every match)
+                        e.g. --fault 'offset=300,status=503,times=2'
+)";
+
+struct Arguments {
+    std::optional<std::string> datasetFile;
+    GeneratorOptions generator;
+    FeedEmulatorOptions server;
+};
+
+template <class Number>
+std::optional<Number> number(std::string_view text)
+{
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// 2026-12-15T08:00:00+01:00 or …Z: the one date form the generator's option takes.
+std::optional<std::chrono::sys_seconds> parseDate(const std::string& text)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, length = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                    &second, &length) != 6)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    const auto zone = std::string_view(text).substr(static_cast<std::size_t>(length));
+    int zoneHours = 0, zoneMinutes = 0;
+    char sign = '+';
+    if (zone != "Z" &&
+        (zone.size() != 6 ||
+         std::sscanf(zone.data(), "%c%2d:%2d", &sign, &zoneHours, &zoneMinutes) != 3 ||
+         (sign != '+' && sign != '-')))
+        return std::nullopt;
+    const auto offset = std::chrono::hours(zoneHours) + std::chrono::minutes(zoneMinutes);
+    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second) - (sign == '-' ? -offset : offset);
+}
+
+// Fails with a message for stderr.
+Expected<Arguments, std::string> parseArguments(int argc, char** argv)
+{
+    Arguments arguments;
+    arguments.generator.now =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--generate") continue;
+        if (option == "--help" || option == "-h") return std::string(usage);
+        if (i + 1 == argc) return "missing value after " + std::string(option);
+        const std::string_view value = argv[++i];
+        const auto bad = "bad value for " + std::string(option) + ": " + std::string(value);
+
+        if (option == "--dataset") {
+            arguments.datasetFile = value;
+        } else if (option == "--stations") {
+            const auto n = number<std::int64_t>(value);
+            if (!n || *n < 0) return bad;
+            arguments.generator.stations = *n;
+        } else if (option == "--seed") {
+            const auto seed = number<std::uint64_t>(value);
+            if (!seed) return bad;
+            arguments.generator.seed = *seed;
+        } else if (option == "--now") {
+            const auto now = parseDate(std::string(value));
+            if (!now) return bad;
+            arguments.generator.now = *now;
+        } else if (option == "--host") {
+            arguments.server.host = value;
+        } else if (option == "--port") {
+            const auto port = number<std::uint16_t>(value);
+            if (!port) return bad;
+            arguments.server.port = *port;
+        } else if (option == "--latency-ms") {
+            const auto ms = number<std::int64_t>(value);
+            if (!ms || *ms < 0) return bad;
+            arguments.server.latency = std::chrono::milliseconds(*ms);
+        } else if (option == "--log") {
+            arguments.server.logFile = std::filesystem::path(value);
+        } else if (option == "--fault") {
+            auto rule = parseFaultRule(value);
+            if (!rule) return rule.error() + " in --fault " + std::string(value);
+            arguments.server.faults.push_back(std::move(rule).value());
+        } else {
+            return "unknown option " + std::string(option) + "\n\n" + std::string(usage);
+        }
+    }
+    return arguments;
+}
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    auto arguments = parseArguments(argc, argv);
+    if (!arguments) {
+        const bool help = arguments.error() == usage;
+        (help ? std::cout : std::cerr) << arguments.error();
+        return help ? 0 : 2;
+    }
+
+    const auto json = arguments->datasetFile ? readFile(*arguments->datasetFile)
+                                             : generateStations(arguments->generator);
+    if (!json) {
+        std::cerr << "daruvel-feed-emulator: cannot read " << *arguments->datasetFile << '\n';
+        return 1;
+    }
+    auto dataset = Dataset::fromJson(*json);
+    if (!dataset) {
+        std::cerr << "daruvel-feed-emulator: " << dataset.error() << '\n';
+        return 1;
+    }
+
+    // The signals are awaited below; blocking them first keeps them off the server's threads.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    auto emulator = FeedEmulator::start(std::make_shared<const Dataset>(std::move(dataset).value()),
+                                        arguments->server);
+    if (!emulator) {
+        std::cerr << "daruvel-feed-emulator: " << emulator.error() << '\n';
+        return 1;
+    }
+    std::cout << (*emulator)->port() << '\n' << (*emulator)->recordsUrl() << '\n' << std::flush;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    (*emulator)->stop();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/expected.hpp"
+#include "query_parameters.hpp"
+#include "where_filter.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace daruvel {
+
+// Why the portal refuses a query (HTTP 400), in its own words.
+struct QueryError {
+    std::string errorCode;
+    std::string message;
+
+    friend bool operator==(const QueryError&, const QueryError&) = default;
+};
+
+// One request to the records endpoint, checked. Results always come in ascending id order.
+struct RecordsQuery {
+    static constexpr std::int64_t defaultLimit = 10;
+    static constexpr std::int64_t maxLimit = 100;
+    static constexpr std::int64_t maxWindow = 10000;  // offset + limit
+
+    std::optional<std::vector<std::string>> select;  // absent: every key
+    WhereFilter where;
+    std::int64_t limit = defaultLimit;
+    std::int64_t offset = 0;
+
+    friend bool operator==(const RecordsQuery&, const RecordsQuery&) = default;
+};
+
+// Reads "select", "where", "order_by", "limit" and "offset"; other parameters are ignored.
+Expected<RecordsQuery, QueryError> parseRecordsQuery(const QueryParameters& parameters);
+
+}  // namespace daruvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace daruvel {
+
+// within_distance(geom, geom'POINT(lon lat)', 10.0km)
+struct WithinDistance {
+    double longitude = 0;
+    double latitude = 0;
+    double radiusMeters = 0;
+
+    friend bool operator==(const WithinDistance&, const WithinDistance&) = default;
+};
+
+// id=7 OR id=12
+struct IdIn {
+    std::vector<std::int64_t> ids;
+
+    friend bool operator==(const IdIn&, const IdIn&) = default;
+};
+
+// The part of the portal's query language that clients of this feed send; monostate is "all".
+using WhereFilter = std::variant<std::monostate, WithinDistance, IdIn>;
+
+// Absent when the text is none of the three forms. Blanks between tokens are free, keywords
+// ignore case, the radius unit is "km" or "m".
+std::optional<WhereFilter> parseWhereFilter(std::string_view text);
+
+}  // namespace daruvel
