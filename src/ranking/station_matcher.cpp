@@ -9,16 +9,11 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr double radiusTolerance = 1.05;
-// Covers the sphere's rounding, a few centimetres, on top of its relative error.
-constexpr double sphericalSlackKm = 0.001;
 
 }  // namespace
 
 StationMatcher::StationMatcher(const StationFilters& filters, Coordinate center, Timestamp now)
-    : filters_(filters),
-      center_(center),
-      now_(now),
-      radiusLimitKm_(filters.radiusKm * radiusTolerance)
+    : filters_(filters), radius_(center, filters.radiusKm * radiusTolerance), now_(now)
 {
     if (filters.maxAgeDays) maxAgeSeconds_ = std::int64_t{*filters.maxAgeDays} * secondsPerDay;
     if (filters.openNow) parisNow_ = ParisWeekTime::at(now);
@@ -29,23 +24,14 @@ bool StationMatcher::matches(const Station& station) const
     const std::optional<FuelPrice>& price = station.prices[filters_.fuel];
     if (!price) return false;
     if (filters_.hideShortages && station.temporaryShortages.contains(filters_.fuel)) return false;
-    if (!withinRadius(station)) return false;
     if (filters_.maxPrice && price->price > *filters_.maxPrice) return false;
     if (!freshEnough(*price)) return false;
     if (filters_.only24h && !station.is24h) return false;
     if (!openNow(station)) return false;
     if (!onRequestedRoad(station)) return false;
-    return hasRequiredServices(station);
-}
-
-bool StationMatcher::withinRadius(const Station& station) const
-{
-    const Coordinate position = Coordinate::of(station);
-    const double approximate = sphericalDistanceKm(center_, position);
-    const double error = approximate * sphericalDistanceRelativeError + sphericalSlackKm;
-    if (approximate + error < radiusLimitKm_) return true;
-    if (approximate - error > radiusLimitKm_) return false;
-    return distanceKm(center_, position) <= radiusLimitKm_;
+    if (!hasRequiredServices(station)) return false;
+    // The checks are independent, so their order changes no answer: the costliest runs last.
+    return radius_.contains(Coordinate::of(station));
 }
 
 bool StationMatcher::freshEnough(const FuelPrice& price) const

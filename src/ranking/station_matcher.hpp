@@ -3,6 +3,7 @@
 #include "model/station.hpp"
 #include "model/week_schedule.hpp"
 #include "ranking/coordinate.hpp"
+#include "ranking/radius_check.hpp"
 #include "ranking/station_filters.hpp"
 
 #include <cstdint>
@@ -11,27 +12,25 @@
 namespace daruvel {
 
 // The filter predicate with everything that does not depend on the station worked out
-// once: the radius limit, the oldest accepted update, the Paris time for the open-now
-// check. The radius check settles clear cases with the cheap spherical distance and
-// measures the geodesic only near the limit, with the same result as measuring always.
+// once: the radius check, the oldest accepted update, the Paris time for the open-now check.
 class StationMatcher {
 public:
     StationMatcher(const StationFilters& filters, Coordinate center, Timestamp now);
 
-    // The nine checks in order; the first that fails rejects the station.
+    // A station matches when it has a price for the chosen fuel, no shortage of it (if
+    // hidden), lies within 1.05 × radiusKm of the centre, and passes the price, age,
+    // 24/24, open-now, road and services conditions that are set.
     bool matches(const Station& station) const;
 
 private:
-    bool withinRadius(const Station& station) const;
     bool freshEnough(const FuelPrice& price) const;
     bool openNow(const Station& station) const;
     bool onRequestedRoad(const Station& station) const;
     bool hasRequiredServices(const Station& station) const;
 
     StationFilters filters_;
-    Coordinate center_;
+    RadiusCheck radius_;
     Timestamp now_;
-    double radiusLimitKm_;
     std::optional<std::int64_t> maxAgeSeconds_;
     std::optional<ParisWeekTime> parisNow_;
 };
