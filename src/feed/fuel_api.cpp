@@ -3,6 +3,7 @@
 #include "feed/curl_transport.hpp"
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
+#include "feed/page_fetcher.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -61,7 +62,7 @@ FuelAPI& FuelAPI::shared()
         auto& setup = sharedSetup();
         const std::lock_guard lock(setup.mutex);
         setup.created = true;
-        return std::move(create(setup.configuration).value());  // validated when it was set
+        return create(setup.configuration).value();  // validated when it was set
     }();
     return *instance;
 }

@@ -4,7 +4,6 @@
 #include "feed/feed_configuration.hpp"
 #include "feed/feed_error.hpp"
 #include "feed/feed_observer.hpp"
-#include "feed/page_fetcher.hpp"
 #include "feed/transport.hpp"
 #include "model/expected.hpp"
 #include "model/feed_record.hpp"
@@ -19,6 +18,8 @@
 #include <vector>
 
 namespace daruvel {
+
+class PageFetcher;
 
 // The client of the open-data price feed. Calls block the calling thread until the stations,
 // an error or a stop of the token; several may run at once from different threads.
