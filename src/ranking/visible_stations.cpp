@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 namespace daruvel {
 
@@ -17,7 +18,7 @@ struct Keyed {
 
 // Each key computed once, then one stable sort on the keys.
 template <class Key, class Compare = std::less<>>
-void sortByKey(std::vector<const Station*>& stations, auto keyOf, Compare before = {})
+void sortByKey(std::span<const Station*> stations, auto keyOf, Compare before = {})
 {
     std::vector<Keyed<Key>> keyed;
     keyed.reserve(stations.size());
@@ -44,10 +45,9 @@ void sortByPrice(std::vector<const Station*>& stations, const RankingInput& inpu
             return priceOf(*s, fuel) != price;
         });
         if (last - first > 1) {
-            std::vector<const Station*> tied(first, last);
-            sortByKey<double>(
-                tied, [&](const Station& s) { return distanceKm(origin, Coordinate::of(s)); });
-            std::ranges::copy(tied, first);
+            sortByKey<double>(std::span(first, last), [&](const Station& s) {
+                return distanceKm(origin, Coordinate::of(s));
+            });
         }
         first = last;
     }
