@@ -3,6 +3,8 @@
 #include "feed_emulator.hpp"
 #include "station_generator.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -35,6 +37,10 @@ Server:
                           count:  times=K (first K matches; default every match)
                         e.g. --fault 'offset=300,status=503,times=2'
 )";
+
+constexpr std::array<std::string_view, 9> valueOptions = {"--dataset",    "--stations", "--seed",
+                                                          "--now",        "--host",     "--port",
+                                                          "--latency-ms", "--log",      "--fault"};
 
 struct Arguments {
     std::optional<std::string> datasetFile;
@@ -85,6 +91,8 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
         const std::string_view option = argv[i];
         if (option == "--generate") continue;
         if (option == "--help" || option == "-h") return std::string(usage);
+        if (std::find(valueOptions.begin(), valueOptions.end(), option) == valueOptions.end())
+            return "unknown option " + std::string(option) + "\n\n" + std::string(usage);
         if (i + 1 == argc) return "missing value after " + std::string(option);
         const std::string_view value = argv[++i];
         const auto bad = "bad value for " + std::string(option) + ": " + std::string(value);
@@ -119,8 +127,6 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
             auto rule = parseFaultRule(value);
             if (!rule) return rule.error() + " in --fault " + std::string(value);
             arguments.server.faults.push_back(std::move(rule).value());
-        } else {
-            return "unknown option " + std::string(option) + "\n\n" + std::string(usage);
         }
     }
     return arguments;
@@ -141,9 +147,12 @@ int main(int argc, char** argv)
 {
     auto arguments = parseArguments(argc, argv);
     if (!arguments) {
-        const bool help = arguments.error() == usage;
-        (help ? std::cout : std::cerr) << arguments.error();
-        return help ? 0 : 2;
+        if (arguments.error() == usage) {
+            std::cout << usage;
+            return 0;
+        }
+        std::cerr << "daruvel-feed-emulator: " << arguments.error() << '\n';
+        return 2;
     }
 
     const auto json = arguments->datasetFile ? readFile(*arguments->datasetFile)
