@@ -101,10 +101,14 @@ public:
     explicit Loop(const FeedConfiguration& configuration)
         : userAgent_(configuration.userAgent),
           timeout_(configuration.timeout),
-          multi_(curl_multi_init())
+          multi_(curl_multi_init()),
+          tlsSessions_(curl_share_init())
     {
-        if (!multi_) throw std::bad_alloc();
+        if (!multi_ || !tlsSessions_) throw std::bad_alloc();
         curl_multi_setopt(multi_.get(), CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+        // The multi handle pools connections and DNS answers; TLS sessions need a share.
+        // Only the loop thread uses it, so it needs no lock callbacks.
+        curl_share_setopt(tlsSessions_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
         thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
     }
 
@@ -199,6 +203,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_2TLS);
         curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);  // share an HTTP/2 connection
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SHARE, tlsSessions_.get());
         // Give up after the timeout without data, however long a slow transfer takes overall.
         const auto seconds = std::max<long>(
             1, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(timeout_).count()));
@@ -240,6 +245,7 @@ private:
     const std::chrono::milliseconds timeout_;
     CurlGlobal global_;
     CurlMulti multi_;
+    CurlShare tlsSessions_;
     std::mutex mutex_;
     std::vector<Command> commands_;
     std::jthread thread_;  // last: it uses everything above

@@ -10,7 +10,8 @@ namespace daruvel {
 // HTTP over libcurl. One thread of its own drives one multi handle for every query, so
 // connections (HTTP/2 multiplexed when the server offers it), DNS and TLS sessions are
 // reused across pages and queries, and no curl handle is ever touched by two threads.
-// Queries hand it requests and wait for their results on their own thread.
+// Queries hand it requests and wait for their results on their own thread. curl keeps no
+// HTTP cache, so every request reaches the server.
 class CurlTransport final : public Transport {
 public:
     explicit CurlTransport(const FeedConfiguration& configuration);
