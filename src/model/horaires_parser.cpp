@@ -10,65 +10,89 @@ namespace daruvel {
 
 namespace {
 
+using simdjson::SUCCESS;
 using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::object;
 
-std::optional<std::string_view> stringAt(object entry, std::string_view key)
+std::optional<std::string_view> textIn(element value)
 {
     std::string_view text;
-    if (entry.at_key(key).get_string().get(text) != simdjson::SUCCESS) return std::nullopt;
+    if (value.get_string().get(text) != SUCCESS) return std::nullopt;
     return text;
 }
 
-std::optional<int> clockAt(object period, std::string_view key)
+std::optional<int> clockIn(element value)
 {
-    const auto text = stringAt(period, key);
+    const auto text = textIn(value);
     return text ? parseClockMinutes(*text) : std::nullopt;
 }
 
-// Invokes `visit` on each object of `value` when it is an object or an array of objects only.
-template <class Visit>
-bool forEachObject(element value, Visit&& visit)
+bool isArrayOfObjects(array list)
 {
+    return std::all_of(list.begin(), list.end(), [](element item) { return item.is_object(); });
+}
+
+// One period object; nothing when either time is missing or unreadable.
+// Keys are read in one pass rather than looked up: this runs for every period of every station.
+std::optional<MinuteRange> rangeOf(object period)
+{
+    std::optional<int> opening;
+    std::optional<int> closing;
+    for (const auto [key, value] : period) {
+        if (key == "@ouverture")
+            opening = clockIn(value);
+        else if (key == "@fermeture")
+            closing = clockIn(value);
+    }
+    if (!opening || !closing) return std::nullopt;
+    // Periods past midnight come out with their bounds swapped.
+    return MinuteRange{std::min(*opening, *closing), std::max(*opening, *closing)};
+}
+
+// "horaire" is one period object or an array of them; anything else gives no periods.
+std::vector<MinuteRange> rangesOf(element periods)
+{
+    std::vector<MinuteRange> ranges;
     object single;
-    if (value.get_object().get(single) == simdjson::SUCCESS) {
-        visit(single);
-        return true;
+    if (periods.get_object().get(single) == SUCCESS) {
+        if (const auto range = rangeOf(single)) ranges.push_back(*range);
+        return ranges;
     }
     array list;
-    if (value.get_array().get(list) != simdjson::SUCCESS) return false;
+    if (periods.get_array().get(list) != SUCCESS || !isArrayOfObjects(list)) return ranges;
+    ranges.reserve(list.size());
     for (element item : list) {
-        if (!item.is_object()) return false;
+        if (const auto range = rangeOf(item.get_object().value_unsafe())) ranges.push_back(*range);
     }
-    for (element item : list) visit(item.get_object().value_unsafe());
-    return true;
+    return ranges;
 }
 
 // One day object; absent when its "@id" is not a decimal integer held in a string.
 std::optional<DaySchedule> daySchedule(object entry)
 {
-    const auto idText = stringAt(entry, "@id");
-    const auto weekday = idText ? parseSignedDecimal(*idText) : std::nullopt;
-    if (!weekday) return std::nullopt;
-
+    std::optional<std::int64_t> weekday;
     DaySchedule day;
-    day.weekday = *weekday;
-    day.name = stringAt(entry, "@nom").value_or("");
-    day.closed = stringAt(entry, "@ferme") == "1";
-
-    element periods;
-    if (entry.at_key("horaire").get(periods) == simdjson::SUCCESS) {
-        forEachObject(periods, [&](object period) {
-            const auto opening = clockAt(period, "@ouverture");
-            if (!opening) return;
-            const auto closing = clockAt(period, "@fermeture");
-            if (!closing) return;
-            // Periods past midnight come out with their bounds swapped.
-            day.ranges.push_back({std::min(*opening, *closing), std::max(*opening, *closing)});
-        });
+    for (const auto [key, value] : entry) {
+        if (key == "@id") {
+            const auto text = textIn(value);
+            weekday = text ? parseSignedDecimal(*text) : std::nullopt;
+        } else if (key == "@nom") {
+            day.name = textIn(value).value_or("");
+        } else if (key == "@ferme") {
+            day.closed = textIn(value) == "1";
+        } else if (key == "horaire") {
+            day.ranges = rangesOf(value);
+        }
     }
+    if (!weekday) return std::nullopt;
+    day.weekday = *weekday;
     return day;
+}
+
+bool byWeekday(const DaySchedule& a, const DaySchedule& b)
+{
+    return a.weekday < b.weekday;
 }
 
 }  // namespace
@@ -80,25 +104,26 @@ std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::st
     // Decoding runs on several fetch threads at once; each keeps its own parser and buffers.
     thread_local simdjson::dom::parser parser;
     object root;
-    if (parser.parse(text->data(), text->size()).get_object().get(root) != simdjson::SUCCESS) {
+    if (parser.parse(text->data(), text->size()).get_object().get(root) != SUCCESS) {
         return std::nullopt;
     }
     array jour;
-    if (root.at_key("jour").get_array().get(jour) != simdjson::SUCCESS) return std::nullopt;
-    for (element item : jour) {
-        if (!item.is_object()) return std::nullopt;
+    if (root.at_key("jour").get_array().get(jour) != SUCCESS || !isArrayOfObjects(jour)) {
+        return std::nullopt;
     }
 
     WeekSchedule week;
     week.days.reserve(jour.size());
     for (element item : jour) {
-        if (auto day = daySchedule(item.get_object().value_unsafe()))
+        if (auto day = daySchedule(item.get_object().value_unsafe())) {
             week.days.push_back(std::move(*day));
+        }
     }
     if (week.days.empty()) return std::nullopt;
-    std::stable_sort(
-        week.days.begin(), week.days.end(),
-        [](const DaySchedule& a, const DaySchedule& b) { return a.weekday < b.weekday; });
+    // The feed lists Monday first; sorting only when needed spares the merge buffer.
+    if (!std::is_sorted(week.days.begin(), week.days.end(), byWeekday)) {
+        std::stable_sort(week.days.begin(), week.days.end(), byWeekday);
+    }
     return week;
 }
 

@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 namespace daruvel {
 namespace {
 
 using namespace std::chrono;
+
+std::string fixturePage()
+{
+    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/page.json", std::ios::binary);
+    std::ostringstream body;
+    body << file.rdbuf();
+    return body.str();
+}
 
 RawRecord recordAt(std::optional<RawGeom> geom)
 {
@@ -25,10 +35,7 @@ RawRecord placed()
 
 TEST(MakeStation, MapsTheFixturePageRecordByRecord)
 {
-    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/page.json", std::ios::binary);
-    std::ostringstream body;
-    body << file.rdbuf();
-    auto page = decodePage(body.str());
+    auto page = decodePage(fixturePage());
     ASSERT_TRUE(page) << page.error().message;
 
     Station full;
@@ -180,6 +187,32 @@ TEST(MakeStation, KeepsTextsAsTheFeedGivesThem)
     EXPECT_EQ(station->postalCode, "");
     EXPECT_EQ(station->department, "");
     EXPECT_EQ(station->services, (std::vector<std::string>{"Laverie", "Boutique alimentaire"}));
+}
+
+// Fetches decode their pages on their own threads at the same time.
+TEST(MakeStation, DecodesOnSeveralThreadsAtOnce)
+{
+    const std::string body = fixturePage();
+    const auto decodeAll = [&body] {
+        const auto page = decodePage(body);
+        std::vector<std::optional<Station>> stations;
+        for (const RawRecord& record : page->results) {
+            stations.push_back(makeStation(record));
+        }
+        return stations;
+    };
+    const auto expected = decodeAll();
+    std::vector<int> mismatches(4, 0);
+    std::latch start(static_cast<std::ptrdiff_t>(mismatches.size()));
+    std::vector<std::jthread> threads;
+    for (int& count : mismatches) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            for (int round = 0; round < 2000; ++round) count += decodeAll() != expected;
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 }  // namespace
