@@ -1,0 +1,47 @@
+#pragma once
+
+#include "feed/curl_handles.hpp"
+#include "places/place_suggestion.hpp"
+
+#include <chrono>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daruvel {
+
+inline constexpr std::string_view addressBaseUrl = "https://api-adresse.data.gouv.fr";
+
+struct GeocoderConfiguration {
+    // https, or plain http to a loopback host; any other base makes every search empty.
+    std::string baseUrl{addressBaseUrl};
+    // Short: the answer is only worth having while the user is still typing.
+    std::chrono::milliseconds timeout{std::chrono::seconds(5)};
+
+    friend bool operator==(const GeocoderConfiguration&, const GeocoderConfiguration&) = default;
+};
+
+// The autocomplete search of `text` (URL-encoded) at `baseUrl`, five answers at most;
+// nothing when the text cannot be encoded.
+std::optional<std::string> addressSearchUrl(std::string_view baseUrl, std::string_view text);
+
+// The online source of place suggestions: the national address base's autocomplete search.
+// Every failure (no network, a refused base URL, a server error, an unreadable answer,
+// a stop request) gives an empty list: the offline index still answers.
+class AddressGeocoder {
+public:
+    explicit AddressGeocoder(GeocoderConfiguration configuration = {});
+
+    // Blocks for at most the timeout; a stop request ends it at once. Safe to call from
+    // several threads at a time.
+    std::vector<PlaceSuggestion> suggestions(std::string_view text, std::stop_token stop) const;
+
+private:
+    GeocoderConfiguration configuration_;
+    bool usable_;
+    CurlGlobal global_;
+};
+
+}  // namespace daruvel

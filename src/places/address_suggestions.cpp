@@ -1,0 +1,64 @@
+#include "places/address_suggestions.hpp"
+
+#include <simdjson.h>
+
+#include <optional>
+
+namespace daruvel {
+
+namespace {
+
+namespace dom = simdjson::dom;
+
+std::string_view textOr(dom::object object, std::string_view key)
+{
+    std::string_view text;
+    return object[key].get_string().get(text) ? std::string_view() : text;
+}
+
+// "44, Loire-Atlantique, Pays de la Loire" → "Loire-Atlantique"; a context of one part as is.
+std::string_view departementOf(std::string_view context)
+{
+    constexpr std::string_view separator = ", ";
+    const auto first = context.find(separator);
+    if (first == std::string_view::npos) return context;
+    const auto rest = context.substr(first + separator.size());
+    return rest.substr(0, rest.find(separator));
+}
+
+std::optional<PlaceSuggestion> suggestionOf(dom::element feature)
+{
+    dom::object properties;
+    dom::array coordinates;
+    if (feature["properties"].get_object().get(properties) ||
+        feature["geometry"]["coordinates"].get_array().get(coordinates))
+        return std::nullopt;
+    const std::string_view label = textOr(properties, "label");
+    double longitude = 0;
+    double latitude = 0;
+    if (label.empty() || coordinates.size() < 2 || coordinates.at(0).get_double().get(longitude) ||
+        coordinates.at(1).get_double().get(latitude))
+        return std::nullopt;
+
+    return PlaceSuggestion{
+        std::string(label),
+        placeSubtitle(textOr(properties, "postcode"), departementOf(textOr(properties, "context"))),
+        {latitude, longitude}};
+}
+
+}  // namespace
+
+std::vector<PlaceSuggestion> decodeAddressSuggestions(std::string_view bytes)
+{
+    dom::parser parser;
+    dom::array features;
+    if (parser.parse(bytes.data(), bytes.size()).get_object()["features"].get_array().get(features))
+        return {};
+    std::vector<PlaceSuggestion> suggestions;
+    for (const dom::element feature : features) {
+        if (auto suggestion = suggestionOf(feature)) suggestions.push_back(std::move(*suggestion));
+    }
+    return suggestions;
+}
+
+}  // namespace daruvel

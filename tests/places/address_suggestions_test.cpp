@@ -1,0 +1,51 @@
+#include "places/address_suggestions.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace daruvel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return std::move(contents).str();
+}
+
+TEST(AddressSuggestionsTest, ReadsLabelPostalCodeDepartementAndPosition)
+{
+    EXPECT_THAT(
+        decodeAddressSuggestions(fixture("search_nantes.json")),
+        ElementsAre(
+            PlaceSuggestion{"Nantes", "44000 · Loire-Atlantique", {47.218637, -1.554136}},
+            PlaceSuggestion{
+                "Rue de Nantes 44100 Nantes", "44100 · Loire-Atlantique", {47.211458, -1.567292}},
+            PlaceSuggestion{"Saint-Denis", "La Réunion", {-20.8823, 55.4504}},
+            PlaceSuggestion{"Sans contexte", "", {48, 2}}));
+}
+
+TEST(AddressSuggestionsTest, GivesNothingForAnythingButACollection)
+{
+    for (const auto bytes : {
+             "",
+             "<html>Bad Gateway</html>",
+             R"({"features": [)",
+             R"({"features": {}})",
+             R"([{"type": "Feature"}])",
+             R"({"code": 400, "message": "q must contain between 3 and 200 chars"})",
+         }) {
+        EXPECT_THAT(decodeAddressSuggestions(bytes), IsEmpty()) << bytes;
+    }
+    EXPECT_THAT(decodeAddressSuggestions(R"({"features": []})"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace daruvel::test
