@@ -1,6 +1,7 @@
 #include "model/internet_date_time.hpp"
 
 #include <chrono>
+#include <cstdio>
 
 namespace daruvel {
 
@@ -65,6 +66,21 @@ std::optional<Timestamp> parseInternetDateTime(std::string_view text)
 
     const auto local = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
     return time_point_cast<Timestamp::duration>(local - offset);
+}
+
+std::string formatInternetDateTime(Timestamp instant)
+{
+    using namespace std::chrono;
+    const auto second = floor<seconds>(instant);
+    const auto dayStart = floor<days>(second);
+    const year_month_day date{dayStart};
+    const hh_mm_ss time{second - dayStart};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
 }
 
 }  // namespace daruvel

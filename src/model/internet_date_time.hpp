@@ -3,6 +3,7 @@
 #include "model/timestamp.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace daruvel {
@@ -10,5 +11,8 @@ namespace daruvel {
 // RFC 3339 internet date-time in the one form the feed uses, 2024-05-13T06:41:00+00:00:
 // seconds required, no fractional seconds, zone Z or ±hh:mm. Anything else is absent.
 std::optional<Timestamp> parseInternetDateTime(std::string_view text);
+
+// The same form in UTC, to the second: 2024-05-13T06:41:00Z.
+std::string formatInternetDateTime(Timestamp instant);
 
 }  // namespace daruvel

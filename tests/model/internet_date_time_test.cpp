@@ -61,5 +61,14 @@ TEST(ParseInternetDateTime, RejectsEveryOtherForm)
     for (const auto text : rejected) EXPECT_EQ(parseInternetDateTime(text), std::nullopt) << text;
 }
 
+TEST(FormatInternetDateTime, WritesUtcToTheSecondAndReadsBack)
+{
+    const Timestamp instant = utc(2026, 12, 15, 6, 41, 0);
+    EXPECT_EQ(formatInternetDateTime(instant), "2026-12-15T06:41:00Z");
+    EXPECT_EQ(formatInternetDateTime(instant + milliseconds(999)), "2026-12-15T06:41:00Z");
+    EXPECT_EQ(formatInternetDateTime(utc(1969, 12, 31, 23, 59, 59)), "1969-12-31T23:59:59Z");
+    EXPECT_EQ(parseInternetDateTime(formatInternetDateTime(instant)), instant);
+}
+
 }  // namespace
 }  // namespace daruvel

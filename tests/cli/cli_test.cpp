@@ -1,0 +1,212 @@
+// daruvel-cli as a user runs it: a separate process against the emulator on loopback.
+
+#include "dataset.hpp"
+#include "fault_rule.hpp"
+#include "feed_emulator.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace daruvel {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Outcome runCli(std::vector<std::string> arguments)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto outPath = dir / ("daruvel-cli-out-" + std::to_string(::getpid()));
+    const auto errPath = dir / ("daruvel-cli-err-" + std::to_string(::getpid()));
+
+    arguments.insert(arguments.begin(), DARUVEL_CLI);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    Outcome outcome;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = readFile(outPath);
+    outcome.err = readFile(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return outcome;
+}
+
+class CliTest : public testing::Test {
+protected:
+    void SetUp() override { startFeed({}); }
+
+    void startFeed(std::vector<FaultRule> faults)
+    {
+        auto dataset = Dataset::fromJson(readFile(DARUVEL_TEST_DATA_DIR "/stations.json"));
+        ASSERT_TRUE(dataset) << dataset.error();
+        FeedEmulatorOptions options;
+        options.faults = std::move(faults);
+        auto started = FeedEmulator::start(
+            std::make_shared<const Dataset>(std::move(dataset).value()), std::move(options));
+        ASSERT_TRUE(started) << started.error();
+        emulator_ = std::move(started).value();
+    }
+
+    Outcome search(std::vector<std::string> extra)
+    {
+        std::vector<std::string> arguments{
+            "search",          "--feed-url", emulator_->recordsUrl(), "--at",
+            "47.2184,-1.5536", "--now",      "2026-12-15T08:00:00Z"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return runCli(arguments);
+    }
+
+    std::unique_ptr<FeedEmulator> emulator_;
+};
+
+std::vector<std::int64_t> idsOf(const json& stations)
+{
+    std::vector<std::int64_t> ids;
+    for (const json& station : stations) ids.push_back(station["id"]);
+    return ids;
+}
+
+TEST_F(CliTest, SearchAsJsonRanksLikeTheApp)
+{
+    const Outcome outcome = search({"--json"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json document = json::parse(outcome.out);
+
+    EXPECT_EQ(document["fuel"], "gazole");
+    EXPECT_EQ(document["sort"], "price");
+    EXPECT_EQ(document["radiusKm"], 10.0);
+    // Paris is out of range, the Basse-Goulaine shortage is hidden, the 1 December price is too
+    // old.
+    EXPECT_EQ(idsOf(document["stations"]), (std::vector<std::int64_t>{44000002, 44000001}));
+    EXPECT_EQ(document["stats"]["count"], 2);
+    EXPECT_DOUBLE_EQ(document["stats"]["average"].get<double>(), 1.649);
+
+    const json& first = document["stations"][0];
+    EXPECT_EQ(first["rank"], 1);
+    EXPECT_EQ(first["cityLine"], "44300 Nantes");
+    EXPECT_EQ(first["isHighway"], true);
+    EXPECT_EQ(first["priceText"], "1,599 €");
+    EXPECT_EQ(first["deltaText"], "−5,0 cts");
+    EXPECT_EQ(first["distanceText"], "5,0 km");
+    EXPECT_EQ(first["ageText"], "il y a 1\u00A0j");
+    EXPECT_EQ(first["department"], nullptr);
+    EXPECT_EQ(first["schedule"][0]["hoursText"], "07h00 – 19h00");
+    EXPECT_EQ(first["open"], nullptr) << "15 December 2026 is a Tuesday, absent from the schedule";
+    EXPECT_EQ(first["prices"]["gazole"]["updatedAt"], "2026-12-14T08:00:00Z");
+
+    const json& second = document["stations"][1];
+    EXPECT_EQ(second["distanceText"], "0 m");
+    EXPECT_EQ(second["realCostText"], "84,95\u00A0€");
+    EXPECT_EQ(second["prices"]["e10"]["updatedAt"], nullptr);
+    EXPECT_EQ(second["services"], (json{"Boutique alimentaire", "Wifi"}));
+}
+
+TEST_F(CliTest, SearchFiltersAndSortsFromItsFlags)
+{
+    const Outcome outcome = search({"--json", "--any-age", "--show-shortages", "--sort", "distance",
+                                    "--road", "road", "--from", "47.23,-1.45"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(idsOf(json::parse(outcome.out)["stations"]),
+              (std::vector<std::int64_t>{44000004, 44000001, 44000003}));
+}
+
+TEST_F(CliTest, SearchAsTextShowsTheSpreadAndTheRows)
+{
+    const Outcome outcome = search({});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("Gazole · 2 stations"));
+    EXPECT_THAT(outcome.out, HasSubstr("Min 1,599 € · Moyenne 1,649 € · Max 1,699 €"));
+    const auto first = outcome.out.find("2 Route De Rennes, 44300 Nantes  Autoroute");
+    const auto second = outcome.out.find("1 Rue De La Paix, 44000 Nantes  24/24");
+    ASSERT_NE(first, std::string::npos) << outcome.out;
+    EXPECT_LT(first, second);
+}
+
+TEST_F(CliTest, StationsByIdKeepTheClientsOrderWithoutRanking)
+{
+    const Outcome outcome =
+        runCli({"stations", "--feed-url", emulator_->recordsUrl(), "--ids", "75000001,44000003,99",
+                "--json", "--now", "2026-12-15T08:00:00Z"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json stations = json::parse(outcome.out)["stations"];
+    EXPECT_EQ(idsOf(stations), (std::vector<std::int64_t>{44000003, 75000001}));
+    for (const char* key : {"rank", "distanceKm", "realCost", "deltaText"})
+        EXPECT_EQ(stations[0][key], nullptr) << key;
+    EXPECT_EQ(stations[0]["priceText"], "1,649 €");
+}
+
+TEST_F(CliTest, FeedFailureIsReportedInFrenchWithStatusOne)
+{
+    startFeed({*parseFaultRule("status=503")});
+    const Outcome outcome = search({"--json"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "") << "never half a document";
+    EXPECT_EQ(outcome.err,
+              "Le serveur des prix a répondu avec une erreur (503). Réessayez dans un instant.\n");
+}
+
+TEST_F(CliTest, BadArgumentsAreUsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases{
+        {"search", "--at", "47.2"},
+        {"search", "--at", "91,0"},
+        {"search", "--at", "47,-1", "--fuel", "SP95"},
+        {"search", "--at", "47,-1", "--sort", "FullTank"},
+        {"search", "--at", "47,-1", "--now", "2026-12-15 08:00"},
+        {"search", "--at", "47,-1", "--any-age", "--max-age-days", "3"},
+        {"search", "--at", "47,-1", "--feed-url", "http://example.com/records"},
+        {"stations", "--ids", "12,x"},
+        {"frobnicate"},
+        {},
+    };
+    for (const auto& arguments : cases) {
+        const Outcome outcome = runCli(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.out, "") << testing::PrintToString(arguments);
+        EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << testing::PrintToString(arguments);
+    }
+}
+
+}  // namespace
+}  // namespace daruvel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "feed/fuel_api.hpp"
+#include "model/timestamp.hpp"
+#include "report.hpp"
+#include "search_command.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace daruvel::cli {
+
+// Prints a usage problem on stderr; returns the usage exit status.
+int usageError(const std::string& message);
+
+// The instant a command ranks and ages prices against: --now, else the clock.
+// Absent (after printing why) when --now does not read.
+std::optional<Timestamp> commandNow(const std::optional<std::string>& now);
+
+// Prints the report on stdout, or the feed's error on stderr; returns the exit status.
+int printOutcome(const FuelAPI::Result& fetched,
+                 const std::function<Report(const std::vector<Station>&)>& report,
+                 const OutputOptions& output);
+
+}  // namespace daruvel::cli

@@ -1,0 +1,120 @@
+#include "json_output.hpp"
+
+#include "model/french_format.hpp"
+#include "model/internet_date_time.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace daruvel::cli {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+template <class T>
+json orNull(const std::optional<T>& value)
+{
+    return value ? json(*value) : json(nullptr);
+}
+
+template <class T, class Format>
+json textOrNull(const std::optional<T>& value, Format format)
+{
+    return value ? json(format(*value)) : json(nullptr);
+}
+
+json pricesJson(const Station& station)
+{
+    json prices = json::object();
+    for (FuelType fuel : allFuelTypes) {
+        if (const auto& entry = station.prices[fuel]) {
+            prices[std::string(rawValue(fuel))] = {
+                {"price", entry->price},
+                {"updatedAt", textOrNull(entry->updatedAt, formatInternetDateTime)}};
+        }
+    }
+    return prices;
+}
+
+json scheduleJson(const std::optional<WeekSchedule>& schedule)
+{
+    if (!schedule) return nullptr;
+    json days = json::array();
+    for (const DaySchedule& day : schedule->days) {
+        days.push_back({{"weekday", day.weekday},
+                        {"name", day.name},
+                        {"closed", day.closed},
+                        {"hoursText", day.hoursText()}});
+    }
+    return days;
+}
+
+json stationJson(const ReportRow& row, Timestamp now)
+{
+    const Station& station = *row.station;
+    json shortages = json::array();
+    for (FuelType fuel : allFuelTypes) {
+        if (station.temporaryShortages.contains(fuel)) shortages.push_back(rawValue(fuel));
+    }
+    const std::optional<bool> open =
+        station.schedule ? station.schedule->isOpen(now) : std::optional<bool>();
+    return {
+        {"rank", orNull(row.rank)},
+        {"id", station.id},
+        {"address", station.address},
+        {"city", station.city},
+        {"postalCode", station.postalCode},
+        {"cityLine", station.cityLine()},
+        {"department", orNull(station.department)},
+        {"latitude", station.latitude},
+        {"longitude", station.longitude},
+        {"isHighway", station.isHighway},
+        {"is24h", station.is24h},
+        {"services", station.services},
+        {"shortages", shortages},
+        {"prices", pricesJson(station)},
+        {"schedule", scheduleJson(station.schedule)},
+        {"open", orNull(open)},
+        {"price", orNull(row.price)},
+        {"priceText", textOrNull(row.price, formatPrice)},
+        {"distanceKm", orNull(row.distanceKm)},
+        {"distanceText", textOrNull(row.distanceKm, formatDistance)},
+        {"realCost", orNull(row.realCost)},
+        {"realCostText", textOrNull(row.realCost, formatEuros)},
+        {"deltaText", textOrNull(row.deltaToAverage, formatCentsDelta)},
+        {"ageText", formatRelativeDate(row.updatedAt, now)},
+    };
+}
+
+// Feed texts are not always valid UTF-8; a bad byte must not cost the whole document.
+std::string dump(const json& document)
+{
+    return document.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string toJson(const Report& report)
+{
+    json stations = json::array();
+    for (const ReportRow& row : report.rows) stations.push_back(stationJson(row, report.now));
+    if (!report.search) return dump(json{{"stations", stations}});
+
+    json stats = nullptr;
+    if (report.stats) {
+        stats = {{"min", report.stats->min},
+                 {"max", report.stats->max},
+                 {"average", report.stats->average},
+                 {"count", report.stats->count}};
+    }
+    return dump(
+        json{{"center",
+              {{"lat", report.search->center.latitude}, {"lon", report.search->center.longitude}}},
+             {"radiusKm", report.search->radiusKm},
+             {"fuel", rawValue(report.fuel)},
+             {"sort", rawValue(report.search->sort)},
+             {"stats", stats},
+             {"stations", stations}});
+}
+
+}  // namespace daruvel::cli

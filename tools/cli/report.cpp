@@ -1,0 +1,52 @@
+#include "report.hpp"
+
+#include "ranking/visible_stations.hpp"
+
+namespace daruvel::cli {
+
+namespace {
+
+ReportRow plainRow(const Station& station, FuelType fuel)
+{
+    ReportRow row;
+    row.station = &station;
+    if (const auto& entry = station.prices[fuel]) {
+        row.price = entry->price;
+        row.updatedAt = entry->updatedAt;
+    }
+    return row;
+}
+
+}  // namespace
+
+Report searchReport(const RankingInput& input)
+{
+    const std::vector<const Station*> visible = visibleStations(input);
+    Report report{
+        .fuel = input.filters.fuel,
+        .now = input.now,
+        .search = Report::Search{input.searchCenter, input.filters.radiusKm, input.filters.sort},
+        .stats = stats(visible, input.filters.fuel),
+        .rows = {}};
+    report.rows.reserve(visible.size());
+    for (const Station* station : visible) {
+        ReportRow row = plainRow(*station, input.filters.fuel);
+        row.rank = static_cast<int>(report.rows.size()) + 1;
+        row.distanceKm = distanceKm(input, *station);
+        row.realCost = realCost(input, *station);
+        if (row.price && report.stats) row.deltaToAverage = *row.price - report.stats->average;
+        report.rows.push_back(row);
+    }
+    return report;
+}
+
+Report lookupReport(const std::vector<Station>& stations, FuelType fuel, Timestamp now)
+{
+    Report report{
+        .fuel = fuel, .now = now, .search = std::nullopt, .stats = std::nullopt, .rows = {}};
+    report.rows.reserve(stations.size());
+    for (const Station& station : stations) report.rows.push_back(plainRow(station, fuel));
+    return report;
+}
+
+}  // namespace daruvel::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/station.hpp"
+#include "ranking/coordinate.hpp"
+#include "ranking/price_stats.hpp"
+#include "ranking/ranking_input.hpp"
+#include "ranking/sort_mode.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace daruvel::cli {
+
+// One printed station and the figures the app would show beside it. The ranking figures
+// are absent for a plain lookup by id.
+struct ReportRow {
+    const Station* station = nullptr;
+    std::optional<double> price;  // of the chosen fuel
+    std::optional<Timestamp> updatedAt;
+    std::optional<int> rank;
+    std::optional<double> distanceKm;
+    std::optional<double> realCost;
+    std::optional<double> deltaToAverage;  // price − average of the list
+};
+
+// What a command prints: the rows and, for a search, where and how it was made.
+struct Report {
+    struct Search {
+        Coordinate center;
+        double radiusKm = 0;
+        SortMode sort = SortMode::price;
+    };
+
+    FuelType fuel = FuelType::gazole;
+    Timestamp now;
+    std::optional<Search> search;
+    std::optional<PriceStats> stats;
+    std::vector<ReportRow> rows;
+};
+
+// The ranked list of a search, as the app's list screen derives it.
+Report searchReport(const RankingInput& input);
+
+// Stations looked up by id, in the order given.
+Report lookupReport(const std::vector<Station>& stations, FuelType fuel, Timestamp now);
+
+}  // namespace daruvel::cli

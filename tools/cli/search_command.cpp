@@ -1,0 +1,29 @@
+#include "search_command.hpp"
+
+#include "command_support.hpp"
+#include "exit_status.hpp"
+
+namespace daruvel::cli {
+
+int runSearch(const SearchOptions& options)
+{
+    const std::optional<Timestamp> now = commandNow(options.now);
+    if (!now) return exitUsage;
+
+    const auto fetched = FuelAPI::shared().fetchStations(
+        options.center.latitude, options.center.longitude, options.filters.radiusKm, {});
+    return printOutcome(
+        fetched,
+        [&](const std::vector<Station>& stations) {
+            return searchReport(RankingInput{.stations = stations,
+                                             .filters = options.filters,
+                                             .searchCenter = options.center,
+                                             .referenceLocation = options.from,
+                                             .tankLiters = options.tankLiters,
+                                             .consumption = options.consumption,
+                                             .now = *now});
+        },
+        options.output);
+}
+
+}  // namespace daruvel::cli

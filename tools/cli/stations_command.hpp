@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/fuel_type.hpp"
+#include "search_command.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace daruvel::cli {
+
+struct StationsOptions {
+    std::vector<std::int64_t> ids;
+    FuelType fuel = FuelType::gazole;
+    std::optional<std::string> now;
+    OutputOptions output;
+};
+
+// Fetches the stations with the given ids and prints them in the client's order.
+int runStations(const StationsOptions& options);
+
+}  // namespace daruvel::cli

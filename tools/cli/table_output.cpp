@@ -1,0 +1,124 @@
+#include "table_output.hpp"
+
+#include "model/french_format.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace daruvel::cli {
+
+namespace {
+
+// Terminal columns taken by UTF-8 text: one a code point, which holds for the Latin
+// script, digits and the spaces the formatters emit.
+std::size_t displayWidth(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+enum class Align { left, right };
+
+struct Column {
+    std::string_view title;
+    Align align;
+};
+
+constexpr std::array columns{
+    Column{"#", Align::right},         Column{"Prix", Align::right},
+    Column{"Écart", Align::right},     Column{"Distance", Align::right},
+    Column{"Mis à jour", Align::left}, Column{"Station", Align::left},
+};
+
+using Cells = std::array<std::string, columns.size()>;
+
+std::string stationText(const Station& station)
+{
+    std::string text = capitalizeWords(station.address) + ", " + station.cityLine();
+    if (station.is24h) text += "  24/24";
+    if (station.isHighway) text += "  Autoroute";
+    return text;
+}
+
+Cells cellsOf(const ReportRow& row, Timestamp now)
+{
+    return {row.rank ? std::to_string(*row.rank) : std::string(),
+            row.price ? formatPrice(*row.price) : "—",
+            row.deltaToAverage ? formatCentsDelta(*row.deltaToAverage) : std::string(),
+            row.distanceKm ? formatDistance(*row.distanceKm) : std::string(),
+            formatRelativeDate(row.updatedAt, now),
+            stationText(*row.station)};
+}
+
+std::string padded(const std::string& text, std::size_t width, Align align)
+{
+    const std::string padding(width - std::min(width, displayWidth(text)), ' ');
+    return align == Align::right ? padding + text : text + padding;
+}
+
+std::string summary(const Report& report)
+{
+    std::string text(label(report.fuel));
+    text += " · " + std::to_string(report.rows.size()) + " stations";
+    if (report.search) {
+        text += " · " + formatDecimal(report.search->radiusKm, 1) + " km autour de " +
+                formatDecimal(report.search->center.latitude, 5) + " ; " +
+                formatDecimal(report.search->center.longitude, 5) +
+                " · tri : " + std::string(label(report.search->sort));
+    }
+    text += '\n';
+    if (report.stats) {
+        text += "Min " + formatPrice(report.stats->min) + " · Moyenne " +
+                formatPrice(report.stats->average) + " · Max " + formatPrice(report.stats->max) +
+                '\n';
+    } else if (report.search) {
+        text += "Aucune station ne correspond. Élargissez le rayon ou les filtres.\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string toTable(const Report& report, std::size_t rowLimit)
+{
+    const std::size_t rowCount =
+        rowLimit == 0 ? report.rows.size() : std::min(rowLimit, report.rows.size());
+    std::vector<Cells> rows;
+    rows.reserve(rowCount);
+    for (std::size_t i = 0; i < rowCount; ++i) rows.push_back(cellsOf(report.rows[i], report.now));
+
+    // Columns empty on every row (the ranking figures of a lookup by id) are left out.
+    std::vector<std::size_t> shown;
+    std::array<std::size_t, columns.size()> widths{};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (const Cells& cells : rows) widths[c] = std::max(widths[c], displayWidth(cells[c]));
+        if (widths[c] > 0) shown.push_back(c);
+        widths[c] = std::max(widths[c], displayWidth(columns[c].title));
+    }
+
+    auto line = [&](const auto& cellText) {
+        std::string text;
+        for (std::size_t c : shown) {
+            if (!text.empty()) text += "  ";
+            // The last column is not padded, so lines carry no trailing spaces.
+            text += c == shown.back()
+                        ? std::string(cellText(c))
+                        : padded(std::string(cellText(c)), widths[c], columns[c].align);
+        }
+        return text + '\n';
+    };
+
+    std::string table = summary(report);
+    if (rows.empty()) return table;
+    table += '\n' + line([](std::size_t c) { return columns[c].title; });
+    for (const Cells& cells : rows) table += line([&](std::size_t c) { return cells[c]; });
+    if (rowCount < report.rows.size()) {
+        table += "… " + std::to_string(report.rows.size() - rowCount) +
+                 " autres stations (--limit 0 pour tout afficher)\n";
+    }
+    return table;
+}
+
+}  // namespace daruvel::cli
