@@ -15,10 +15,20 @@ TEST(ParseClockMinutes, ReadsTheFeedsTimeForms)
         std::string_view text;
         std::optional<int> minutes;
     } cases[] = {
-        {"07.00", 420},   {"7h30", 450},      {"19:45", 1185},         {"24.00", 1440},
-        {"25.00", 1440},  {"07.00.00", 420},  {"0700", std::nullopt},  {" 07.00", std::nullopt},
-        {"+07.30", 450},  {"-01.00", -60},    {"+-1.00", std::nullopt}, {"07H00", std::nullopt},
-        {"..7..5", 425},  {"99999999999999999999.00", std::nullopt},
+        {"07.00", 420},
+        {"7h30", 450},
+        {"19:45", 1185},
+        {"24.00", 1440},
+        {"25.00", 1440},
+        {"07.00.00", 420},
+        {"0700", std::nullopt},
+        {" 07.00", std::nullopt},
+        {"+07.30", 450},
+        {"-01.00", -60},
+        {"+-1.00", std::nullopt},
+        {"07H00", std::nullopt},
+        {"..7..5", 425},
+        {"99999999999999999999.00", std::nullopt},
         {"9223372036854775807.00", 1440},
     };
     for (const auto& c : cases) EXPECT_EQ(parseClockMinutes(c.text), c.minutes) << c.text;
@@ -61,9 +71,9 @@ TEST(WeekSchedule, IsOpen)
         ParisWeekTime at;
         std::optional<bool> open;
     } cases[] = {
-        {{1, 1140}, true},         {{1, 1141}, false},       {{1, 479}, false},
-        {{2, 600}, false},         {{3, 600}, std::nullopt}, {{4, 1439}, true},
-        {{5, 780}, false},         {{5, 900}, true},         {{7, 600}, std::nullopt},
+        {{1, 1140}, true}, {{1, 1141}, false},       {{1, 479}, false},
+        {{2, 600}, false}, {{3, 600}, std::nullopt}, {{4, 1439}, true},
+        {{5, 780}, false}, {{5, 900}, true},         {{7, 600}, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(week.isOpen(c.at), c.open) << c.at.weekday << " " << c.at.minuteOfDay;
