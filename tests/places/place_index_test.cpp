@@ -3,13 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace daruvel::test {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::Field;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 std::vector<std::string> titles(const std::vector<PlaceSuggestion>& suggestions)
 {
@@ -25,18 +31,12 @@ protected:
     {
         auto loaded = PlaceIndex::load(DARUVEL_TOWNS_DATA_DIR);
         ASSERT_TRUE(loaded) << loaded.error();
-        index = new PlaceIndex(std::move(loaded).value());
+        index.emplace(std::move(loaded).value());
     }
-    static void TearDownTestSuite()
-    {
-        delete index;
-        index = nullptr;
-    }
+    static void TearDownTestSuite() { index.reset(); }
 
-    static const PlaceIndex* index;
+    static inline std::optional<PlaceIndex> index;
 };
-
-const PlaceIndex* ShippedIndexTest::index = nullptr;
 
 TEST_F(ShippedIndexTest, FindsTheTownTypedFirst)
 {
@@ -67,13 +67,13 @@ TEST_F(ShippedIndexTest, FindsTheTownTypedFirst)
 TEST_F(ShippedIndexTest, KeepsEveryAnswerWithinItsKind)
 {
     for (const auto& suggestion : index->suggestions("44", 50))
-        EXPECT_THAT(suggestion.subtitle, ::testing::EndsWith(" · Loire-Atlantique"));
+        EXPECT_THAT(suggestion.subtitle, EndsWith(" · Loire-Atlantique"));
     for (const auto& suggestion : index->suggestions("2A", 50))
-        EXPECT_THAT(suggestion.subtitle, ::testing::EndsWith(" · Corse-du-Sud"));
+        EXPECT_THAT(suggestion.subtitle, EndsWith(" · Corse-du-Sud"));
     for (const auto& suggestion : index->suggestions("440", 50))
-        EXPECT_THAT(suggestion.subtitle, ::testing::StartsWith("440"));
+        EXPECT_THAT(suggestion.subtitle, StartsWith("440"));
     EXPECT_THAT(index->suggestions("saint", 100),
-                Each(Field(&PlaceSuggestion::title, ::testing::StartsWith("Saint"))));
+                Each(Field(&PlaceSuggestion::title, StartsWith("Saint"))));
 }
 
 TEST_F(ShippedIndexTest, AnswersNothingWithoutLettersOrDigits)
