@@ -77,6 +77,21 @@ TEST_F(FuelAPIOverHttpTest, FetchesEveryPageWithTheQueryTheServerExpects)
     EXPECT_EQ(queries[1].find("offset"), "100");
 }
 
+TEST_F(FuelAPIOverHttpTest, QueriesFromSeveralThreadsShareTheClient)
+{
+    serve({});
+    std::vector<std::optional<FuelAPI::Result>> results(4);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& result : results) threads.emplace_back([&] { result = fetchParis(); });
+    }
+    for (const auto& result : results) {
+        ASSERT_TRUE(result && *result);
+        EXPECT_EQ((*result)->size(), 150u);
+    }
+    EXPECT_EQ(emulator->requestCount(), 8);
+}
+
 TEST_F(FuelAPIOverHttpTest, RetriesServerErrorsThenReportsTheLastStatus)
 {
     serve({fault("status=500,times=3")});
