@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace daruvel {
@@ -18,12 +17,7 @@ constexpr std::array<std::string_view, 6> fragments{"s", "st", "saint e", "orlea
 
 const PlaceIndex& index()
 {
-    static const PlaceIndex loaded = [] {
-        auto result = PlaceIndex::load(DARUVEL_DATA_DIR);
-        if (!result) throw std::runtime_error(result.error());
-        return std::move(result).value();
-    }();
-    return loaded;
+    return PlaceIndex::bundled();
 }
 
 void BM_Keystroke(benchmark::State& state)
@@ -36,7 +30,7 @@ BENCHMARK(BM_Keystroke)->DenseRange(0, fragments.size() - 1)->Unit(benchmark::kM
 
 void BM_Load(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(PlaceIndex::load(DARUVEL_DATA_DIR));
+    for (auto _ : state) benchmark::DoNotOptimize(PlaceIndex(Gazetteer::bundled()));
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 

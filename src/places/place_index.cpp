@@ -3,11 +3,7 @@
 #include "places/place_key.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <unordered_map>
 
 namespace daruvel {
 
@@ -16,57 +12,9 @@ namespace {
 // Better kinds of match come first.
 enum class Tier { departement, postalCode, namePrefix, wordPrefix };
 
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
-// The non-empty lines, each without its line break.
-std::vector<std::string_view> lines(std::string_view text)
-{
-    std::vector<std::string_view> result;
-    for (auto line : split(text, '\n')) {
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.empty()) result.push_back(line);
-    }
-    return result;
-}
-
-template <class Number>
-std::optional<Number> number(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool isDigits(std::string_view text)
 {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string fault(std::string_view file, std::size_t line)
-{
-    return "Données des villes illisibles : " + std::string(file) + ", ligne " +
-           std::to_string(line) + ".";
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(contents).str();
 }
 
 // Where a typed fragment `query` starts the name `key`, or one of its later words.
@@ -81,58 +29,25 @@ std::optional<Tier> nameTier(std::string_view key, std::string_view query)
 
 }  // namespace
 
-Expected<PlaceIndex, std::string> PlaceIndex::load(const std::filesystem::path& dataDirectory)
+PlaceIndex::PlaceIndex(const Gazetteer& gazetteer)
 {
-    const auto townsPath = dataDirectory / "towns.tsv";
-    const auto departementsPath = dataDirectory / "departements.tsv";
-    const auto towns = readFile(townsPath);
-    if (!towns) return "Données des villes introuvables : " + townsPath.string() + ".";
-    const auto departements = readFile(departementsPath);
-    if (!departements)
-        return "Données des villes introuvables : " + departementsPath.string() + ".";
-    return parse(*towns, *departements);
+    entries_.reserve(gazetteer.towns().size());
+    for (const Town& source : gazetteer.towns()) {
+        entries_.push_back(Entry{.name = source.name,
+                                 .postalCodes = source.postalCodes,
+                                 .departementKey = placeKey(placeWords(source.departement), false),
+                                 .departementName = std::string(
+                                     gazetteer.departementName(source.departement).value_or("")),
+                                 .coordinate = {source.latitude, source.longitude},
+                                 .population = source.population,
+                                 .key = placeKey(placeWords(source.name), true)});
+    }
 }
 
-Expected<PlaceIndex, std::string> PlaceIndex::parse(std::string_view towns,
-                                                    std::string_view departements)
+const PlaceIndex& PlaceIndex::bundled()
 {
-    std::unordered_map<std::string_view, std::string_view> departementNames;
-    const auto departementLines = lines(departements);
-    for (std::size_t i = 0; i < departementLines.size(); ++i) {
-        const auto fields = split(departementLines[i], '\t');
-        if (fields.size() != 2 || fields[0].empty() || fields[1].empty())
-            return fault("departements.tsv", i + 1);
-        departementNames.emplace(fields[0], fields[1]);
-    }
-
-    std::vector<Town> result;
-    const auto townLines = lines(towns);
-    result.reserve(townLines.size());
-    for (std::size_t i = 0; i < townLines.size(); ++i) {
-        const auto fields = split(townLines[i], '\t');
-        if (fields.size() != 6) return fault("towns.tsv", i + 1);
-        const auto latitude = number<double>(fields[3]);
-        const auto longitude = number<double>(fields[4]);
-        const auto population = number<std::int64_t>(fields[5]);
-        const auto key = placeKey(placeWords(fields[0]), true);
-        if (!latitude || !longitude || !population || key.empty() || fields[2].empty())
-            return fault("towns.tsv", i + 1);
-
-        Town town;
-        town.name = fields[0];
-        for (const auto code : split(fields[1], ',')) {
-            if (!isDigits(code)) return fault("towns.tsv", i + 1);
-            town.postalCodes.emplace_back(code);
-        }
-        town.departementKey = placeKey(placeWords(fields[2]), false);
-        if (const auto name = departementNames.find(fields[2]); name != departementNames.end())
-            town.departementName = name->second;
-        town.coordinate = {*latitude, *longitude};
-        town.population = *population;
-        town.key = key;
-        result.push_back(std::move(town));
-    }
-    return PlaceIndex(std::move(result));
+    static const PlaceIndex index(Gazetteer::bundled());
+    return index;
 }
 
 std::vector<PlaceSuggestion> PlaceIndex::suggestions(std::string_view fragment,
@@ -148,11 +63,11 @@ std::vector<PlaceSuggestion> PlaceIndex::suggestions(std::string_view fragment,
 
     struct Match {
         Tier tier;
-        const Town* town;
+        const Entry* town;
         std::string_view postalCode;
     };
     std::vector<Match> matches;
-    for (const Town& town : towns_) {
+    for (const Entry& town : entries_) {
         if (town.departementKey == literal) {
             matches.push_back({Tier::departement, &town, town.postalCodes.front()});
             continue;
@@ -184,7 +99,7 @@ std::vector<PlaceSuggestion> PlaceIndex::suggestions(std::string_view fragment,
     std::vector<PlaceSuggestion> result;
     result.reserve(kept);
     for (std::size_t i = 0; i < kept; ++i) {
-        const Town& town = *matches[i].town;
+        const Entry& town = *matches[i].town;
         result.push_back({town.name, placeSubtitle(matches[i].postalCode, town.departementName),
                           town.coordinate});
     }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "model/expected.hpp"
+#include "places/gazetteer.hpp"
 #include "places/place_suggestion.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,29 +12,27 @@
 
 namespace daruvel {
 
-// The offline place search over the towns gazetteer shipped in data/. A fragment finds the
+// The offline place search over a towns gazetteer. A fragment finds the
 // towns whose département code it is ("44", "2A"), those with a postal code it starts
 // ("440", "44000"), those whose name it starts ("st malo", "saint-malo", "orleans") and
 // last those with a later word it starts ("malo"); larger towns first within each kind.
 // Immutable once loaded: every member is safe to call from several threads.
 class PlaceIndex {
 public:
-    // towns.tsv and departements.tsv of `dataDirectory`; the error is a French sentence.
-    static Expected<PlaceIndex, std::string> load(const std::filesystem::path& dataDirectory);
+    explicit PlaceIndex(const Gazetteer& gazetteer);
 
-    // The contents of those two files.
-    static Expected<PlaceIndex, std::string> parse(std::string_view towns,
-                                                   std::string_view departements);
+    // Over the gazetteer built into the program, made on first use.
+    static const PlaceIndex& bundled();
 
     // At most `limit` suggestions, best first; none for a fragment without letters or digits.
     // The subtitle is a postal code of the town (the first one the fragment starts, when it
     // is one) and its département's name: "44000 · Loire-Atlantique".
     std::vector<PlaceSuggestion> suggestions(std::string_view fragment, std::size_t limit) const;
 
-    std::size_t size() const { return towns_.size(); }
+    std::size_t size() const { return entries_.size(); }
 
 private:
-    struct Town {
+    struct Entry {
         std::string name;
         std::vector<std::string> postalCodes;
         std::string departementKey;  // the code as a fragment reduces to: "2a", "44"
@@ -45,9 +42,7 @@ private:
         std::string key;  // the name's words, abbreviations written out
     };
 
-    explicit PlaceIndex(std::vector<Town> towns) : towns_(std::move(towns)) {}
-
-    std::vector<Town> towns_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace daruvel

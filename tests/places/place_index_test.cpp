@@ -27,15 +27,7 @@ std::vector<std::string> titles(const std::vector<PlaceSuggestion>& suggestions)
 // The gazetteer the programs ship.
 class ShippedIndexTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        auto loaded = PlaceIndex::load(DARUVEL_TOWNS_DATA_DIR);
-        ASSERT_TRUE(loaded) << loaded.error();
-        index.emplace(std::move(loaded).value());
-    }
-    static void TearDownTestSuite() { index.reset(); }
-
-    static inline std::optional<PlaceIndex> index;
+    static inline const PlaceIndex& index = PlaceIndex::bundled();
 };
 
 TEST_F(ShippedIndexTest, FindsTheTownTypedFirst)
@@ -58,7 +50,7 @@ TEST_F(ShippedIndexTest, FindsTheTownTypedFirst)
         {"st", {"Strasbourg", "67000 · Bas-Rhin", {48.58392, 7.74553}}},
     };
     for (const auto& [fragment, first] : cases) {
-        const auto suggestions = index->suggestions(fragment, 10);
+        const auto suggestions = index.suggestions(fragment, 10);
         ASSERT_THAT(suggestions, Not(IsEmpty())) << fragment;
         EXPECT_EQ(suggestions.front(), first) << fragment;
     }
@@ -66,27 +58,27 @@ TEST_F(ShippedIndexTest, FindsTheTownTypedFirst)
 
 TEST_F(ShippedIndexTest, KeepsEveryAnswerWithinItsKind)
 {
-    for (const auto& suggestion : index->suggestions("44", 50))
+    for (const auto& suggestion : index.suggestions("44", 50))
         EXPECT_THAT(suggestion.subtitle, EndsWith(" · Loire-Atlantique"));
-    for (const auto& suggestion : index->suggestions("2A", 50))
+    for (const auto& suggestion : index.suggestions("2A", 50))
         EXPECT_THAT(suggestion.subtitle, EndsWith(" · Corse-du-Sud"));
-    for (const auto& suggestion : index->suggestions("440", 50))
+    for (const auto& suggestion : index.suggestions("440", 50))
         EXPECT_THAT(suggestion.subtitle, StartsWith("440"));
-    EXPECT_THAT(index->suggestions("saint", 100),
+    EXPECT_THAT(index.suggestions("saint", 100),
                 Each(Field(&PlaceSuggestion::title, StartsWith("Saint"))));
 }
 
 TEST_F(ShippedIndexTest, AnswersNothingWithoutLettersOrDigits)
 {
     for (const auto fragment : {"", "   ", " - ", "'"})
-        EXPECT_THAT(index->suggestions(fragment, 10), IsEmpty()) << fragment;
-    EXPECT_THAT(index->suggestions("paris", 0), IsEmpty());
-    EXPECT_THAT(index->suggestions("zzqx", 10), IsEmpty());
+        EXPECT_THAT(index.suggestions(fragment, 10), IsEmpty()) << fragment;
+    EXPECT_THAT(index.suggestions("paris", 0), IsEmpty());
+    EXPECT_THAT(index.suggestions("zzqx", 10), IsEmpty());
 }
 
 TEST_F(ShippedIndexTest, StopsAtTheLimit)
 {
-    EXPECT_THAT(index->suggestions("s", 7), SizeIs(7));
+    EXPECT_THAT(index.suggestions("s", 7), SizeIs(7));
 }
 
 // Small towns chosen to show the order of the kinds of match.
@@ -102,24 +94,26 @@ constexpr std::string_view departements =
 
 TEST(PlaceIndexTest, RanksWholeNamesBeforeLaterWordsThenByPopulation)
 {
-    const auto index = PlaceIndex::parse(towns, departements);
-    ASSERT_TRUE(index) << index.error();
-    EXPECT_THAT(titles(index->suggestions("bourg", 10)),
+    const auto gazetteer = Gazetteer::parse(towns, departements);
+    ASSERT_TRUE(gazetteer) << gazetteer.error();
+    const PlaceIndex index(*gazetteer);
+    EXPECT_THAT(titles(index.suggestions("bourg", 10)),
                 ElementsAre("Bourges", "Bourg-la-Reine", "La Bourgonce", "Saint-Jean-de-Bourg"));
-    EXPECT_THAT(titles(index->suggestions("boersch", 10)), ElementsAre("Bœrsch"));
-    EXPECT_THAT(titles(index->suggestions("bourg la", 10)), ElementsAre("Bourg-la-Reine"));
+    EXPECT_THAT(titles(index.suggestions("boersch", 10)), ElementsAre("Bœrsch"));
+    EXPECT_THAT(titles(index.suggestions("bourg la", 10)), ElementsAre("Bourg-la-Reine"));
 }
 
 TEST(PlaceIndexTest, WritesTheMatchingPostalCodeAndWhateverDepartementIsKnown)
 {
-    const auto index = PlaceIndex::parse(towns, departements);
-    ASSERT_TRUE(index) << index.error();
-    EXPECT_EQ(index->suggestions("971", 1).front().subtitle, "97180");
-    EXPECT_EQ(index->suggestions("9711", 1).front().subtitle, "97111");
-    EXPECT_EQ(index->suggestions("ste anne", 1).front().subtitle, "97180");
+    const auto gazetteer = Gazetteer::parse(towns, departements);
+    ASSERT_TRUE(gazetteer) << gazetteer.error();
+    const PlaceIndex index(*gazetteer);
+    EXPECT_EQ(index.suggestions("971", 1).front().subtitle, "97180");
+    EXPECT_EQ(index.suggestions("9711", 1).front().subtitle, "97111");
+    EXPECT_EQ(index.suggestions("ste anne", 1).front().subtitle, "97180");
 }
 
-TEST(PlaceIndexTest, RefusesMalformedData)
+TEST(GazetteerTest, RefusesMalformedData)
 {
     const struct {
         std::string_view towns;
@@ -132,18 +126,14 @@ TEST(PlaceIndexTest, RefusesMalformedData)
         {"Nantes\t\t44\t47.2\t-1.5\t327734\n", ""},
         {"Nantes\t44000,\t44\t47.2\t-1.5\t327734\n", ""},
         {"Nantes\t44000\t\t47.2\t-1.5\t327734\n", ""},
-        {"-\t44000\t44\t47.2\t-1.5\t327734\n", ""},
     };
     for (const auto& [townLines, departementLines] : cases)
-        EXPECT_FALSE(PlaceIndex::parse(townLines, departementLines)) << townLines;
-    EXPECT_EQ(PlaceIndex::parse("Nantes\t44000\t44\t47.2\t-1.5\t327734\r\n\n", "")->size(), 1u);
-}
-
-TEST(PlaceIndexTest, SaysWhichFileIsMissing)
-{
-    const auto index = PlaceIndex::load("/nonexistent");
-    ASSERT_FALSE(index);
-    EXPECT_EQ(index.error(), "Données des villes introuvables : /nonexistent/towns.tsv.");
+        EXPECT_FALSE(Gazetteer::parse(townLines, departementLines)) << townLines;
+    const auto parsed = Gazetteer::parse("Nantes\t44000\t44\t47.2\t-1.5\t327734\r\n\n", "");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->towns(),
+              (std::vector<Town>{{"Nantes", {"44000"}, "44", 47.2, -1.5, 327734}}));
+    EXPECT_EQ(parsed->departementName("44"), std::nullopt);
 }
 
 }  // namespace

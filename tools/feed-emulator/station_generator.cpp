@@ -191,7 +191,8 @@ private:
             motorway ? "Aire de " + town.name + ", A" + std::to_string(random_.between(1, 89))
                      : address(town);
         record["pop"] = motorway ? "A" : "R";
-        record["departement"] = gazetteer_.departementName(town.departement);
+        record["departement"] =
+            gazetteer_.departementName(town.departement).value_or(town.departement);
         addPrices(record, motorway);
         record["horaires_automate_24_24"] = random_.chance(motorway ? 0.9 : 0.4) ? "Oui" : "Non";
         record["services_service"] = services(motorway);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gazetteer.hpp"
+#include "places/gazetteer.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +21,6 @@ struct GeneratorOptions {
 // fuels, old prices, shortages, past-midnight and malformed opening hours, a few records
 // without a position). The same options and gazetteer always give the same bytes.
 std::string generateStations(const GeneratorOptions& options,
-                             const Gazetteer& gazetteer = Gazetteer::embedded());
+                             const Gazetteer& gazetteer = Gazetteer::bundled());
 
 }  // namespace daruvel

@@ -1,0 +1,116 @@
+#include "places/gazetteer.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+namespace daruvel {
+
+// Generated from data/*.tsv.
+std::string_view bundledTownsTsv();
+std::string_view bundledDepartementsTsv();
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const auto at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+// The non-empty lines, each without its line break.
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    for (auto line : split(text, '\n')) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty()) result.push_back(line);
+    }
+    return result;
+}
+
+template <class Number>
+std::optional<Number> number(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string fault(std::string_view file, std::size_t line)
+{
+    return "Données des villes illisibles : " + std::string(file) + ", ligne " +
+           std::to_string(line) + ".";
+}
+
+}  // namespace
+
+Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
+                                                  std::string_view departements)
+{
+    Gazetteer gazetteer;
+    const auto departementLines = lines(departements);
+    for (std::size_t i = 0; i < departementLines.size(); ++i) {
+        const auto fields = split(departementLines[i], '\t');
+        if (fields.size() != 2 || fields[0].empty() || fields[1].empty())
+            return fault("departements.tsv", i + 1);
+        gazetteer.departementNames_.emplace(fields[0], fields[1]);
+    }
+
+    const auto townLines = lines(towns);
+    gazetteer.towns_.reserve(townLines.size());
+    for (std::size_t i = 0; i < townLines.size(); ++i) {
+        const auto fields = split(townLines[i], '\t');
+        if (fields.size() != 6) return fault("towns.tsv", i + 1);
+        const auto latitude = number<double>(fields[3]);
+        const auto longitude = number<double>(fields[4]);
+        const auto population = number<std::int64_t>(fields[5]);
+        if (fields[0].empty() || fields[2].empty() || !latitude || !longitude || !population)
+            return fault("towns.tsv", i + 1);
+
+        Town town{.name = std::string(fields[0]),
+                  .postalCodes = {},
+                  .departement = std::string(fields[2]),
+                  .latitude = *latitude,
+                  .longitude = *longitude,
+                  .population = *population};
+        for (const auto code : split(fields[1], ',')) {
+            if (!isDigits(code)) return fault("towns.tsv", i + 1);
+            town.postalCodes.emplace_back(code);
+        }
+        gazetteer.towns_.push_back(std::move(town));
+    }
+    return gazetteer;
+}
+
+const Gazetteer& Gazetteer::bundled()
+{
+    static const Gazetteer gazetteer = [] {
+        auto parsed = parse(bundledTownsTsv(), bundledDepartementsTsv());
+        // The build embeds data/ as committed; failing here is a packaging fault.
+        if (!parsed) throw std::logic_error(parsed.error());
+        return std::move(parsed).value();
+    }();
+    return gazetteer;
+}
+
+std::optional<std::string_view> Gazetteer::departementName(std::string_view code) const
+{
+    const auto found = departementNames_.find(code);
+    if (found == departementNames_.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace daruvel
