@@ -72,9 +72,22 @@ Outcome runCli(std::vector<std::string> arguments)
     return outcome;
 }
 
+// Each test has a settings folder of its own, so that nothing saved elsewhere leaks in.
 class CliTest : public testing::Test {
 protected:
-    void SetUp() override { startFeed({}); }
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "daruvel-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        configDir_ = pattern;
+        ::setenv("DARUVEL_CONFIG_DIR", configDir_.c_str(), 1);
+        startFeed({});
+    }
+    void TearDown() override
+    {
+        ::unsetenv("DARUVEL_CONFIG_DIR");
+        std::filesystem::remove_all(configDir_);
+    }
 
     void startFeed(std::vector<FaultRule> faults)
     {
@@ -97,6 +110,7 @@ protected:
         return runCli(arguments);
     }
 
+    std::filesystem::path configDir_;
     std::unique_ptr<FeedEmulator> emulator_;
 };
 
@@ -190,6 +204,7 @@ TEST_F(CliTest, BadArgumentsAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> cases{
         {"search", "--at", "47.2"},
+        {"search"},
         {"search", "--at", "91,0"},
         {"search", "--at", "47,-1", "--fuel", "SP95"},
         {"search", "--at", "47,-1", "--sort", "FullTank"},
@@ -206,6 +221,76 @@ TEST_F(CliTest, BadArgumentsAreUsageErrors)
         EXPECT_EQ(outcome.out, "") << testing::PrintToString(arguments);
         EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << testing::PrintToString(arguments);
     }
+}
+
+// The same folder given explicitly, as the app's users do with --config-dir.
+class CliProfileTest : public CliTest {
+protected:
+    Outcome withProfile(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.end(), {"--config-dir", configDir_.string()});
+        ::unsetenv("DARUVEL_CONFIG_DIR");
+        return runCli(arguments);
+    }
+};
+
+TEST_F(CliProfileTest, SearchTakesTheSavedFuelAndVehicleWhenFlagsAreAbsent)
+{
+    EXPECT_EQ(withProfile({"settings", "set", "fuel", "e10"}).exitCode, 0);
+    EXPECT_EQ(withProfile({"settings", "set", "tank", "40"}).exitCode, 0);
+    const Outcome shown = withProfile({"settings", "show"});
+    EXPECT_THAT(shown.out, HasSubstr("Carburant par défaut : SP95-E10 (e10)\nRéservoir : 40 L\n"
+                                     "Consommation : 6,5 L/100 km\n"));
+
+    const Outcome saved = withProfile({"search", "--feed-url", emulator_->recordsUrl(), "--at",
+                                       "47.2184,-1.5536", "--any-age", "--json"});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    const json savedDocument = json::parse(saved.out);
+    EXPECT_EQ(savedDocument["fuel"], "e10");
+    EXPECT_EQ(savedDocument["stations"][0]["realCostText"], "70,36\u00A0€");  // 40 L × 1,759 €
+
+    const Outcome flags = withProfile({"search", "--feed-url", emulator_->recordsUrl(), "--at",
+                                       "47.2184,-1.5536", "--fuel", "gazole", "--json"});
+    EXPECT_EQ(json::parse(flags.out)["fuel"], "gazole");
+}
+
+TEST_F(CliProfileTest, SettingsRefuseValuesTheAppCannotHold)
+{
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"fuel", "SP95"}, {"tank", "200"}, {"consumption", "1"}, {"colour", "red"}}) {
+        const Outcome outcome = withProfile({"settings", "set", name, value});
+        EXPECT_EQ(outcome.exitCode, 2) << name;
+        EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(configDir_ / "defaults.json")) << "nothing written";
+}
+
+TEST_F(CliProfileTest, FavouritesAreKeptAndListedCheapestFirst)
+{
+    EXPECT_EQ(withProfile({"favorites", "add", "75000001"}).out,
+              "Ajoutée aux favoris : 75000001\n");
+    withProfile({"favorites", "add", "44000003"});
+    withProfile({"favorites", "add", "44000002"});
+    EXPECT_EQ(withProfile({"favorites", "remove", "44000002"}).out,
+              "Retirée des favoris : 44000002\n");
+
+    const Outcome listed = withProfile({"favorites", "list", "--feed-url", emulator_->recordsUrl(),
+                                        "--json", "--now", "2026-12-15T08:00:00Z"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const json stations = json::parse(listed.out)["stations"];
+    EXPECT_EQ(idsOf(stations), (std::vector<std::int64_t>{44000003, 75000001}));
+    EXPECT_EQ(stations[0]["deltaText"], "−12,5 cts");
+}
+
+TEST_F(CliProfileTest, NearSearchesAroundTheFirstTownFound)
+{
+    const Outcome outcome = withProfile({"search", "--feed-url", emulator_->recordsUrl(), "--near",
+                                         "nantes", "--json", "--now", "2026-12-15T08:00:00Z"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json center = json::parse(outcome.out)["center"];
+    EXPECT_NEAR(center["lat"].get<double>(), 47.2, 0.1);
+    EXPECT_NEAR(center["lon"].get<double>(), -1.55, 0.1);
+    EXPECT_EQ(withProfile({"search", "--near", "zzqx"}).exitCode, 2);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "cli_arguments.hpp"
 #include "command_support.hpp"
 #include "exit_status.hpp"
+#include "favorites_command.hpp"
 #include "feed_selection.hpp"
+#include "places/place_index.hpp"
 #include "search_command.hpp"
+#include "settings_command.hpp"
 #include "stations_command.hpp"
+#include "user_profile.hpp"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -16,7 +20,8 @@ namespace {
 
 // Text options read after parsing, so that every bad value gets the same kind of message.
 struct SearchTexts {
-    std::string at;
+    std::optional<std::string> at;
+    std::optional<std::string> near;
     std::optional<std::string> from;
     std::string fuel = std::string(rawValue(FuelType::gazole));
     std::string sort = std::string(rawValue(SortMode::price));
@@ -27,9 +32,16 @@ struct SearchTexts {
 
 std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOptions& options)
 {
-    const auto center = parseCoordinate(texts.at);
-    if (!center) return "--at attend LAT,LON en degrés, par exemple 47.2184,-1.5536";
-    options.center = *center;
+    if (texts.at) {
+        const auto center = parseCoordinate(*texts.at);
+        if (!center) return "--at attend LAT,LON en degrés, par exemple 47.2184,-1.5536";
+        options.center = *center;
+    } else {
+        const auto places = PlaceIndex::bundled().suggestions(*texts.near, 1);
+        if (places.empty()) return "--near : lieu introuvable « " + *texts.near + " »";
+        options.center = places.front().coordinate;
+        options.placeName = places.front().title;
+    }
     if (texts.from) {
         options.from = parseCoordinate(*texts.from);
         if (!options.from) return "--from attend LAT,LON en degrés";
@@ -58,6 +70,24 @@ void addOutputOptions(CLI::App& command, OutputOptions& output)
         ->capture_default_str();
 }
 
+// The saved fuel, tank and consumption stand in for the flags a user left out.
+void applySavedSettings(const UserSettings& settings, const CLI::App& command, SearchTexts& texts,
+                        SearchOptions& options)
+{
+    if (command.count("--fuel") == 0) {
+        texts.fuel = std::string(rawValue(settings.defaultFuel().value_or(FuelType::gazole)));
+    }
+    if (command.count("--tank") == 0) options.tankLiters = settings.tankLiters();
+    if (command.count("--consumption") == 0) options.consumption = settings.consumption();
+}
+
+std::optional<FuelType> chosenFuel(const UserSettings& settings, const CLI::App& command,
+                                   const std::string& fuelText)
+{
+    if (command.count("--fuel") == 0) return settings.defaultFuel().value_or(FuelType::gazole);
+    return fuelTypeFromRawValue(fuelText);
+}
+
 }  // namespace
 
 int run(int argc, char** argv)
@@ -71,18 +101,24 @@ int run(int argc, char** argv)
 
     bool demo = false;
     std::optional<std::string> feedUrl;
+    std::optional<std::string> configDir;
     app.add_flag("--demo", demo, "Flux de démonstration local (prix synthétiques)");
     app.add_option("--feed-url", feedUrl,
                    "Adresse du flux (sinon DARUVEL_FEED_URL, sinon le portail)");
+    app.add_option("--config-dir", configDir,
+                   "Dossier des réglages de l'app (sinon DARUVEL_CONFIG_DIR, sinon XDG)");
 
     SearchOptions search;
     SearchTexts searchTexts;
     CLI::App* searchCommand = app.add_subcommand("search", "Stations autour d'un point, classées");
-    searchCommand->add_option("--at", searchTexts.at, "Centre de la recherche LAT,LON")->required();
+    auto* at = searchCommand->add_option("--at", searchTexts.at, "Centre de la recherche LAT,LON");
+    auto* near = searchCommand->add_option("--near", searchTexts.near,
+                                           "Centre de la recherche : une ville ou un code postal");
+    at->excludes(near);
     searchCommand->add_option("--radius", search.filters.radiusKm, "Rayon en km")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    searchCommand->add_option("--fuel", searchTexts.fuel, "Carburant")->capture_default_str();
+    searchCommand->add_option("--fuel", searchTexts.fuel, "Carburant (sinon celui des réglages)");
     searchCommand
         ->add_option("--sort", searchTexts.sort, "Tri : price, distance, updated, fullTank")
         ->capture_default_str();
@@ -103,24 +139,50 @@ int run(int argc, char** argv)
                               "Service requis (répétable)");
     searchCommand->add_option("--from", searchTexts.from,
                               "Votre position LAT,LON (distances et coût réel)");
-    searchCommand->add_option("--tank", search.tankLiters, "Réservoir en litres")
-        ->capture_default_str()
+    searchCommand
+        ->add_option("--tank", search.tankLiters, "Réservoir en litres (sinon les réglages)")
         ->check(CLI::PositiveNumber);
-    searchCommand->add_option("--consumption", search.consumption, "Consommation en L/100 km")
-        ->capture_default_str()
+    searchCommand
+        ->add_option("--consumption", search.consumption,
+                     "Consommation en L/100 km (sinon les réglages)")
         ->check(CLI::NonNegativeNumber);
     searchCommand->add_option("--now", search.now, "Instant de référence RFC 3339");
     addOutputOptions(*searchCommand, search.output);
 
     StationsOptions stations;
     std::string idsText;
-    std::string stationsFuel = std::string(rawValue(FuelType::gazole));
+    std::string stationsFuel;
     CLI::App* stationsCommand = app.add_subcommand("stations", "Stations par identifiant");
     stationsCommand->add_option("--ids", idsText, "Identifiants séparés par des virgules")
         ->required();
-    stationsCommand->add_option("--fuel", stationsFuel, "Carburant")->capture_default_str();
+    stationsCommand->add_option("--fuel", stationsFuel, "Carburant (sinon celui des réglages)");
     stationsCommand->add_option("--now", stations.now, "Instant de référence RFC 3339");
     addOutputOptions(*stationsCommand, stations.output);
+
+    CLI::App* favoritesCommand = app.add_subcommand("favorites", "Stations favorites de l'app");
+    favoritesCommand->require_subcommand(1);
+    std::string favoritesFuel;
+    std::optional<std::string> favoritesNow;
+    OutputOptions favoritesOutput;
+    CLI::App* favoritesList = favoritesCommand->add_subcommand(
+        "list", "Prix actuels des favoris, du moins cher au plus cher");
+    favoritesList->add_option("--fuel", favoritesFuel, "Carburant (sinon celui des réglages)");
+    favoritesList->add_option("--now", favoritesNow, "Instant de référence RFC 3339");
+    addOutputOptions(*favoritesList, favoritesOutput);
+    std::int64_t favoriteId = 0;
+    CLI::App* favoritesAdd = favoritesCommand->add_subcommand("add", "Ajouter une station");
+    favoritesAdd->add_option("ID", favoriteId, "Identifiant de la station")->required();
+    CLI::App* favoritesRemove = favoritesCommand->add_subcommand("remove", "Retirer une station");
+    favoritesRemove->add_option("ID", favoriteId, "Identifiant de la station")->required();
+
+    CLI::App* settingsCommand = app.add_subcommand("settings", "Réglages de l'app");
+    settingsCommand->require_subcommand(1);
+    settingsCommand->add_subcommand("show", "Afficher les réglages");
+    std::string settingName;
+    std::string settingValue;
+    CLI::App* settingsSet = settingsCommand->add_subcommand("set", "Changer un réglage");
+    settingsSet->add_option("NAME", settingName, "fuel, tank ou consumption")->required();
+    settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 
     try {
         app.parse(argc, argv);
@@ -130,21 +192,39 @@ int run(int argc, char** argv)
         return usageError(error.what());
     }
 
+    auto profile = UserProfile::open(configDir);
+    if (!profile) return usageError(profile.error());
+    const UserSettings& settings = (*profile)->settings();
+
+    if (settingsCommand->parsed()) {
+        return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)
+                                     : runSettingsShow(**profile);
+    }
+    if (favoritesAdd->parsed()) return runFavoritesAdd(**profile, favoriteId);
+    if (favoritesRemove->parsed()) return runFavoritesRemove(**profile, favoriteId);
+
     if (searchCommand->parsed()) {
+        if (!searchTexts.at && !searchTexts.near) return usageError("--at ou --near est requis");
+        applySavedSettings(settings, *searchCommand, searchTexts, search);
         if (auto problem = completeSearch(searchTexts, search)) return usageError(*problem);
-    } else {
+    } else if (stationsCommand->parsed()) {
         const auto ids = parseIdList(idsText);
         if (!ids)
             return usageError("--ids attend des identifiants entiers séparés par des virgules");
         stations.ids = *ids;
-        const auto fuel = fuelTypeFromRawValue(stationsFuel);
+        const auto fuel = chosenFuel(settings, *stationsCommand, stationsFuel);
         if (!fuel) return usageError("--fuel : carburant inconnu « " + stationsFuel + " »");
         stations.fuel = *fuel;
     }
+    const auto listFuel = chosenFuel(settings, *favoritesList, favoritesFuel);
+    if (favoritesList->parsed() && !listFuel)
+        return usageError("--fuel : carburant inconnu « " + favoritesFuel + " »");
 
     auto feed = FeedSelection::configure(demo, feedUrl);
     if (!feed) return usageError(feed.error());
-    return searchCommand->parsed() ? runSearch(search) : runStations(stations);
+    if (searchCommand->parsed()) return runSearch(search);
+    if (stationsCommand->parsed()) return runStations(stations);
+    return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput);
 }
 
 }  // namespace daruvel::cli

@@ -1,5 +1,6 @@
 #include "report.hpp"
 
+#include "ranking/favorite_rows.hpp"
 #include "ranking/visible_stations.hpp"
 
 namespace daruvel::cli {
@@ -19,21 +20,38 @@ ReportRow plainRow(const Station& station, FuelType fuel)
 
 }  // namespace
 
-Report searchReport(const RankingInput& input)
+Report searchReport(const RankingInput& input, std::optional<std::string> placeName)
 {
     const std::vector<const Station*> visible = visibleStations(input);
-    Report report{
-        .fuel = input.filters.fuel,
-        .now = input.now,
-        .search = Report::Search{input.searchCenter, input.filters.radiusKm, input.filters.sort},
-        .stats = stats(visible, input.filters.fuel),
-        .rows = {}};
+    Report report{.fuel = input.filters.fuel,
+                  .now = input.now,
+                  .search = Report::Search{input.searchCenter, input.filters.radiusKm,
+                                           input.filters.sort, std::move(placeName)},
+                  .stats = stats(visible, input.filters.fuel),
+                  .rows = {}};
     report.rows.reserve(visible.size());
     for (const Station* station : visible) {
         ReportRow row = plainRow(*station, input.filters.fuel);
         row.rank = static_cast<int>(report.rows.size()) + 1;
         row.distanceKm = distanceKm(input, *station);
         row.realCost = realCost(input, *station);
+        if (row.price && report.stats) row.deltaToAverage = *row.price - report.stats->average;
+        report.rows.push_back(row);
+    }
+    return report;
+}
+
+Report favoritesReport(const std::vector<Station>& stations, const std::set<std::int64_t>& ids,
+                       FuelType fuel, Timestamp now)
+{
+    const std::vector<const Station*> favorites = favoriteRows(stations, ids, fuel);
+    Report report{.fuel = fuel,
+                  .now = now,
+                  .search = std::nullopt,
+                  .stats = stats(favorites, fuel),
+                  .rows = {}};
+    for (const Station* station : favorites) {
+        ReportRow row = plainRow(*station, fuel);
         if (row.price && report.stats) row.deltaToAverage = *row.price - report.stats->average;
         report.rows.push_back(row);
     }

@@ -6,7 +6,10 @@
 #include "ranking/ranking_input.hpp"
 #include "ranking/sort_mode.hpp"
 
+#include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace daruvel::cli {
@@ -29,6 +32,7 @@ struct Report {
         Coordinate center;
         double radiusKm = 0;
         SortMode sort = SortMode::price;
+        std::optional<std::string> placeName;
     };
 
     FuelType fuel = FuelType::gazole;
@@ -39,7 +43,12 @@ struct Report {
 };
 
 // The ranked list of a search, as the app's list screen derives it.
-Report searchReport(const RankingInput& input);
+Report searchReport(const RankingInput& input, std::optional<std::string> placeName);
+
+// The favourite stations among those fetched, cheapest first, as the favourites screen
+// lists them, with the spread of their prices.
+Report favoritesReport(const std::vector<Station>& stations, const std::set<std::int64_t>& ids,
+                       FuelType fuel, Timestamp now);
 
 // Stations looked up by id, in the order given.
 Report lookupReport(const std::vector<Station>& stations, FuelType fuel, Timestamp now);

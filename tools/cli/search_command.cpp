@@ -21,7 +21,8 @@ int runSearch(const SearchOptions& options)
                                              .referenceLocation = options.from,
                                              .tankLiters = options.tankLiters,
                                              .consumption = options.consumption,
-                                             .now = *now});
+                                             .now = *now},
+                                options.placeName);
         },
         options.output);
 }

@@ -16,6 +16,7 @@ struct OutputOptions {
 
 struct SearchOptions {
     Coordinate center;
+    std::optional<std::string> placeName;  // the town --near found
     StationFilters filters;
     std::optional<Coordinate> from;  // the user's position
     double tankLiters = 50.0;

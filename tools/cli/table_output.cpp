@@ -63,9 +63,10 @@ std::string summary(const Report& report)
     std::string text(label(report.fuel));
     text += " · " + std::to_string(report.rows.size()) + " stations";
     if (report.search) {
-        text += " · " + formatDecimal(report.search->radiusKm, 1) + " km autour de " +
-                formatDecimal(report.search->center.latitude, 5) + " ; " +
-                formatDecimal(report.search->center.longitude, 5) +
+        const std::string around = report.search->placeName.value_or(
+            formatDecimal(report.search->center.latitude, 5) + " ; " +
+            formatDecimal(report.search->center.longitude, 5));
+        text += " · " + formatDecimal(report.search->radiusKm, 1) + " km autour de " + around +
                 " · tri : " + std::string(label(report.search->sort));
     }
     text += '\n';

@@ -1,0 +1,51 @@
+#include "favorites_command.hpp"
+
+#include "command_support.hpp"
+#include "exit_status.hpp"
+#include "feed/fuel_api.hpp"
+
+#include <iostream>
+#include <vector>
+
+namespace daruvel::cli {
+
+int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<std::string>& now,
+                     const OutputOptions& output)
+{
+    const std::optional<Timestamp> instant = commandNow(now);
+    if (!instant) return exitUsage;
+
+    const std::set<std::int64_t> ids = profile.settings().favoriteStationIDs();
+    if (ids.empty() && !output.json) {
+        std::cout << "Aucun favori\nAjoutez-en avec : daruvel-cli favorites add ID\n";
+        return exitOk;
+    }
+    const std::vector<std::int64_t> idList(ids.begin(), ids.end());
+    const auto fetched = FuelAPI::shared().fetchStations(idList, {});
+    return printOutcome(
+        fetched,
+        [&](const std::vector<Station>& stations) {
+            return favoritesReport(stations, ids, fuel, *instant);
+        },
+        output);
+}
+
+int runFavoritesAdd(UserProfile& profile, std::int64_t id)
+{
+    std::set<std::int64_t> ids = profile.settings().favoriteStationIDs();
+    const bool added = ids.insert(id).second;
+    if (added) profile.settings().setFavoriteStationIDs(ids);
+    std::cout << (added ? "Ajoutée aux favoris : " : "Déjà dans les favoris : ") << id << '\n';
+    return exitOk;
+}
+
+int runFavoritesRemove(UserProfile& profile, std::int64_t id)
+{
+    std::set<std::int64_t> ids = profile.settings().favoriteStationIDs();
+    const bool removed = ids.erase(id) > 0;
+    if (removed) profile.settings().setFavoriteStationIDs(ids);
+    std::cout << (removed ? "Retirée des favoris : " : "Pas dans les favoris : ") << id << '\n';
+    return exitOk;
+}
+
+}  // namespace daruvel::cli

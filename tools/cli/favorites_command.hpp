@@ -1,0 +1,21 @@
+#pragma once
+
+#include "search_command.hpp"
+#include "user_profile.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace daruvel::cli {
+
+// `favorites list`: fetches the favourites' current prices by id and lists them cheapest
+// first, as the favourites screen does.
+int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<std::string>& now,
+                     const OutputOptions& output);
+
+// `favorites add ID` and `favorites remove ID`: the star of the station detail.
+int runFavoritesAdd(UserProfile& profile, std::int64_t id);
+int runFavoritesRemove(UserProfile& profile, std::int64_t id);
+
+}  // namespace daruvel::cli
