@@ -10,8 +10,18 @@ packages=(
   libsimdjson-dev libicu-dev libcurl4-openssl-dev libgeographiclib-dev nlohmann-json3-dev
   # feed emulator
   libmicrohttpd-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # command-line tool
+  libcli11-dev
+  # the app: Qt 5.15 Quick, Location and Positioning, the QML modules it loads, its icon font
+  qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtpositioning5-dev qtlocation5-dev
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
+  qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-shapes
+  qml-module-qtgraphicaleffects qml-module-qtlocation qml-module-qtpositioning
+  libqt5positioning5-plugins fonts-material-design-icons-iconfont fonts-dejavu-core
+  # tests and benchmarks: UI tests and screenshots under a virtual display with software GL,
+  # and locales with a decimal comma to prove the output does not follow the process locale
+  libgtest-dev libgmock-dev libbenchmark-dev qml-module-qttest xvfb xauth libgl1-mesa-dri
+  locales-all
 )
 
 missing=()
