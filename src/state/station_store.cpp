@@ -1,0 +1,179 @@
+#include "state/station_store.hpp"
+
+#include "ranking/visible_stations.hpp"
+
+#include <QMetaObject>
+#include <utility>
+
+namespace daruvel {
+
+namespace {
+
+// Superseded loads may still be winding down their requests when the next one starts; it
+// should not queue behind them.
+constexpr int maxLoadWorkers = 4;
+
+}  // namespace
+
+StationStore::Fetch StationStore::sharedFeed()
+{
+    return [](double latitude, double longitude, double radiusKm, std::stop_token stop) {
+        return FuelAPI::shared().fetchStations(latitude, longitude, radiusKm, std::move(stop));
+    };
+}
+
+Timestamp StationStore::systemNow()
+{
+    return std::chrono::system_clock::now();
+}
+
+StationStore::StationStore(UserSettings settings, Fetch fetch, Now now, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      fetch_(std::move(fetch)),
+      now_(std::move(now)),
+      tankLiters_(settings_.tankLiters()),
+      consumption_(settings_.consumption())
+{
+    workers_.setMaxThreadCount(maxLoadWorkers);
+    // Through the ordinary assignment, so the saved fuel is written back like any change.
+    if (const auto savedFuel = settings_.defaultFuel()) {
+        StationFilters restored = filters_;
+        restored.fuel = *savedFuel;
+        setFilters(restored);
+    }
+}
+
+StationStore::~StationStore()
+{
+    loadStop_.request_stop();
+    workers_.waitForDone();
+}
+
+void StationStore::setReferenceLocation(std::optional<Coordinate> location)
+{
+    referenceLocation_ = location;
+    emit referenceLocationChanged();
+}
+
+void StationStore::setFilters(const StationFilters& filters)
+{
+    const bool fuelChanged = filters.fuel != filters_.fuel;
+    filters_ = filters;
+    if (fuelChanged) settings_.setDefaultFuel(filters_.fuel);
+    emit filtersChanged();
+}
+
+void StationStore::setTankLiters(double liters)
+{
+    tankLiters_ = liters;
+    settings_.setTankLiters(liters);
+    emit tankLitersChanged();
+}
+
+void StationStore::setConsumption(double litersPer100Km)
+{
+    consumption_ = litersPer100Km;
+    settings_.setConsumption(litersPer100Km);
+    emit consumptionChanged();
+}
+
+void StationStore::reload()
+{
+    loadStop_.request_stop();
+    loadStop_ = std::stop_source();
+    const std::uint64_t load = ++newestLoad_;
+    setLoading(true);
+    setErrorMessage(std::nullopt);
+
+    workers_.start([this, fetch = fetch_, stop = loadStop_.get_token(), load,
+                    center = searchCenter_, radiusKm = filters_.radiusKm] {
+        auto result = fetch(center.latitude, center.longitude, radiusKm, stop);
+        QMetaObject::invokeMethod(
+            this,
+            [this, load, result = std::move(result)]() mutable {
+                finishLoad(load, std::move(result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StationStore::search(Coordinate center, std::optional<QString> placeName,
+                          std::optional<double> radiusKm)
+{
+    if (radiusKm) {
+        StationFilters moved = filters_;
+        moved.radiusKm = *radiusKm;
+        setFilters(moved);
+    }
+    searchCenter_ = center;
+    emit searchCenterChanged();
+    searchedPlaceName_ = std::move(placeName);
+    emit searchedPlaceNameChanged();
+    reload();
+}
+
+void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
+{
+    // A superseded load leaves everything, loading included, to the newer one.
+    if (load != newestLoad_) return;
+    if (result) {
+        stations_ = std::move(result).value();
+        emit stationsChanged();
+        lastLoaded_ = now_();
+        emit lastLoadedChanged();
+    } else if (!result.error().isCancellation()) {
+        setErrorMessage(QString::fromStdString(result.error().message()));
+    }
+    setLoading(false);
+}
+
+void StationStore::setLoading(bool loading)
+{
+    isLoading_ = loading;
+    emit isLoadingChanged();
+}
+
+void StationStore::setErrorMessage(std::optional<QString> message)
+{
+    errorMessage_ = std::move(message);
+    emit errorMessageChanged();
+}
+
+RankingInput StationStore::rankingInput() const
+{
+    return {stations_,   filters_,     searchCenter_, referenceLocation_,
+            tankLiters_, consumption_, now_()};
+}
+
+Coordinate StationStore::distanceOrigin() const
+{
+    return daruvel::distanceOrigin(rankingInput());
+}
+
+std::vector<const Station*> StationStore::visibleStations() const
+{
+    return daruvel::visibleStations(rankingInput());
+}
+
+std::optional<PriceStats> StationStore::stats(std::span<const Station* const> list) const
+{
+    return daruvel::stats(list, filters_.fuel);
+}
+
+std::optional<PriceStats> StationStore::stats(std::span<const Station> list) const
+{
+    return daruvel::stats(list, filters_.fuel);
+}
+
+double StationStore::distanceKm(const Station& station) const
+{
+    return daruvel::distanceKm(rankingInput(), station);
+}
+
+std::optional<double> StationStore::realCost(const Station& station) const
+{
+    return daruvel::realCost(rankingInput(), station);
+}
+
+}  // namespace daruvel

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "feed/fuel_api.hpp"
+#include "model/station.hpp"
+#include "model/timestamp.hpp"
+#include "ranking/coordinate.hpp"
+#include "ranking/price_stats.hpp"
+#include "ranking/ranking_input.hpp"
+#include "ranking/station_filters.hpp"
+#include "settings/user_settings.hpp"
+#include "state/meta_types.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+namespace daruvel {
+
+// The app's central state: the stations of the last load, its progress and error, where the
+// search is centred, the user's position, the filters and the vehicle settings, with the
+// ranking derived from them. One instance for the life of the app, used on the main thread.
+//
+// Every property notifies on each assignment, equal values included. The chosen fuel and the
+// two vehicle settings are saved through UserSettings as they are assigned.
+//
+// A load runs the feed call on a worker thread and applies its result back on this object's
+// thread. Starting a load stops the previous one, which then applies nothing at all: its
+// stations, its error and the end of loading all belong to the newest load.
+class StationStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(std::vector<daruvel::Station> stations READ stations NOTIFY stationsChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The message of the last failed load, as a has/value pair: empty while absent.
+    Q_PROPERTY(bool hasErrorMessage READ hasErrorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
+    Q_PROPERTY(
+        std::optional<daruvel::Timestamp> lastLoaded READ lastLoaded NOTIFY lastLoadedChanged)
+    Q_PROPERTY(daruvel::Coordinate searchCenter READ searchCenter NOTIFY searchCenterChanged)
+    // The name of the search centre ("Autour de moi", "Paris", …), as a has/value pair.
+    Q_PROPERTY(bool hasSearchedPlaceName READ hasSearchedPlaceName NOTIFY searchedPlaceNameChanged)
+    Q_PROPERTY(QString searchedPlaceName READ searchedPlaceNameText NOTIFY searchedPlaceNameChanged)
+    Q_PROPERTY(std::optional<daruvel::Coordinate> referenceLocation READ referenceLocation WRITE
+                   setReferenceLocation NOTIFY referenceLocationChanged)
+    Q_PROPERTY(daruvel::StationFilters filters READ filters WRITE setFilters NOTIFY filtersChanged)
+    Q_PROPERTY(double tankLiters READ tankLiters WRITE setTankLiters NOTIFY tankLitersChanged)
+    Q_PROPERTY(double consumption READ consumption WRITE setConsumption NOTIFY consumptionChanged)
+
+public:
+    // The feed call of one load; blocking, run on a worker thread, stopped through the token.
+    using Fetch = std::function<FuelAPI::Result(double latitude, double longitude, double radiusKm,
+                                                std::stop_token stop)>;
+    using Now = std::function<Timestamp()>;
+
+    // The middle of metropolitan France, until the first search.
+    static constexpr Coordinate initialSearchCenter{46.6, 2.4};
+
+    // FuelAPI::shared() and the system clock.
+    static Fetch sharedFeed();
+    static Timestamp systemNow();
+
+    // Reads the saved fuel and vehicle settings; writes back only a saved fuel.
+    explicit StationStore(UserSettings settings, Fetch fetch = sharedFeed(), Now now = systemNow,
+                          QObject* parent = nullptr);
+    // Stops the running load and waits for its worker.
+    ~StationStore() override;
+
+    const std::vector<Station>& stations() const { return stations_; }
+    bool isLoading() const { return isLoading_; }
+    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    bool hasErrorMessage() const { return errorMessage_.has_value(); }
+    std::optional<Timestamp> lastLoaded() const { return lastLoaded_; }
+    Coordinate searchCenter() const { return searchCenter_; }
+    const std::optional<QString>& searchedPlaceName() const { return searchedPlaceName_; }
+    bool hasSearchedPlaceName() const { return searchedPlaceName_.has_value(); }
+
+    std::optional<Coordinate> referenceLocation() const { return referenceLocation_; }
+    void setReferenceLocation(std::optional<Coordinate> location);
+
+    const StationFilters& filters() const { return filters_; }
+    // Saves the fuel when it differs from the previous one; nothing else is saved.
+    void setFilters(const StationFilters& filters);
+
+    double tankLiters() const { return tankLiters_; }
+    void setTankLiters(double liters);
+    double consumption() const { return consumption_; }
+    void setConsumption(double litersPer100Km);
+
+    // Stops the running load, if any, and starts a new one around searchCenter within the
+    // filters' radius. Loading starts, and the error clears, before this returns.
+    Q_INVOKABLE void reload();
+    // Moves the search (and the radius, when given) and reloads, even when nothing changed.
+    void search(Coordinate center, std::optional<QString> placeName,
+                std::optional<double> radiusKm);
+
+    // The ranking over the fields above and the clock at the call; recomputed on every call.
+    RankingInput rankingInput() const;
+    Coordinate distanceOrigin() const;
+    // Pointers into stations(), valid until stations next changes.
+    std::vector<const Station*> visibleStations() const;
+    // Of the chosen fuel over any list.
+    std::optional<PriceStats> stats(std::span<const Station* const> list) const;
+    std::optional<PriceStats> stats(std::span<const Station> list) const;
+    double distanceKm(const Station& station) const;
+    std::optional<double> realCost(const Station& station) const;
+
+signals:
+    void stationsChanged();
+    void isLoadingChanged();
+    void errorMessageChanged();
+    void lastLoadedChanged();
+    void searchCenterChanged();
+    void searchedPlaceNameChanged();
+    void referenceLocationChanged();
+    void filtersChanged();
+    void tankLitersChanged();
+    void consumptionChanged();
+
+private:
+    void finishLoad(std::uint64_t load, FuelAPI::Result result);
+    void setLoading(bool loading);
+    void setErrorMessage(std::optional<QString> message);
+    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString searchedPlaceNameText() const { return searchedPlaceName_.value_or(QString()); }
+
+    UserSettings settings_;
+    Fetch fetch_;
+    Now now_;
+
+    std::vector<Station> stations_;
+    bool isLoading_ = false;
+    std::optional<QString> errorMessage_;
+    std::optional<Timestamp> lastLoaded_;
+    Coordinate searchCenter_ = initialSearchCenter;
+    std::optional<QString> searchedPlaceName_;
+    std::optional<Coordinate> referenceLocation_;
+    StationFilters filters_;
+    double tankLiters_;
+    double consumption_;
+
+    std::uint64_t newestLoad_ = 0;  // numbers the loads; only the newest may apply
+    std::stop_source loadStop_{std::nostopstate};
+    QThreadPool workers_;
+};
+
+}  // namespace daruvel
