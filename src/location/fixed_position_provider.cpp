@@ -1,0 +1,54 @@
+#include "location/fixed_position_provider.hpp"
+
+#include <QTimer>
+#include <charconv>
+#include <cmath>
+
+namespace daruvel {
+
+namespace {
+
+std::optional<double> parseDegrees(std::string_view text, double limit)
+{
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || next != end || !std::isfinite(value) || std::abs(value) > limit)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+FixedPositionProvider::FixedPositionProvider(Coordinate position, QObject* parent)
+    : PositionProvider(parent), position_(position)
+{
+}
+
+std::optional<Coordinate> FixedPositionProvider::parse(std::string_view text)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto latitude = parseDegrees(text.substr(0, comma), 90);
+    const auto longitude = parseDegrees(text.substr(comma + 1), 180);
+    if (!latitude || !longitude) return std::nullopt;
+    return Coordinate{*latitude, *longitude};
+}
+
+PositionProvider::AuthorizationStatus FixedPositionProvider::authorizationStatus() const
+{
+    return AuthorizationStatus::authorizedWhenInUse;
+}
+
+void FixedPositionProvider::requestWhenInUseAuthorization()
+{
+    // Already granted; a platform still reports the status it has.
+    QTimer::singleShot(0, this, &PositionProvider::authorizationChanged);
+}
+
+void FixedPositionProvider::requestLocation()
+{
+    QTimer::singleShot(0, this, [this] { emit positionsUpdated({position_}); });
+}
+
+}  // namespace daruvel

@@ -1,0 +1,109 @@
+#include "location/place_completer.hpp"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace daruvel {
+
+namespace {
+
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+}  // namespace
+
+PlaceCompleter::PlaceCompleter(const PlaceIndex& index, OnlineSearch online, QObject* parent)
+    : QAbstractListModel(parent), index_(index), online_(std::move(online))
+{
+    // One search at a time is worth running; a superseded one stops at once.
+    pool_.setMaxThreadCount(2);
+}
+
+PlaceCompleter::~PlaceCompleter()
+{
+    search_.request_stop();
+    pool_.waitForDone();
+}
+
+int PlaceCompleter::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(results_.size());
+}
+
+QVariant PlaceCompleter::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto& suggestion = results_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case TitleRole:
+            return QString::fromStdString(suggestion.title);
+        case SubtitleRole:
+            return QString::fromStdString(suggestion.subtitle);
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> PlaceCompleter::roleNames() const
+{
+    return {{TitleRole, "title"}, {SubtitleRole, "subtitle"}};
+}
+
+void PlaceCompleter::update(const QString& text)
+{
+    // Whatever the older text still has to say is no longer wanted.
+    search_.request_stop();
+    if (isBlank(text)) {
+        setResults({});
+        return;
+    }
+    auto typed = text.toStdString();
+    setResults(index_.suggestions(typed, offlineLimit));
+    if (!online_) return;
+
+    search_ = std::stop_source();
+    pool_.start([this, stop = search_.get_token(), typed = std::move(typed)] {
+        auto found = online_(typed, stop);
+        if (stop.stop_requested()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, found = std::move(found)] {
+                if (!stop.stop_requested()) appendOnline(found);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+Expected<PlaceSuggestion, QString> PlaceCompleter::resolve(int row) const
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= results_.size())
+        return QStringLiteral("Lieu introuvable.");
+    return results_[static_cast<std::size_t>(row)];
+}
+
+void PlaceCompleter::setResults(std::vector<PlaceSuggestion> results)
+{
+    beginResetModel();
+    results_ = std::move(results);
+    endResetModel();
+}
+
+void PlaceCompleter::appendOnline(const std::vector<PlaceSuggestion>& found)
+{
+    auto results = results_;
+    for (const auto& suggestion : found) {
+        // A place both sources know is shown once, as the index has it.
+        const bool shown = std::any_of(results.begin(), results.end(), [&](const auto& other) {
+            return other.title == suggestion.title && other.subtitle == suggestion.subtitle;
+        });
+        if (!shown) results.push_back(suggestion);
+    }
+    setResults(std::move(results));
+}
+
+}  // namespace daruvel

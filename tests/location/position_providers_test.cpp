@@ -1,0 +1,148 @@
+#include "location/fixed_position_provider.hpp"
+#include "location/qt_position_provider.hpp"
+#include "state/meta_types.hpp"
+
+#include <QGeoPositionInfoSource>
+#include <QSignalSpy>
+#include <QTest>
+#include <optional>
+#include <string>
+
+namespace daruvel::test {
+
+using Status = PositionProvider::AuthorizationStatus;
+
+// A Qt position source that answers one-shot requests the way the test sets up, at once,
+// from inside requestUpdate(), as some backends do.
+class ScriptedSource final : public QGeoPositionInfoSource {
+    Q_OBJECT
+
+public:
+    using QGeoPositionInfoSource::QGeoPositionInfoSource;
+
+    std::optional<QGeoCoordinate> answer;  // else fails with `failure`
+    Error failure = AccessError;
+    int continuousStarts = 0;
+
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override
+    {
+        return AllPositioningMethods;
+    }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override { ++continuousStarts; }
+    void stopUpdates() override {}
+    void requestUpdate(int) override
+    {
+        if (answer)
+            emit positionUpdated(QGeoPositionInfo(*answer, QDateTime::currentDateTimeUtc()));
+        else
+            emit QGeoPositionInfoSource::error(failure);
+    }
+};
+
+// The positions of the first fix a spy on positionsUpdated saw.
+std::vector<Coordinate> firstFix(const QSignalSpy& fixes)
+{
+    return fixes.at(0).at(0).value<std::vector<Coordinate>>();
+}
+
+class PositionProvidersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<std::vector<Coordinate>>(); }
+
+    void parsesThePositionArgument_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<Coordinate>>("expected");
+        const std::optional<Coordinate> none;
+        QTest::newRow("paris") << "48.8566,2.3522" << std::optional(Coordinate{48.8566, 2.3522});
+        QTest::newRow("south west") << "-45,-170.5" << std::optional(Coordinate{-45, -170.5});
+        QTest::newRow("pole") << "90,180" << std::optional(Coordinate{90, 180});
+        QTest::newRow("latitude too far") << "90.5,2" << none;
+        QTest::newRow("longitude too far") << "48,-180.1" << none;
+        QTest::newRow("one number") << "48.8566" << none;
+        QTest::newRow("three numbers") << "48,2,3" << none;
+        QTest::newRow("spaces") << "48.8566, 2.3522" << none;
+        QTest::newRow("not a number") << "nan,2" << none;
+        QTest::newRow("empty") << "" << none;
+    }
+
+    void parsesThePositionArgument()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<Coordinate>, expected);
+        QVERIFY(FixedPositionProvider::parse(text.toStdString()) == expected);
+    }
+
+    void fixedPositionIsAuthorisedAndAnswersLater()
+    {
+        FixedPositionProvider provider({45.76, 4.83});
+        QCOMPARE(provider.authorizationStatus(), Status::authorizedWhenInUse);
+        QSignalSpy fixes(&provider, &PositionProvider::positionsUpdated);
+
+        provider.requestLocation();
+        QCOMPARE(fixes.count(), 0);
+        QVERIFY(fixes.wait());
+        QVERIFY(firstFix(fixes) == (std::vector<Coordinate>{{45.76, 4.83}}));
+    }
+
+    void noQtSourceMeansDenied()
+    {
+        QtPositionProvider provider(static_cast<QGeoPositionInfoSource*>(nullptr));
+        QCOMPARE(provider.authorizationStatus(), Status::denied);
+        QSignalSpy failures(&provider, &PositionProvider::failed);
+        provider.requestLocation();
+        QVERIFY(failures.wait());
+    }
+
+    void qtSourceGivesOneFixAfterTheRequestReturns()
+    {
+        auto* source = new ScriptedSource(nullptr);
+        source->answer = QGeoCoordinate(43.6, 1.44);
+        QtPositionProvider provider(source);
+        QCOMPARE(provider.authorizationStatus(), Status::authorizedWhenInUse);
+        QSignalSpy fixes(&provider, &PositionProvider::positionsUpdated);
+
+        provider.requestLocation();
+        QCOMPARE(fixes.count(), 0);
+        QVERIFY(fixes.wait());
+        QVERIFY(firstFix(fixes) == (std::vector<Coordinate>{{43.6, 1.44}}));
+        QCOMPARE(source->continuousStarts, 0);
+    }
+
+    void refusedAccessTurnsToDenied()
+    {
+        auto* source = new ScriptedSource(nullptr);
+        QtPositionProvider provider(source);
+        QSignalSpy authorizationChanges(&provider, &PositionProvider::authorizationChanged);
+        QSignalSpy failures(&provider, &PositionProvider::failed);
+
+        provider.requestLocation();
+        QVERIFY(failures.wait());
+        QCOMPARE(authorizationChanges.count(), 1);
+        QCOMPARE(provider.authorizationStatus(), Status::denied);
+    }
+
+    void otherErrorsOnlyFail()
+    {
+        auto* source = new ScriptedSource(nullptr);
+        source->failure = QGeoPositionInfoSource::ClosedError;
+        QtPositionProvider provider(source);
+        QSignalSpy authorizationChanges(&provider, &PositionProvider::authorizationChanged);
+        QSignalSpy failures(&provider, &PositionProvider::failed);
+
+        provider.requestLocation();
+        QVERIFY(failures.wait());
+        QCOMPARE(authorizationChanges.count(), 0);
+        QCOMPARE(provider.authorizationStatus(), Status::authorizedWhenInUse);
+    }
+};
+
+}  // namespace daruvel::test
+
+QTEST_GUILESS_MAIN(daruvel::test::PositionProvidersTest)
+#include "position_providers_test.moc"
