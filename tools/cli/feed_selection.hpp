@@ -1,33 +1,24 @@
 #pragma once
 
+#include "feed_source.hpp"
 #include "model/expected.hpp"
 
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace daruvel {
-class FeedEmulator;
-}
+#include <utility>
 
 namespace daruvel::cli {
 
-// Points the shared feed client at the feed the user chose: the demo emulator started in
-// this process, --feed-url, DARUVEL_FEED_URL, or the portal. Keeps the emulator running
-// for as long as it lives.
+// The feed the user chose (see FeedSource), announced on stderr when it is the demo feed.
 class FeedSelection {
 public:
     static Expected<FeedSelection, std::string> configure(
         bool demo, const std::optional<std::string>& feedUrl);
 
-    FeedSelection(FeedSelection&&) noexcept;
-    FeedSelection& operator=(FeedSelection&&) noexcept;
-    ~FeedSelection();
-
 private:
-    explicit FeedSelection(std::unique_ptr<FeedEmulator> demo);
+    explicit FeedSelection(FeedSource source) : source_(std::move(source)) {}
 
-    std::unique_ptr<FeedEmulator> demo_;
+    FeedSource source_;
 };
 
 }  // namespace daruvel::cli
