@@ -1,6 +1,7 @@
 #include "station_generator.hpp"
 
 #include "dataset.hpp"
+#include "ranking/service_catalogue.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,33 +45,8 @@ TEST(StationGeneratorTest, StationsLookLikeTheRealFeed)
         {"sp98", {1.78, 2.06}},   {"e85", {0.67, 0.93}},  {"gplc", {0.87, 1.13}},
     };
     const std::regex feedDate(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:00\+00:00)");
-    const std::set<std::string> services = {"Automate CB 24/24",
-                                            "Boutique alimentaire",
-                                            "Boutique non alimentaire",
-                                            "Station de gonflage",
-                                            "Lavage automatique",
-                                            "Lavage manuel",
-                                            "Toilettes publiques",
-                                            "DAB (Distributeur automatique de billets)",
-                                            "Bornes électriques",
-                                            "Restauration à emporter",
-                                            "Restauration sur place",
-                                            "Bar",
-                                            "Wifi",
-                                            "Relais colis",
-                                            "Location de véhicule",
-                                            "Services réparation / entretien",
-                                            "Piste poids lourds",
-                                            "Aire de camping-cars",
-                                            "Douches",
-                                            "Espace bébé",
-                                            "Laverie",
-                                            "Vente de gaz domestique (Butane, Propane)",
-                                            "Vente de fioul domestique",
-                                            "Vente de pétrole lampant",
-                                            "Vente d'additifs carburants",
-                                            "Carburant additivé",
-                                            "GNV"};
+    const std::set<std::string, std::less<>> services(serviceCatalogue.begin(),
+                                                      serviceCatalogue.end());
 
     std::set<std::int64_t> ids;
     std::map<std::string, int> seen;

@@ -1,6 +1,7 @@
 // daruvel-feed-emulator: the open-data portal's records endpoint on a loopback port.
 #include "dataset.hpp"
 #include "feed_emulator.hpp"
+#include "model/internet_date_time.hpp"
 #include "station_generator.hpp"
 
 #include <algorithm>
@@ -57,30 +58,6 @@ std::optional<Number> number(std::string_view text)
     return value;
 }
 
-// 2026-12-15T08:00:00+01:00 or …Z: the one date form the generator's option takes.
-std::optional<std::chrono::sys_seconds> parseDate(const std::string& text)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, length = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
-                    &second, &length) != 6)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(year),
-                                           std::chrono::month(static_cast<unsigned>(month)),
-                                           std::chrono::day(static_cast<unsigned>(day))};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    const auto zone = std::string_view(text).substr(static_cast<std::size_t>(length));
-    int zoneHours = 0, zoneMinutes = 0;
-    char sign = '+';
-    if (zone != "Z" &&
-        (zone.size() != 6 ||
-         std::sscanf(zone.data(), "%c%2d:%2d", &sign, &zoneHours, &zoneMinutes) != 3 ||
-         (sign != '+' && sign != '-')))
-        return std::nullopt;
-    const auto offset = std::chrono::hours(zoneHours) + std::chrono::minutes(zoneMinutes);
-    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-           std::chrono::seconds(second) - (sign == '-' ? -offset : offset);
-}
-
 // Fails with a message for stderr.
 Expected<Arguments, std::string> parseArguments(int argc, char** argv)
 {
@@ -108,9 +85,9 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
             if (!seed) return bad;
             arguments.generator.seed = *seed;
         } else if (option == "--now") {
-            const auto now = parseDate(std::string(value));
+            const auto now = parseInternetDateTime(value);
             if (!now) return bad;
-            arguments.generator.now = *now;
+            arguments.generator.now = std::chrono::floor<std::chrono::seconds>(*now);
         } else if (option == "--host") {
             arguments.server.host = value;
         } else if (option == "--port") {

@@ -1,6 +1,7 @@
 #include "station_generator.hpp"
 
 #include "random_source.hpp"
+#include "ranking/service_catalogue.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -17,36 +18,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double kmPerDegreeOfLatitude = 111.2;
-
-constexpr std::array<std::string_view, 27> serviceNames = {
-    "Automate CB 24/24",
-    "Boutique alimentaire",
-    "Boutique non alimentaire",
-    "Station de gonflage",
-    "Lavage automatique",
-    "Lavage manuel",
-    "Toilettes publiques",
-    "DAB (Distributeur automatique de billets)",
-    "Bornes électriques",
-    "Restauration à emporter",
-    "Restauration sur place",
-    "Bar",
-    "Wifi",
-    "Relais colis",
-    "Location de véhicule",
-    "Services réparation / entretien",
-    "Piste poids lourds",
-    "Aire de camping-cars",
-    "Douches",
-    "Espace bébé",
-    "Laverie",
-    "Vente de gaz domestique (Butane, Propane)",
-    "Vente de fioul domestique",
-    "Vente de pétrole lampant",
-    "Vente d'additifs carburants",
-    "Carburant additivé",
-    "GNV",
-};
 
 constexpr std::array<std::string_view, 7> dayNames = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
                                                       "Vendredi", "Samedi", "Dimanche"};
@@ -270,7 +241,7 @@ private:
     {
         if (random_.chance(0.08)) return nullptr;
         auto names = Json::array();
-        for (const auto name : serviceNames)
+        for (const auto name : serviceCatalogue)
             if (random_.chance(motorway ? 0.5 : 0.25)) names.push_back(name);
         return names;
     }
