@@ -1,0 +1,148 @@
+// A search end to end: fetchStations of a 2000-record query against the emulator over
+// loopback, 50 ms of latency a request. The lower bound is two round trips: the first page,
+// then every other page at once. A client fetching the pages one after another runs alongside
+// for contrast. Argument: 1 for a new client each query (cold connections), 0 for one client.
+
+#include "dataset.hpp"
+#include "feed/curl_transport.hpp"
+#include "feed/feed_limits.hpp"
+#include "feed/feed_query.hpp"
+#include "feed/fuel_api.hpp"
+#include "feed_emulator.hpp"
+#include "model/feed_record.hpp"
+#include "station_generator.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace daruvel {
+namespace {
+
+using namespace std::chrono;
+using Clock = steady_clock;
+
+constexpr milliseconds latency{50};
+constexpr double centerLatitude = 48.8566;
+constexpr double centerLongitude = 2.3522;
+constexpr double radiusKm = 100;
+
+FeedEmulator& emulator()
+{
+    static const std::unique_ptr<FeedEmulator> running = [] {
+        GeneratorOptions generator;
+        generator.seed = 2024;
+        generator.now = sys_days{2025y / March / 12} + 11h;
+        auto dataset =
+            std::make_shared<const Dataset>(Dataset::fromJson(generateStations(generator)).value());
+        FeedEmulatorOptions options;
+        options.latency = latency;
+        return std::move(FeedEmulator::start(std::move(dataset), options).value());
+    }();
+    return *running;
+}
+
+FeedConfiguration configuration()
+{
+    FeedConfiguration result;
+    result.baseUrl = emulator().recordsUrl();
+    return result;
+}
+
+struct Traffic final : FeedObserver {
+    std::int64_t requests = 0;
+    std::int64_t bytes = 0;
+    std::int64_t connections = 0;
+
+    void requestStarted() override { ++requests; }
+    void requestFinished(std::int64_t bytesReceived, int connectionsOpened) override
+    {
+        bytes += bytesReceived;
+        connections += connectionsOpened;
+    }
+};
+
+void report(benchmark::State& state, const Traffic& traffic, double seconds, std::size_t stations)
+{
+    const auto queries = static_cast<double>(state.iterations());
+    const double bound = duration<double>(2 * latency).count();
+    state.counters["stations"] = static_cast<double>(stations);
+    state.counters["bound_ms"] = bound * 1e3;
+    state.counters["ratio_to_bound"] = seconds / queries / bound;
+    state.counters["requests"] = static_cast<double>(traffic.requests) / queries;
+    state.counters["connections"] = static_cast<double>(traffic.connections) / queries;
+    state.counters["bytes"] = static_cast<double>(traffic.bytes) / queries;
+}
+
+void FetchStations(benchmark::State& state)
+{
+    const bool cold = state.range(0) != 0;
+    auto client = FuelAPI::create(configuration()).value();
+    Traffic traffic;
+    double seconds = 0;
+    std::size_t stations = 0;
+    for (auto _ : state) {
+        if (cold) client = FuelAPI::create(configuration()).value();
+        const auto start = Clock::now();
+        const auto result = client->fetchStations(centerLatitude, centerLongitude, radiusKm,
+                                                  std::stop_token{}, &traffic);
+        const double elapsed = duration<double>(Clock::now() - start).count();
+        if (!result) {
+            state.SkipWithError("fetchStations failed");
+            return;
+        }
+        stations = result->size();
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
+    }
+    report(state, traffic, seconds, stations);
+}
+
+// The same pages, each requested only once the one before it has arrived.
+void SequentialPages(benchmark::State& state)
+{
+    CurlTransport transport(configuration());
+    const std::string where = radiusFilter(centerLatitude, centerLongitude, radiusKm);
+    Traffic traffic;
+    double seconds = 0;
+    std::size_t stations = 0;
+    for (auto _ : state) {
+        const auto session = transport.openSession();
+        const auto start = Clock::now();
+        stations = 0;
+        std::int64_t limit = feedPageSize;
+        for (std::int64_t offset = 0; offset < limit; offset += feedPageSize) {
+            session->start(pageUrl(configuration().baseUrl, where, offset));
+            traffic.requestStarted();
+            const auto finished = session->wait(std::nullopt);
+            const auto* response =
+                finished ? std::get_if<HttpResponse>(&finished->outcome) : nullptr;
+            if (response == nullptr || response->status != 200) {
+                state.SkipWithError("page request failed");
+                return;
+            }
+            traffic.requestFinished(finished->bytesReceived, finished->connectionsOpened);
+            auto page = decodePage(response->body).value();
+            limit = std::min(feedMaxResults, page.total_count);
+            for (RawRecord& record : page.results)
+                stations += makeStation(std::move(record)) ? 1 : 0;
+        }
+        const double elapsed = duration<double>(Clock::now() - start).count();
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
+    }
+    report(state, traffic, seconds, stations);
+}
+
+BENCHMARK(FetchStations)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SequentialPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace daruvel
