@@ -1,6 +1,7 @@
 #include "dataset.hpp"
 
-#include <GeographicLib/Geodesic.hpp>
+#include "ranking/radius_check.hpp"
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
@@ -110,16 +111,14 @@ std::vector<std::size_t> Dataset::matching(const WhereFilter& where) const
         indices.resize(records_.size());
         std::iota(indices.begin(), indices.end(), std::size_t{0});
     } else if (const auto* near = std::get_if<WithinDistance>(&where)) {
-        const auto& geodesic = GeographicLib::Geodesic::WGS84();
+        // Every page of a query asks again: settle most records without the geodesic.
+        const RadiusCheck radius({near->latitude, near->longitude}, near->radiusMeters / 1000);
         const double maxLatitudeGap = near->radiusMeters / minMetresPerDegreeOfLatitude;
         for (std::size_t i = 0; i < records_.size(); ++i) {
             const auto& position = records_[i].position;
             if (!position || std::abs(position->latitude - near->latitude) > maxLatitudeGap)
                 continue;
-            double metres = 0;
-            geodesic.Inverse(near->latitude, near->longitude, position->latitude,
-                             position->longitude, metres);
-            if (metres <= near->radiusMeters) indices.push_back(i);
+            if (radius.contains({position->latitude, position->longitude})) indices.push_back(i);
         }
     } else {
         const auto& ids = std::get<IdIn>(where).ids;
