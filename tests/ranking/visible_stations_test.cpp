@@ -108,6 +108,20 @@ TEST(VisibleStations, FullTankWeighsTheTripAgainstThePrice)
     EXPECT_EQ(ids(visibleStations(fromTheFarSide)), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
+// Distances a few centimetres apart, and equal ones, are settled by the exact geodesic.
+TEST(VisibleStations, NearlyEqualDistancesSortExactly)
+{
+    const std::vector<Station> stations{
+        station(1, east(5.00009), 1.80),  station(2, east(5.00005), 1.80),
+        station(3, east(-5.00007), 1.80), station(4, east(5.00005), 1.80),  // same place as 2
+        station(5, east(4.99), 1.80),
+    };
+    const std::vector<std::int64_t> nearestFirst{5, 2, 4, 3, 1};
+    for (SortMode sort : {SortMode::distance, SortMode::price, SortMode::fullTank}) {
+        EXPECT_EQ(ids(visibleStations(inputFor(stations, sort))), nearestFirst) << rawValue(sort);
+    }
+}
+
 TEST(VisibleStations, NeverListsAStationWithoutThePrice)
 {
     const std::vector<Station> stations{station(1, east(1), std::nullopt),
