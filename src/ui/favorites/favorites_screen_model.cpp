@@ -1,0 +1,145 @@
+#include "ui/favorites/favorites_screen_model.hpp"
+
+#include "ranking/favorite_rows.hpp"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <utility>
+
+namespace daruvel {
+
+namespace {
+
+// A stopped fetch may still be winding down when the next one starts.
+constexpr int maxFetchWorkers = 2;
+
+}  // namespace
+
+FavoritesScreenModel::Fetch FavoritesScreenModel::sharedFeed()
+{
+    return [](std::vector<std::int64_t> ids, std::stop_token stop) {
+        return FuelAPI::shared().fetchStations(ids, std::move(stop));
+    };
+}
+
+FavoritesScreenModel::FavoritesScreenModel(StationStore& store, FavoritesStore& favorites,
+                                           Fetch fetch, QObject* parent)
+    : QObject(parent), store_(store), favorites_(favorites), fetch_(std::move(fetch)), rows_(this)
+{
+    workers_.setMaxThreadCount(maxFetchWorkers);
+    connect(&favorites_, &FavoritesStore::idsChanged, this, [this] {
+        refreshRows();
+        if (active_) loadFavorites();
+    });
+    for (auto changed : {&StationStore::filtersChanged, &StationStore::referenceLocationChanged,
+                         &StationStore::searchCenterChanged})
+        connect(&store_, changed, this, &FavoritesScreenModel::refreshRows);
+}
+
+FavoritesScreenModel::~FavoritesScreenModel()
+{
+    fetchStop_.request_stop();
+    workers_.waitForDone();
+}
+
+void FavoritesScreenModel::setActive(bool active)
+{
+    const bool shown = active && !active_;
+    const bool hidden = !active && active_;
+    active_ = active;
+    emit activeChanged();
+    if (shown) loadFavorites();
+    if (hidden && loading_) {
+        // The screen's fetch ends with it, silently.
+        stopRunningFetch();
+        setLoading(false);
+    }
+}
+
+void FavoritesScreenModel::loadFavorites()
+{
+    const std::vector<std::int64_t> ids(favorites_.ids().begin(), favorites_.ids().end());
+    stopRunningFetch();
+    if (ids.empty()) {
+        stations_.clear();
+        // The stopped fetch was the only one running: nothing loads any more.
+        if (loading_) setLoading(false);
+        refreshRows();
+        return;
+    }
+    setLoading(true);
+
+    fetchStop_ = std::stop_source();
+    const std::uint64_t fetch = newestFetch_;
+    workers_.start([this, fetch, call = fetch_, stop = fetchStop_.get_token(), ids] {
+        auto result = call(ids, stop);
+        QMetaObject::invokeMethod(
+            this,
+            [this, fetch, result = std::move(result)]() mutable {
+                finishFetch(fetch, std::move(result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FavoritesScreenModel::remove(int row)
+{
+    const auto& rows = rows_.rows();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+    const std::int64_t id = rows[static_cast<std::size_t>(row)].stationId;
+    if (favorites_.contains(id)) favorites_.toggle(id);
+}
+
+QVariant FavoritesScreenModel::station(int row) const
+{
+    const auto& rows = rows_.rows();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
+    const std::int64_t id = rows[static_cast<std::size_t>(row)].stationId;
+    const auto found = std::ranges::find(stations_, id, &Station::id);
+    return found == stations_.end() ? QVariant() : QVariant::fromValue(*found);
+}
+
+void FavoritesScreenModel::stopRunningFetch()
+{
+    fetchStop_.request_stop();
+    ++newestFetch_;
+}
+
+void FavoritesScreenModel::finishFetch(std::uint64_t fetch, FuelAPI::Result result)
+{
+    // A superseded fetch leaves everything, loading included, to the newer one.
+    if (fetch != newestFetch_) return;
+    if (result) {
+        stations_ = std::move(result).value();
+        error_.reset();
+        emit errorChanged();
+        refreshRows();
+    } else if (!result.error().isCancellation()) {
+        error_ = QString::fromStdString(result.error().message());
+        emit errorChanged();
+    }
+    setLoading(false);
+}
+
+void FavoritesScreenModel::setLoading(bool loading)
+{
+    loading_ = loading;
+    emit loadingChanged();
+    emit rowsChanged();
+}
+
+void FavoritesScreenModel::refreshRows()
+{
+    const RankingInput input = store_.rankingInput();
+    const auto favorites = favoriteRows(stations_, favorites_.ids(), input.filters.fuel);
+    const auto stats = daruvel::stats(favorites, input.filters.fuel);
+    std::vector<StationRow> rows;
+    rows.reserve(favorites.size());
+    for (const Station* station : favorites)
+        rows.push_back(StationRow::make(*station, input.filters.fuel, stats,
+                                        distanceKm(input, *station), std::nullopt, input.now));
+    rows_.setRows(std::move(rows));
+    emit rowsChanged();
+}
+
+}  // namespace daruvel

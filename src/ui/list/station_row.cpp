@@ -1,0 +1,61 @@
+#include "ui/list/station_row.hpp"
+
+#include "model/french_format.hpp"
+#include "ui/palette.hpp"
+#include "ui/price_color.hpp"
+
+namespace daruvel {
+
+namespace {
+
+constexpr int accentedRanks = 3;
+
+QColor withOpacity(QRgb rgba, double opacity)
+{
+    QColor color = QColor::fromRgba(rgba);
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+}  // namespace
+
+StationRow StationRow::make(const Station& station, FuelType fuel,
+                            const std::optional<PriceStats>& stats, double distanceKm,
+                            std::optional<int> rank, Timestamp now)
+{
+    StationRow row;
+    row.stationId = station.id;
+    row.rank = rank;
+    if (rank)
+        row.rankColor = *rank <= accentedRanks ? withOpacity(palette::accent, 0.2)
+                                               : withOpacity(palette::secondary, 0.12);
+    row.address = text(capitalizeWords(station.address));
+    row.cityLine = text(station.cityLine());
+    row.distanceText = text(formatDistance(distanceKm));
+    row.is24h = station.is24h;
+    row.isHighway = station.isHighway;
+
+    const auto& fuelPrice = station.prices[fuel];
+    row.ageText = text(formatRelativeDate(fuelPrice ? fuelPrice->updatedAt : std::nullopt, now));
+    if (!fuelPrice) {
+        row.priceText = QStringLiteral("—");
+        row.priceColor = QColor::fromRgba(palette::tertiary);
+        return row;
+    }
+    row.hasPrice = true;
+    row.priceText = text(formatPrice(fuelPrice->price));
+    row.priceColor = daruvel::priceColor(fuelPrice->price, stats);
+    if (stats) {
+        row.deltaText = text(formatCentsDelta(fuelPrice->price - stats->average));
+        row.deltaColor =
+            QColor::fromRgba(fuelPrice->price <= stats->average ? palette::green : palette::red);
+    }
+    return row;
+}
+
+}  // namespace daruvel

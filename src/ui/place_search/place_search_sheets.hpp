@@ -1,0 +1,41 @@
+#pragma once
+
+#include "location/location_manager.hpp"
+#include "location/place_completer.hpp"
+#include "location/place_search_model.hpp"
+#include "places/place_index.hpp"
+#include "settings/user_settings.hpp"
+#include "state/station_store.hpp"
+#include "ui/place_search/place_search_session.hpp"
+
+#include <QObject>
+#include <chrono>
+
+namespace daruvel {
+
+// Makes each opening of the place search sheet, for the map and list screens: a fresh
+// field, suggestions and error every time, the recent places kept in the settings.
+class PlaceSearchSheets : public QObject {
+    Q_OBJECT
+
+public:
+    // `index` must outlive this object; `online` may be empty (the offline index only).
+    PlaceSearchSheets(
+        LocationManager& location, StationStore& store, UserSettings settings,
+        const PlaceIndex& index, PlaceCompleter::OnlineSearch online,
+        std::chrono::milliseconds positionWaitInterval = PlaceSearchModel::positionWaitInterval,
+        QObject* parent = nullptr);
+
+    // A new session, owned by `sheet` (the QML sheet that shows it), else by this object.
+    Q_INVOKABLE daruvel::PlaceSearchSession* open(QObject* sheet);
+
+private:
+    LocationManager& location_;
+    StationStore& store_;
+    UserSettings settings_;
+    const PlaceIndex& index_;
+    PlaceCompleter::OnlineSearch online_;
+    std::chrono::milliseconds positionWaitInterval_;
+};
+
+}  // namespace daruvel

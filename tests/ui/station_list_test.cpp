@@ -1,0 +1,240 @@
+#include "screen_fixture.hpp"
+#include "ui/list/station_list_screen_model.hpp"
+#include "ui/list/station_query.hpp"
+#include "ui/list/station_row.hpp"
+#include "ui/palette.hpp"
+
+#include <QtTest>
+
+namespace daruvel {
+
+using screen_testing::makeStation;
+using screen_testing::StationSpec;
+using screen_testing::StoreFixture;
+
+namespace {
+
+QStringList addresses(const StationRows& rows)
+{
+    QStringList result;
+    for (const auto& row : rows.rows()) result.append(row.address);
+    return result;
+}
+
+QList<int> ranks(const StationRows& rows)
+{
+    QList<int> result;
+    for (const auto& row : rows.rows()) result.append(row.rank.value_or(0));
+    return result;
+}
+
+// Five stations, cheapest first: 1.70, 1.75, 1.80, 1.85, 1.90.
+std::vector<Station> fiveStations()
+{
+    return {
+        makeStation({1, "1 RUE DE RIVOLI", "PARIS", "75001", 1.70}),
+        makeStation({2, "2 AVENUE FOCH", "Boulogne", "92100", 1.75, 2}),
+        makeStation({3, "3 ROUTE DE ROUEN", "Orléans", "45000", 1.80, 3}),
+        makeStation({4, "4 QUAI DU 75 NORD", "Lyon", "69001", 1.85, 4}),
+        makeStation({5, "5 PLACE D'ÉVRY", "ÉVRY", "91000", 1.90, 5}),
+    };
+}
+
+}  // namespace
+
+class StationListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void queryNarrowsByAddressCityAndPostalCode_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<qint64>>("kept");
+        using Ids = QList<qint64>;
+        QTest::newRow("empty keeps all") << "" << Ids{1, 2, 3, 4, 5};
+        QTest::newRow("postal prefix and address") << "75" << Ids{1, 4};
+        QTest::newRow("case-insensitive city") << "paris" << Ids{1};
+        QTest::newRow("trailing space kept") << "Paris " << Ids{};
+        QTest::newRow("address words") << "avenue" << Ids{2};
+        QTest::newRow("accent counts") << "orleans" << Ids{};
+        QTest::newRow("accent matches") << "orléans" << Ids{3};
+        QTest::newRow("accented capital") << "évry" << Ids{5};
+        QTest::newRow("postal code is a prefix only") << "100" << Ids{};
+        QTest::newRow("space only") << " " << Ids{1, 2, 3, 4, 5};
+    }
+    void queryNarrowsByAddressCityAndPostalCode()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<qint64>, kept);
+        const auto stations = fiveStations();
+        std::vector<const Station*> pointers;
+        for (const auto& station : stations) pointers.push_back(&station);
+        QList<qint64> ids;
+        for (const Station* station : narrowByQuery(pointers, query.toStdString()))
+            ids.append(station->id);
+        QCOMPARE(ids, kept);
+    }
+
+    void rowShowsPriceDeltaAndCaption()
+    {
+        const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.80, .count = 5};
+        Station station =
+            makeStation({7, "12 RUE SAINT-MARTIN", "PARIS", "75004", 1.70, 1.5, true, true});
+        const auto row =
+            StationRow::make(station, FuelType::gazole, stats, 1.5, 2, screen_testing::fixedNow);
+        QCOMPARE(row.address, QStringLiteral("12 Rue Saint-Martin"));
+        QCOMPARE(row.cityLine, QStringLiteral("75004 Paris"));
+        QCOMPARE(row.distanceText, QStringLiteral("1,5 km"));
+        QCOMPARE(row.ageText, QStringLiteral("il y a 1\u00A0h"));
+        QVERIFY(row.is24h && row.isHighway);
+        QCOMPARE(row.priceText, QStringLiteral("1,700 €"));
+        QCOMPARE(row.deltaText, QStringLiteral("\u221210,0 cts"));
+        QCOMPARE(row.deltaColor, QColor::fromRgba(palette::green));
+
+        const auto dearest = StationRow::make(makeStation({8, "", "", "", 1.85}), FuelType::gazole,
+                                              stats, 1, std::nullopt, screen_testing::fixedNow);
+        QCOMPARE(dearest.deltaColor, QColor::fromRgba(palette::red));
+        QVERIFY(!dearest.rank);
+    }
+
+    void rowWithoutPriceShowsADashAndNoDate()
+    {
+        const auto row =
+            StationRow::make(makeStation({9, "A", "B", "1", std::nullopt}), FuelType::gazole,
+                             std::nullopt, 1, std::nullopt, screen_testing::fixedNow);
+        QVERIFY(!row.hasPrice);
+        QCOMPARE(row.priceText, QStringLiteral("—"));
+        QCOMPARE(row.ageText, QStringLiteral("date inconnue"));
+        QVERIFY(row.deltaText.isEmpty());
+
+        const auto noStats =
+            StationRow::make(makeStation({9, "A", "B", "1", 1.8}), FuelType::gazole, std::nullopt,
+                             1, std::nullopt, screen_testing::fixedNow);
+        QVERIFY(noStats.deltaText.isEmpty());
+        QCOMPARE(noStats.priceColor, QColor::fromRgba(palette::green));
+    }
+
+    void ranksOnlyForPriceDrivenOrders_data()
+    {
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<bool>("ranked");
+        QTest::newRow("price") << int(SortMode::price) << true;
+        QTest::newRow("distance") << int(SortMode::distance) << false;
+        QTest::newRow("updated") << int(SortMode::updated) << false;
+        QTest::newRow("full tank") << int(SortMode::fullTank) << true;
+    }
+    void ranksOnlyForPriceDrivenOrders()
+    {
+        QFETCH(int, sort);
+        QFETCH(bool, ranked);
+        StoreFixture fixture;
+        QVERIFY(fixture.load(fiveStations()));
+        StationListScreenModel model(fixture.store());
+        model.setSortIndex(sort);
+        QCOMPARE(model.sortIndex(), sort);
+        QCOMPARE(ranks(*model.rows()),
+                 (ranked ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0, 0, 0, 0, 0}));
+        if (!ranked) return;
+        const auto& rows = model.rows()->rows();
+        QCOMPARE(rows[2].rankColor, rows[0].rankColor);
+        QVERIFY(rows[3].rankColor != rows[2].rankColor);
+        QCOMPARE(rows[4].rankColor, rows[3].rankColor);
+    }
+
+    void queryRenumbersRowsAndHeaderButNotTheSpread()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.load(fiveStations()));
+        StationListScreenModel model(fixture.store());
+        QCOMPARE(model.headerText(), QStringLiteral("5 stations · Paris · 10 km"));
+        QCOMPARE(model.minText(), QStringLiteral("1,700 €"));
+
+        model.setQuery(QStringLiteral("lyon"));
+        QCOMPARE(addresses(*model.rows()), QStringList{"4 Quai Du 75 Nord"});
+        QCOMPARE(ranks(*model.rows()), QList<int>{1});
+        QCOMPARE(model.headerText(), QStringLiteral("1 stations · Paris · 10 km"));
+        QCOMPARE(model.minText(), QStringLiteral("1,700 €"));
+        QCOMPARE(model.maxText(), QStringLiteral("1,900 €"));
+        QCOMPARE(model.spreadText(),
+                 QStringLiteral("Écart min/max sur un plein de 50 L : **10,00\u00A0€**"));
+    }
+
+    void headerWithoutPlaceNameKeepsBothSeparators()
+    {
+        StoreFixture fixture;
+        std::vector<Station> twelve;
+        for (int id = 1; id <= 12; ++id)
+            twelve.push_back(makeStation({id, "A", "B", "1", 1.8, 0.5 * id}));
+        QVERIFY(fixture.load(twelve, std::nullopt));
+        StationListScreenModel model(fixture.store());
+        QCOMPARE(model.headerText(), QStringLiteral("12 stations ·  · 10 km"));
+    }
+
+    void samePriceEverywhereGivesNoSpread()
+    {
+        StoreFixture fixture;
+        fixture.store().setTankLiters(47.9);
+        QVERIFY(fixture.load(
+            {makeStation({1, "A", "B", "1", 1.8}), makeStation({2, "C", "D", "2", 1.8, 2})}));
+        StationListScreenModel model(fixture.store());
+        QCOMPARE(model.minText(), model.maxText());
+        QCOMPARE(model.averageText(), model.maxText());
+        QCOMPARE(model.spreadText(),
+                 QStringLiteral("Écart min/max sur un plein de 47 L : **0,00\u00A0€**"));
+        for (const auto& row : model.rows()->rows())
+            QCOMPARE(row.priceColor, QColor::fromRgba(palette::green));
+    }
+
+    void loadingRowOnlyOverAnEmptyList()
+    {
+        StoreFixture fixture;
+        StationListScreenModel model(fixture.store());
+        QVERIFY(!model.showsLoadingRow());
+        QVERIFY(!model.hasStats());
+        QCOMPARE(model.headerText(), QStringLiteral("0 stations ·  · 10 km"));
+
+        fixture.store().reload();
+        QVERIFY(model.showsLoadingRow());
+        QVERIFY(QTest::qWaitFor([&] { return !fixture.store().isLoading(); }));
+        QVERIFY(!model.showsLoadingRow());
+
+        QVERIFY(fixture.load(fiveStations()));
+        fixture.store().reload();
+        QVERIFY(fixture.store().isLoading());
+        QVERIFY(!model.showsLoadingRow());
+        QVERIFY(QTest::qWaitFor([&] { return !fixture.store().isLoading(); }));
+    }
+
+    void errorRowKeepsTheRowsAndRetryClearsIt()
+    {
+        StoreFixture fixture;
+        QVERIFY(fixture.load(fiveStations()));
+        StationListScreenModel model(fixture.store());
+        fixture.setAnswer(FeedError::badStatus(503));
+        model.reload();
+        QVERIFY(QTest::qWaitFor([&] { return model.showsErrorRow(); }));
+        QVERIFY(!model.errorMessage().isEmpty());
+        QCOMPARE(model.rows()->rowCount(), 5);
+
+        fixture.setAnswer(fiveStations());
+        model.reload();
+        QVERIFY(!model.showsErrorRow());
+        QVERIFY(QTest::qWaitFor([&] { return !fixture.store().isLoading(); }));
+    }
+
+    void filterSymbolFollowsActiveFilters()
+    {
+        StoreFixture fixture;
+        StationListScreenModel model(fixture.store());
+        QCOMPARE(model.filterSymbol(), QStringLiteral("line.3.horizontal.decrease.circle.fill"));
+        StationFilters filters = fixture.store().filters();
+        filters.maxAgeDays.reset();
+        fixture.store().setFilters(filters);
+        QCOMPARE(model.filterSymbol(), QStringLiteral("line.3.horizontal.decrease.circle"));
+    }
+};
+
+}  // namespace daruvel
+
+QTEST_GUILESS_MAIN(daruvel::StationListTest)
+#include "station_list_test.moc"
