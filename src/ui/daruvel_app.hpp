@@ -1,0 +1,64 @@
+#pragma once
+
+#include "location/location_manager.hpp"
+#include "location/position_provider.hpp"
+#include "settings/defaults_store.hpp"
+#include "state/favorites_store.hpp"
+#include "state/station_store.hpp"
+#include "ui/fuel_chips_model.hpp"
+#include "ui/icons.hpp"
+#include "ui/startup_sequence.hpp"
+#include "ui/store_summary.hpp"
+#include "ui/theme.hpp"
+
+#include <QObject>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace daruvel {
+
+// The app entry's objects: the station store, the location manager and the favourites store,
+// created once here and kept for the life of the process, with what every screen shares
+// (theme, icons, fuel chips, the start-up sequence). registerForQml hands them to QML by type.
+class DaruvelApp : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isDemo READ isDemo CONSTANT)
+
+public:
+    // What the app runs on; tests replace the feed, the positions and the wait.
+    struct Services {
+        std::filesystem::path configDirectory;
+        std::unique_ptr<PositionProvider> positions;
+        StationStore::Fetch fetch = StationStore::sharedFeed();
+        std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
+        bool demo = false;  // prices come from the local demo feed
+    };
+
+    explicit DaruvelApp(Services services, QObject* parent = nullptr);
+
+    StationStore& store() { return store_; }
+    LocationManager& location() { return location_; }
+    FavoritesStore& favorites() { return favorites_; }
+    StartupSequence& startup() { return startup_; }
+    bool isDemo() const { return demo_; }
+
+    // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
+    // LocationManager, FavoritesStore, Theme, Icons, FuelChoices, Startup, StoreSummary, App)
+    // and the QML files and icon font reachable. Once per process.
+    void registerForQml();
+
+private:
+    DefaultsStore defaults_;
+    StationStore store_;
+    LocationManager location_;
+    FavoritesStore favorites_;
+    Theme theme_;
+    Icons icons_;
+    FuelChipsModel fuelChoices_;
+    StartupSequence startup_;
+    StoreSummary summary_;
+    bool demo_;
+};
+
+}  // namespace daruvel

@@ -1,0 +1,90 @@
+#include "feed/version.hpp"
+#include "feed_source.hpp"
+#include "location/fixed_position_provider.hpp"
+#include "location/qt_position_provider.hpp"
+#include "settings/config_directory.hpp"
+#include "ui/app_options.hpp"
+#include "ui/daruvel_app.hpp"
+#include "ui/first_load_screenshot.hpp"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace daruvel {
+
+namespace {
+
+// Long enough for the 5 s position wait and a slow first load.
+constexpr std::chrono::seconds screenshotTimeout{60};
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << "daruvel : " << message << "\n";
+    return 1;
+}
+
+std::unique_ptr<PositionProvider> positionProvider(const AppOptions& options)
+{
+    if (options.position) return std::make_unique<FixedPositionProvider>(*options.position);
+    return std::make_unique<QtPositionProvider>();
+}
+
+int run(QGuiApplication& application)
+{
+    QCommandLineParser parser;
+    addAppOptions(parser);
+    parser.process(application);  // answers --help and --version, refuses unknown options
+    const auto options = readAppOptions(parser);
+    if (!options) return fail(options.error());
+
+    const auto configDir = configDirectory(options->configDir, ConfigEnvironment::fromProcess());
+    if (!configDir) return fail(QStringLiteral("aucun dossier pour les réglages (HOME inconnu)."));
+    auto feed = FeedSource::configure(options->demo, options->feedUrl);
+    if (!feed) return fail(QString::fromStdString(feed.error()));
+
+    DaruvelApp app({.configDirectory = *configDir,
+                    .positions = positionProvider(*options),
+                    .demo = feed->demoUrl().has_value()});
+    app.registerForQml();
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("width"), options->windowSize.width()},
+                                 {QStringLiteral("height"), options->windowSize.height()},
+                                 {QStringLiteral("initialTab"), options->tab}});
+    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window == nullptr) return fail(QStringLiteral("l'interface n'a pas pu être chargée."));
+
+    std::optional<FirstLoadScreenshot> screenshot;
+    if (options->screenshot) {
+        screenshot.emplace(*window, app.startup(), app.store(), *options->screenshot,
+                           screenshotTimeout);
+        QObject::connect(
+            &*screenshot, &FirstLoadScreenshot::finished, &application,
+            [](const QString& error) { QGuiApplication::exit(error.isEmpty() ? 0 : fail(error)); });
+    }
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+
+}  // namespace daruvel
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("daruvel"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Daruvel"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
+    return daruvel::run(application);
+}

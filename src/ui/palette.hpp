@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRgb>
+
+// The named colours the screens use, as the platform draws them in light mode, so that a
+// rule written for "green" or "secondary" looks the same here.
+namespace daruvel::palette {
+
+inline constexpr QRgb green = qRgb(0x34, 0xC7, 0x59);
+inline constexpr QRgb orange = qRgb(0xFF, 0x95, 0x00);
+inline constexpr QRgb red = qRgb(0xFF, 0x3B, 0x30);
+inline constexpr QRgb blue = qRgb(0x00, 0x7A, 0xFF);
+inline constexpr QRgb purple = qRgb(0xAF, 0x52, 0xDE);
+inline constexpr QRgb yellow = qRgb(0xFF, 0xCC, 0x00);
+inline constexpr QRgb accent = blue;
+inline constexpr QRgb primary = qRgb(0x00, 0x00, 0x00);
+inline constexpr QRgb secondary = qRgba(0x3C, 0x3C, 0x43, 0x99);
+inline constexpr QRgb tertiary = qRgba(0x3C, 0x3C, 0x43, 0x4C);
+inline constexpr QRgb background = qRgb(0xF2, 0xF2, 0xF7);
+// The regular translucent material, approximated by a light veil.
+inline constexpr QRgb material = qRgba(0xF9, 0xF9, 0xF9, 0xD9);
+
+}  // namespace daruvel::palette
