@@ -1,12 +1,173 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-ScreenPlaceholder {
-    objectName: "FavoritesScreen"
-    title: "Favoris"
+// The "Favoris" tab: the favourite stations wherever they are, cheapest first, fetched each
+// time the tab shows. A row opens the detail; "Retirer" (swipe left, or the row's button)
+// removes the favourite.
+StackView {
+    id: stack
 
-    FuelChips {
-        width: parent.width
-        height: 40
+    objectName: "FavoritesScreen"
+
+    // The tab layout shows only the current tab: fetching runs while this one is on display.
+    onVisibleChanged: FavoritesModel.active = visible
+    Component.onCompleted: FavoritesModel.active = visible
+
+    initialItem: Page {
+        background: Rectangle { color: Theme.background }
+
+        header: NavigationHeader {
+            title: "Favoris"
+
+            SymbolButton {
+                objectName: "refreshButton"
+                symbol: "arrow.clockwise"
+                onClicked: FavoritesModel.loadFavorites()
+            }
+        }
+
+        RefreshableListView {
+            id: list
+
+            objectName: "favoritesList"
+            anchors.fill: parent
+            model: FavoritesModel.rows
+            refreshing: FavoritesModel.loading && count > 0
+            onRefreshRequested: FavoritesModel.loadFavorites()
+
+            header: Column {
+                width: list.width
+                spacing: 12
+                bottomPadding: 6
+
+                FuelChips {
+                    width: parent.width
+                    height: implicitHeight + 8
+                }
+
+                Column {
+                    objectName: "emptyState"
+                    visible: FavoritesModel.showsEmptyState
+                    width: parent.width
+                    topPadding: 60
+                    spacing: 8
+
+                    SymbolIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        symbol: "star"
+                        font.pixelSize: 48
+                        color: Theme.secondary
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Aucun favori"
+                        font.pixelSize: Theme.title2.pixelSize
+                        font.bold: true
+                        color: Theme.primary
+                    }
+                    Text {
+                        x: 32
+                        width: parent.width - 64
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Touchez l'étoile sur une station pour suivre ses prix ici."
+                        font: Theme.callout
+                        color: Theme.secondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                Text {
+                    objectName: "favoritesError"
+                    visible: FavoritesModel.hasError
+                    x: 16
+                    width: parent.width - 32
+                    text: FavoritesModel.error
+                    font: Theme.footnote
+                    color: Theme.red
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            delegate: SwipeDelegate {
+                id: row
+
+                width: list.width
+                topPadding: 8
+                bottomPadding: 8
+                leftPadding: 16
+                rightPadding: 16
+                background: Rectangle { color: "white" }
+                onClicked: stack.push(detailPage,
+                                      {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})
+                swipe.onCompleted: FavoritesModel.remove(index)
+
+                contentItem: StationRow {
+                    address: model.address
+                    cityLine: model.cityLine
+                    distanceText: model.distanceText
+                    is24h: model.is24h
+                    isHighway: model.isHighway
+                    ageText: model.ageText
+                    hasPrice: model.hasPrice
+                    priceText: model.priceText
+                    priceColor: model.priceColor
+                    deltaText: model.deltaText
+                    deltaColor: model.deltaColor
+                }
+
+                swipe.right: Rectangle {
+                    width: parent.width
+                    height: parent.height
+                    color: Theme.red
+
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+
+                        SymbolIcon { symbol: "star.slash"; color: "white"; font.pixelSize: 20 }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Retirer"
+                            font: Theme.body
+                            color: "white"
+                        }
+                    }
+                }
+
+                // The same removal without a swipe, for a mouse.
+                ToolButton {
+                    objectName: "removeButton"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: 28
+                    height: 28
+                    visible: row.hovered && row.swipe.position === 0
+                    ToolTip.visible: hovered
+                    ToolTip.text: "Retirer"
+                    onClicked: FavoritesModel.remove(index)
+
+                    contentItem: SymbolIcon { symbol: "star.slash"; font.pixelSize: 16; color: Theme.red }
+                }
+            }
+        }
+
+        BusyIndicator {
+            objectName: "favoritesIndicator"
+            anchors.centerIn: parent
+            running: FavoritesModel.showsIndicator
+            visible: running
+        }
+    }
+
+    Component {
+        id: detailPage
+
+        PushedDetail {
+            onBack: stack.pop()
+        }
     }
 }

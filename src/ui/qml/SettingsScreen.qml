@@ -1,7 +1,81 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-ScreenPlaceholder {
+// The "Réglages" tab: the default fuel, the vehicle used for costs, the version and the
+// data source.
+Page {
     objectName: "SettingsScreen"
-    title: "Réglages"
+    background: Rectangle { color: Theme.background }
+
+    header: NavigationHeader { title: "Réglages" }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + 32
+        clip: true
+
+        Column {
+            id: form
+
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 24
+
+            FormSection {
+                header: "Mon véhicule"
+                footer: "Utilisé pour calculer le coût d'un plein, l'économie réalisée et le « coût réel » incluant le trajet jusqu'à la station."
+
+                PickerRow {
+                    objectName: "fuelPicker"
+                    label: "Carburant par défaut"
+                    options: SettingsModel.fuelLabels
+                    currentIndex: SettingsModel.fuelIndex
+                    onActivated: SettingsModel.fuelIndex = index
+                }
+                StepperRow {
+                    objectName: "tankStepper"
+                    label: "Réservoir"
+                    value: SettingsModel.tankText
+                    canIncrease: SettingsModel.canIncreaseTank
+                    canDecrease: SettingsModel.canDecreaseTank
+                    onIncrease: SettingsModel.increaseTank()
+                    onDecrease: SettingsModel.decreaseTank()
+                }
+                StepperRow {
+                    objectName: "consumptionStepper"
+                    label: "Consommation"
+                    value: SettingsModel.consumptionText
+                    canIncrease: SettingsModel.canIncreaseConsumption
+                    canDecrease: SettingsModel.canDecreaseConsumption
+                    onIncrease: SettingsModel.increaseConsumption()
+                    onDecrease: SettingsModel.decreaseConsumption()
+                }
+            }
+
+            FormSection {
+                header: "À propos"
+
+                LabeledRow {
+                    objectName: "versionRow"
+                    label: "Version"
+                    value: SettingsModel.version
+                }
+                LinkRow {
+                    objectName: "officialSiteLink"
+                    symbol: "building.columns"
+                    text: SettingsModel.officialSiteLabel
+                    onClicked: SettingsModel.openOfficialSite()
+                }
+                LinkRow {
+                    objectName: "datasetLink"
+                    symbol: "curlybraces"
+                    text: SettingsModel.datasetLabel
+                    onClicked: SettingsModel.openDataset()
+                }
+            }
+        }
+    }
 }

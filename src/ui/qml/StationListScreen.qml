@@ -1,12 +1,207 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-ScreenPlaceholder {
-    objectName: "StationListScreen"
-    title: "Liste"
+// The "Liste" tab: fuel chips, sort, the price spread, then the stations ranked, narrowed by
+// the search field. A row opens the station's detail; pulling down reloads.
+StackView {
+    id: stack
 
-    FuelChips {
-        width: parent.width
-        height: 40
+    objectName: "StationListScreen"
+
+    initialItem: Page {
+        background: Rectangle { color: Theme.background }
+
+        header: Column {
+            NavigationHeader {
+                width: parent.width
+                title: "Stations"
+
+                leading: SymbolButton {
+                    objectName: "placeSearchButton"
+                    symbol: "mappin.and.ellipse"
+                    onClicked: placeSearch.open()
+                }
+
+                SymbolButton {
+                    objectName: "refreshButton"
+                    symbol: "arrow.clockwise"
+                    onClicked: StationListModel.reload()
+                }
+                SymbolButton {
+                    objectName: "filtersButton"
+                    symbol: StationListModel.filterSymbol
+                    onClicked: filtersSheet.open()
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: queryField.implicitHeight + 8
+                color: Theme.background
+
+                TextField {
+                    id: queryField
+
+                    objectName: "queryField"
+                    x: 16
+                    width: parent.width - 32
+                    placeholderText: "Filtrer par adresse, ville…"
+                    text: StationListModel.query
+                    font: Theme.body
+                    onTextEdited: StationListModel.query = text
+                }
+            }
+        }
+
+        RefreshableListView {
+            id: list
+
+            objectName: "stationList"
+            anchors.fill: parent
+            model: StationListModel.rows
+            refreshing: StationStore.isLoading && count > 0
+            onRefreshRequested: StationListModel.reload()
+
+            header: Column {
+                width: list.width
+                spacing: 12
+                bottomPadding: 6
+
+                FuelChips {
+                    width: parent.width
+                    height: implicitHeight + 8
+                }
+
+                FormSection {
+                    PickerRow {
+                        objectName: "sortPicker"
+                        label: "Trier par"
+                        options: StationListModel.sortLabels
+                        currentIndex: StationListModel.sortIndex
+                        onActivated: StationListModel.sortIndex = index
+                    }
+                }
+
+                FormSection {
+                    objectName: "statsSection"
+                    visible: StationListModel.hasStats
+
+                    RowLayout {
+                        x: 16
+                        width: parent.width - 32
+                        height: 52
+
+                        StatPill { title: "Min"; value: StationListModel.minText; color: Theme.green }
+                        Item { Layout.fillWidth: true }
+                        StatPill {
+                            title: "Moyenne"
+                            value: StationListModel.averageText
+                            color: Theme.orange
+                        }
+                        Item { Layout.fillWidth: true }
+                        StatPill { title: "Max"; value: StationListModel.maxText; color: Theme.red }
+                    }
+                    Text {
+                        objectName: "spreadText"
+                        x: 16
+                        width: parent.width - 32
+                        height: implicitHeight + 16
+                        verticalAlignment: Text.AlignVCenter
+                        text: StationListModel.spreadText
+                        textFormat: Text.MarkdownText
+                        font: Theme.footnote
+                        color: Theme.primary
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                Text {
+                    objectName: "sectionHeader"
+                    x: 16
+                    text: StationListModel.headerText
+                    font: Theme.footnote
+                    color: Theme.secondary
+                }
+
+                RowLayout {
+                    objectName: "loadingRow"
+                    visible: StationListModel.showsLoadingRow
+                    x: 16
+                    spacing: 8
+
+                    BusyIndicator { Layout.preferredWidth: 24; Layout.preferredHeight: 24 }
+                    Text { text: "Chargement…"; font: Theme.body; color: Theme.primary }
+                }
+
+                Column {
+                    objectName: "errorRow"
+                    visible: StationListModel.showsErrorRow
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 4
+
+                    Text {
+                        width: parent.width
+                        text: StationListModel.errorMessage
+                        font: Theme.footnote
+                        color: Theme.primary
+                        wrapMode: Text.Wrap
+                    }
+                    Button {
+                        objectName: "retryButton"
+                        flat: true
+                        text: "Réessayer"
+                        onClicked: StationListModel.reload()
+                    }
+                }
+            }
+
+            delegate: ItemDelegate {
+                width: list.width
+                topPadding: 8
+                bottomPadding: 8
+                leftPadding: 16
+                rightPadding: 16
+                background: Rectangle { color: "white" }
+                onClicked: stack.push(detailPage, {model: ScreenModels.stationDetail(model.stationId)})
+
+                contentItem: StationRow {
+                    hasRank: model.hasRank
+                    rank: model.rank
+                    rankColor: model.rankColor
+                    address: model.address
+                    cityLine: model.cityLine
+                    distanceText: model.distanceText
+                    is24h: model.is24h
+                    isHighway: model.isHighway
+                    ageText: model.ageText
+                    hasPrice: model.hasPrice
+                    priceText: model.priceText
+                    priceColor: model.priceColor
+                    deltaText: model.deltaText
+                    deltaColor: model.deltaColor
+                }
+            }
+        }
+    }
+
+    Component {
+        id: detailPage
+
+        PushedDetail {
+            onBack: stack.pop()
+        }
+    }
+
+    PlaceSearchView {
+        id: placeSearch
+
+        onChosen: StationListModel.choosePlace(coordinate, name)
+    }
+
+    FiltersSheet {
+        id: filtersSheet
     }
 }

@@ -1,0 +1,166 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import Daruvel 1.0
+
+// The place search sheet: a field, "Autour de moi" and the recent places while it is empty,
+// the suggestions as it is typed. Every opening starts fresh; a choice is handed out with
+// `chosen` and closes the sheet.
+BottomSheet {
+    id: sheet
+
+    signal chosen(var coordinate, string name)
+
+    objectName: "placeSearchSheet"
+    mediumAllowed: false
+    dragMargin: 0  // opened by its button only; a swipe down still closes it
+    onAboutToShow: content.active = true
+    onClosed: content.active = false
+
+    Loader {
+        id: content
+
+        anchors.fill: parent
+        active: false
+
+        sourceComponent: Item {
+            id: body
+
+            readonly property var session: PlaceSearches.open(body)
+            readonly property var search: session.model
+
+            Connections {
+                target: body.session
+
+                function onChosen(coordinate, name) {
+                    sheet.chosen(coordinate, name)
+                }
+            }
+            Connections {
+                target: body.search
+
+                function onCloseRequested() {
+                    sheet.close()
+                }
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 52
+
+                    Button {
+                        objectName: "closeButton"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        flat: true
+                        text: "Fermer"
+                        font: Theme.body
+                        Material.foreground: Theme.accent
+                        onClicked: sheet.close()
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: "Rechercher un lieu"
+                        font: Theme.headline
+                        color: Theme.primary
+                    }
+                }
+
+                TextField {
+                    objectName: "placeField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    placeholderText: "Ville, adresse, code postal…"
+                    font: Theme.body
+                    focus: true
+                    onTextEdited: body.search.query = text
+                }
+
+                Flickable {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentHeight: rows.implicitHeight + 32
+                    clip: true
+
+                    Column {
+                        id: rows
+
+                        y: 16
+                        width: parent.width
+                        spacing: 16
+
+                        FormSection {
+                            visible: body.search.showsMyLocation
+
+                            PlaceRow {
+                                objectName: "myLocationRow"
+                                symbol: "location.fill"
+                                title: "Autour de moi"
+                                accent: true
+                                onClicked: body.search.useMyLocation()
+                            }
+                        }
+
+                        FormSection {
+                            objectName: "recentsSection"
+                            visible: body.search.showsRecents
+                            header: "Récents"
+
+                            Repeater {
+                                model: body.search.recentNames
+
+                                PlaceRow {
+                                    symbol: "clock.arrow.circlepath"
+                                    title: modelData
+                                    onClicked: body.search.chooseRecent(index)
+                                }
+                            }
+                        }
+
+                        Text {
+                            objectName: "placeError"
+                            visible: body.search.errorText !== ""
+                            x: 16
+                            width: parent.width - 32
+                            text: body.search.errorText
+                            font: Theme.footnote
+                            color: Theme.red
+                            wrapMode: Text.Wrap
+                        }
+
+                        FormSection {
+                            objectName: "suggestions"
+                            visible: suggestionRepeater.count > 0
+
+                            Repeater {
+                                id: suggestionRepeater
+
+                                model: body.search.completer
+
+                                PlaceRow {
+                                    title: model.title
+                                    subtitle: model.subtitle
+                                    onClicked: body.search.resolve(index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            BusyIndicator {
+                objectName: "resolvingIndicator"
+                anchors.centerIn: parent
+                running: body.search.resolving
+                visible: running
+            }
+        }
+    }
+}
