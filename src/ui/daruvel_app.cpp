@@ -1,5 +1,6 @@
 #include "ui/daruvel_app.hpp"
 
+#include "ui/external_hosts.hpp"
 #include "ui/ui_resources.hpp"
 
 #include <QQmlEngine>
@@ -9,6 +10,12 @@ namespace daruvel {
 namespace {
 
 constexpr char qmlModule[] = "Daruvel";
+
+std::optional<std::string> tileServerFromEnvironment()
+{
+    if (!qEnvironmentVariableIsSet(ExternalHosts::tileServerVariable)) return std::nullopt;
+    return qEnvironmentVariable(ExternalHosts::tileServerVariable).toStdString();
+}
 
 }  // namespace
 
@@ -21,6 +28,9 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       fuelChoices_(store_),
       startup_(store_, location_, services.positionCheckInterval),
       summary_(store_),
+      urlOpener_(std::move(services.urlOpener)),
+      screens_(store_, favorites_, *urlOpener_,
+               ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       demo_(services.demo)
 {
 }
@@ -37,6 +47,8 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Startup", &startup_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StoreSummary", &summary_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "App", this);
+    ScreenModels::registerTypes(qmlModule);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "ScreenModels", &screens_);
 }
 
 }  // namespace daruvel

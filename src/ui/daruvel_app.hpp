@@ -5,8 +5,10 @@
 #include "settings/defaults_store.hpp"
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
+#include "ui/detail/url_opener.hpp"
 #include "ui/fuel_chips_model.hpp"
 #include "ui/icons.hpp"
+#include "ui/screen_models.hpp"
 #include "ui/startup_sequence.hpp"
 #include "ui/store_summary.hpp"
 #include "ui/theme.hpp"
@@ -33,6 +35,7 @@ public:
         StationStore::Fetch fetch = StationStore::sharedFeed();
         std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
         bool demo = false;  // prices come from the local demo feed
+        std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -41,10 +44,12 @@ public:
     LocationManager& location() { return location_; }
     FavoritesStore& favorites() { return favorites_; }
     StartupSequence& startup() { return startup_; }
+    ScreenModels& screens() { return screens_; }
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
-    // LocationManager, FavoritesStore, Theme, Icons, FuelChoices, Startup, StoreSummary, App)
+    // LocationManager, FavoritesStore, Theme, Icons, FuelChoices, Startup, StoreSummary, App,
+    // ScreenModels)
     // and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
@@ -58,6 +63,8 @@ private:
     FuelChipsModel fuelChoices_;
     StartupSequence startup_;
     StoreSummary summary_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    ScreenModels screens_;
     bool demo_;
 };
 

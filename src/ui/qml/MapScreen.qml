@@ -1,12 +1,282 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtLocation 5.15
+import QtPositioning 5.15
 import Daruvel 1.0
 
-ScreenPlaceholder {
-    objectName: "MapScreen"
-    title: "Carte"
+// The first tab: the stations as price markers around the search circle, the place and
+// filters buttons with the fuel chips on top, the search-here button and the status bar below.
+Page {
+    id: screen
 
-    FuelChips {
-        width: parent.width
-        height: 40
+    readonly property MapScreenModel model: ScreenModels.map
+
+    objectName: "MapScreen"
+    background: null
+
+    Map {
+        id: map
+
+        objectName: "map"
+        anchors.fill: parent
+        color: Theme.background
+        copyrightsVisible: true
+        plugin: Plugin {
+            name: screen.model.mapPluginName
+
+            // Tiles from the one server of the settings; no look-up of other providers.
+            PluginParameter { name: "osm.mapping.custom.host"; value: screen.model.tileServer }
+            PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
+            PluginParameter { name: "osm.useragent"; value: screen.model.userAgent }
+            PluginParameter {
+                name: "osm.mapping.custom.datacopyright"
+                value: "<a href='https://www.openstreetmap.org/copyright'>OpenStreetMap</a> contributors"
+            }
+        }
+
+        onSupportedMapTypesChanged: {
+            for (let i = 0; i < supportedMapTypes.length; ++i) {
+                if (supportedMapTypes[i].style === MapType.CustomMap)
+                    activeMapType = supportedMapTypes[i]
+            }
+        }
+
+        // The region is taken only once the camera rests.
+        onCenterChanged: restTimer.restart()
+        onZoomLevelChanged: restTimer.restart()
+        onWidthChanged: restTimer.restart()
+        onHeightChanged: restTimer.restart()
+
+        Timer {
+            id: restTimer
+
+            interval: 300
+            onTriggered: {
+                const region = map.visibleRegion.boundingGeoRectangle()
+                if (region.isValid)
+                    screen.model.cameraRested(region.center, region.height, region.width)
+            }
+        }
+
+        MapQuickItem {
+            objectName: "devicePosition"
+            visible: screen.model.devicePosition.isValid
+            coordinate: screen.model.devicePosition
+            anchorPoint.x: dot.width / 2
+            anchorPoint.y: dot.height / 2
+            sourceItem: Rectangle {
+                id: dot
+
+                width: 18
+                height: 18
+                radius: 9
+                color: Theme.blue
+                border.color: "white"
+                border.width: 3
+            }
+        }
+
+        MapItemView {
+            model: screen.model.markers
+
+            delegate: MapQuickItem {
+                coordinate: model.coordinate
+                anchorPoint.x: priceMarker.width / 2
+                anchorPoint.y: priceMarker.height
+                z: model.isSelected ? 2 : 1
+                sourceItem: PriceMarker {
+                    id: priceMarker
+
+                    objectName: "marker_" + model.stationId
+                    priceText: model.priceText
+                    color: model.color
+                    isBest: model.isBest
+                    isSelected: model.isSelected
+                    Accessible.name: model.title
+                    onTapped: screen.model.select(model.stationId)
+                }
+            }
+        }
+
+        MapCircle {
+            objectName: "searchCircle"
+            center: screen.model.circleCenter
+            radius: screen.model.circleRadiusMeters
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06)
+            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.5)
+            border.width: 1
+        }
     }
+
+    Connections {
+        target: screen.model
+
+        function onRecenterRequested(center, latitudeDelta, longitudeDelta) {
+            map.fitViewportToGeoShape(QtPositioning.rectangle(center, longitudeDelta, latitudeDelta), 0)
+        }
+        function onSelectionChanged() {
+            if (screen.model.hasSelection)
+                detailSheet.openStation(screen.model.selectedStationId)
+        }
+    }
+
+    MapControls {
+        anchors.right: parent.right
+        anchors.top: topInset.bottom
+        anchors.margins: 12
+        map: map
+        model: screen.model
+    }
+
+    Column {
+        id: topInset
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 4
+        spacing: 10
+
+        Row {
+            x: 16
+            width: parent.width - 32
+            spacing: 10
+
+            AbstractButton {
+                objectName: "searchField"
+                width: parent.width - filtersButton.width - parent.spacing
+                height: filtersButton.height
+                padding: 12
+
+                background: Rectangle {
+                    radius: 14
+                    color: Theme.material
+                }
+                contentItem: Row {
+                    spacing: 8
+
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "magnifyingglass"
+                        font.pixelSize: 20
+                        color: Theme.secondary
+                    }
+                    Text {
+                        objectName: "placeText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 28
+                        text: screen.model.placeText
+                        font: Theme.body
+                        color: screen.model.hasPlaceName ? Theme.primary : Theme.secondary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+
+            AbstractButton {
+                id: filtersButton
+
+                objectName: "filtersButton"
+                width: 46
+                height: 46
+                onClicked: filtersSheet.open()
+
+                background: Rectangle {
+                    radius: 14
+                    color: Theme.material
+                }
+                contentItem: SymbolIcon {
+                    symbol: "line.3.horizontal.decrease"
+                    font.pixelSize: Theme.title3.pixelSize + 4
+                    font.weight: Font.DemiBold
+                }
+
+                Rectangle {
+                    objectName: "filterBadge"
+                    visible: screen.model.filterBadgeCount >= 1
+                    x: parent.width - width + 6
+                    y: -6
+                    width: Math.max(height, badgeText.implicitWidth + 10)
+                    height: badgeText.implicitHeight + 10
+                    radius: height / 2
+                    color: Theme.accent
+
+                    Text {
+                        id: badgeText
+
+                        anchors.centerIn: parent
+                        text: screen.model.filterBadgeCount
+                        font.pixelSize: Theme.caption2.pixelSize
+                        font.bold: true
+                        color: "white"
+                    }
+                }
+            }
+        }
+
+        FuelChips {
+            width: parent.width
+            height: implicitHeight
+        }
+    }
+
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottomMargin: 6
+        spacing: 8
+
+        AbstractButton {
+            objectName: "searchHereButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: screen.model.showsSearchHereButton
+            leftPadding: 14
+            rightPadding: 14
+            topPadding: 9
+            bottomPadding: 9
+            onClicked: screen.model.searchHere()
+
+            background: Rectangle {
+                radius: height / 2
+                color: Theme.material
+            }
+            contentItem: Row {
+                spacing: 6
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "arrow.clockwise"
+                    font.pixelSize: 17
+                    color: Theme.accent
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Rechercher dans cette zone"
+                    font.pixelSize: Theme.subheadline.pixelSize
+                    font.weight: Font.DemiBold
+                    color: Theme.accent
+                }
+            }
+        }
+
+        MapStatusBar {
+            x: 16
+            width: parent.width - 32
+            model: screen.model
+        }
+    }
+
+    StationDetailSheet {
+        id: detailSheet
+
+        onClosed: screen.model.clearSelection()
+    }
+
+    FiltersSheet {
+        id: filtersSheet
+    }
+
+    Component.onCompleted: Qt.callLater(screen.model.screenShown)
 }

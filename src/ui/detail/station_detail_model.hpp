@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/station.hpp"
+#include "state/favorites_store.hpp"
+#include "state/station_store.hpp"
+#include "ui/detail/url_opener.hpp"
+#include "ui/external_hosts.hpp"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+namespace daruvel {
+
+// Everything the station detail shows, ready to draw: the header with its badges, the chosen
+// fuel's price and costs, all six prices, hours, services and the source line; and its
+// actions: the three navigation links, sharing and the favourite star. Recomputed from the
+// stores on each read; `changed` fires when any of them changes. Main thread only.
+class StationDetailModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 stationId READ stationId CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString address READ address CONSTANT)
+    Q_PROPERTY(QString cityLine READ cityLine CONSTANT)
+    // Each a map of text, symbol and color.
+    Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
+
+    Q_PROPERTY(bool hasPrice READ hasPrice NOTIFY changed)
+    Q_PROPERTY(QString priceHeader READ priceHeader NOTIFY changed)
+    Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
+    Q_PROPERTY(QColor priceColor READ priceColor NOTIFY changed)
+    Q_PROPERTY(QString deltaText READ deltaText NOTIFY changed)  // empty without stats
+    Q_PROPERTY(QColor deltaColor READ deltaColor NOTIFY changed)
+    Q_PROPERTY(QString tankLabel READ tankLabel NOTIFY changed)
+    Q_PROPERTY(QString tankValue READ tankValue NOTIFY changed)
+    Q_PROPERTY(QString savingText READ savingText NOTIFY changed)      // empty: no row
+    Q_PROPERTY(QString realCostText READ realCostText NOTIFY changed)  // empty: no row
+    Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed)
+
+    // Each a map of fuel, label, dotColor, selected, priceText, updatedText, shortage.
+    Q_PROPERTY(QVariantList fuelRows READ fuelRows NOTIFY changed)
+    // Each a map of name and hours; empty when the section is not shown.
+    Q_PROPERTY(QVariantList hours READ hours CONSTANT)
+    // Each a map of name and symbol, in code-point order of the names.
+    Q_PROPERTY(QVariantList services READ services CONSTANT)
+    Q_PROPERTY(QString sourceText READ sourceText CONSTANT)
+
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
+    Q_PROPERTY(QString favoriteSymbol READ favoriteSymbol NOTIFY changed)
+    Q_PROPERTY(QString shareText READ shareText NOTIFY changed)
+
+public:
+    StationDetailModel(Station station, StationStore& store, FavoritesStore& favorites,
+                       UrlOpener& opener, ExternalHosts hosts,
+                       StationStore::Now now = StationStore::systemNow, QObject* parent = nullptr);
+
+    static constexpr char shareConfirmation[] = "Copié dans le presse-papiers";
+
+    qint64 stationId() const { return station_.id; }
+    QString title() const;
+    QString address() const;
+    QString cityLine() const;
+    QVariantList badges() const;
+
+    bool hasPrice() const { return price().has_value(); }
+    QString priceHeader() const;
+    QString priceText() const;
+    QColor priceColor() const;
+    QString deltaText() const;
+    QColor deltaColor() const;
+    QString tankLabel() const;
+    QString tankValue() const;
+    QString savingText() const;
+    QString realCostText() const;
+    QString updatedText() const;
+
+    QVariantList fuelRows() const;
+    QVariantList hours() const;
+    QVariantList services() const;
+    QString sourceText() const;
+
+    bool isFavorite() const;
+    QString favoriteSymbol() const;
+    QString shareText() const;
+
+    Q_INVOKABLE void openPlans();
+    Q_INVOKABLE void openGoogleMaps();
+    Q_INVOKABLE void openWaze();
+    Q_INVOKABLE void toggleFavorite();
+    // Copies the share text to the clipboard, then reports it with `shared`.
+    Q_INVOKABLE void share();
+
+signals:
+    void changed();
+    // The share text is on the clipboard; the view shows shareConfirmation.
+    void shared(const QString& confirmation);
+
+private:
+    FuelType fuel() const { return store_.filters().fuel; }
+    std::optional<double> price() const { return station_.price(fuel()); }
+    std::optional<PriceStats> stats() const;
+
+    Station station_;
+    StationStore& store_;
+    FavoritesStore& favorites_;
+    UrlOpener& opener_;
+    ExternalHosts hosts_;
+    StationStore::Now now_;
+};
+
+}  // namespace daruvel

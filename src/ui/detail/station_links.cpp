@@ -1,0 +1,40 @@
+#include "ui/detail/station_links.hpp"
+
+#include "model/french_format.hpp"
+#include "ui/detail/coordinate_text.hpp"
+
+namespace daruvel {
+
+AppLinks plansLinks(const Station& station, const ExternalHosts& hosts)
+{
+    const std::string at = coordinateText(Coordinate::of(station));
+    return {"geo:" + at + "?q=" + at, "https://" + hosts.openStreetMapHost +
+                                          "/directions?engine=fossgis_osrm_car&route=%3B" + at};
+}
+
+AppLinks googleMapsLinks(const Station& station, const ExternalHosts& hosts)
+{
+    const std::string at = coordinateText(Coordinate::of(station));
+    return {"comgooglemaps://?daddr=" + at + "&directionsmode=driving",
+            "https://" + hosts.googleMapsHost + "/maps/dir/?api=1&destination=" + at};
+}
+
+AppLinks wazeLinks(const Station& station, const ExternalHosts& hosts)
+{
+    const std::string at = coordinateText(Coordinate::of(station));
+    return {"waze://?ll=" + at + "&navigate=yes",
+            "https://" + hosts.wazeHost + "/ul?ll=" + at + "&navigate=yes"};
+}
+
+std::string shareText(const Station& station, FuelType fuel, const ExternalHosts& hosts)
+{
+    std::string text = "\u26FD\uFE0F ";
+    if (const auto price = station.price(fuel))
+        text += std::string(label(fuel)) + " à " + formatPrice(*price);
+    text += " \u2013 " + capitalizeWords(station.address) + ", " + station.cityLine() + "\n";
+    text += "https://" + hosts.appleMapsHost + "/?ll=" + coordinateText(Coordinate::of(station)) +
+            "&q=Station";
+    return text;
+}
+
+}  // namespace daruvel

@@ -1,0 +1,193 @@
+#include "ui/map/map_screen_model.hpp"
+
+#include "feed/version.hpp"
+#include "model/french_format.hpp"
+
+#include <cmath>
+
+namespace daruvel {
+
+namespace {
+
+QString priceText(const std::optional<PriceStats>& stats, double PriceStats::*field)
+{
+    return stats ? QString::fromStdString(formatPrice((*stats).*field)) : QString();
+}
+
+}  // namespace
+
+MapScreenModel::MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent)
+    : QObject(parent),
+      store_(store),
+      tileServer_(hosts.tileServer),
+      observedCenter_(store.searchCenter()),
+      observedRadiusKm_(store.filters().radiusKm)
+{
+    for (auto signal : {&StationStore::stationsChanged, &StationStore::isLoadingChanged,
+                        &StationStore::errorMessageChanged, &StationStore::searchedPlaceNameChanged,
+                        &StationStore::referenceLocationChanged})
+        connect(&store_, signal, this, &MapScreenModel::refresh);
+    connect(&store_, &StationStore::searchCenterChanged, this,
+            &MapScreenModel::onSearchCenterChanged);
+    connect(&store_, &StationStore::filtersChanged, this, &MapScreenModel::onFiltersChanged);
+    refresh();
+}
+
+QString MapScreenModel::placeText() const
+{
+    return store_.searchedPlaceName().value_or(QString::fromUtf8(placeholder));
+}
+
+MapScreenModel::Status MapScreenModel::status() const
+{
+    const auto visible = store_.visibleStations();
+    switch (statusBarCase(store_.isLoading(), store_.hasErrorMessage(),
+                          store_.stats(visible).has_value())) {
+        case StatusBarCase::loading:
+            return Status::Loading;
+        case StatusBarCase::error:
+            return Status::Error;
+        case StatusBarCase::noStation:
+            return Status::NoStation;
+        case StatusBarCase::stats:
+            break;
+    }
+    return Status::Stats;
+}
+
+QString MapScreenModel::minText() const
+{
+    return priceText(store_.stats(store_.visibleStations()), &PriceStats::min);
+}
+
+QString MapScreenModel::averageText() const
+{
+    return priceText(store_.stats(store_.visibleStations()), &PriceStats::average);
+}
+
+QString MapScreenModel::maxText() const
+{
+    return priceText(store_.stats(store_.visibleStations()), &PriceStats::max);
+}
+
+bool MapScreenModel::showsSearchHereButton() const
+{
+    return daruvel::showsSearchHereButton(visibleRegion_, store_.isLoading(), store_.searchCenter(),
+                                          store_.filters().radiusKm);
+}
+
+QGeoCoordinate MapScreenModel::circleCenter() const
+{
+    const Coordinate center = store_.searchCenter();
+    return {center.latitude, center.longitude};
+}
+
+QString MapScreenModel::mapPluginName() const
+{
+    return tileServer_.empty() ? QStringLiteral("itemsoverlay") : QStringLiteral("osm");
+}
+
+QString MapScreenModel::userAgent() const
+{
+    return QStringLiteral("Daruvel/%1 (fuel price finder; Qt Location)")
+        .arg(QString::fromLatin1(projectVersion));
+}
+
+QGeoCoordinate MapScreenModel::devicePosition() const
+{
+    const auto position = store_.referenceLocation();
+    return position ? QGeoCoordinate(position->latitude, position->longitude) : QGeoCoordinate();
+}
+
+QVariantMap MapScreenModel::scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
+                                     double spanWidth, double maxWidth) const
+{
+    const double spanMeters = left.distanceTo(right);
+    if (!(spanMeters > 0) || !(spanWidth > 0)) return {};
+    const double maxMeters = spanMeters * maxWidth / spanWidth;
+    const double power = std::pow(10.0, std::floor(std::log10(maxMeters)));
+    double meters = power;
+    for (const double step : {2.0, 5.0})
+        if (step * power <= maxMeters) meters = step * power;
+    return {{QStringLiteral("text"), QString::fromStdString(formatDistance(meters / 1000))},
+            {QStringLiteral("width"), meters * spanWidth / spanMeters}};
+}
+
+void MapScreenModel::screenShown()
+{
+    recenter(store_.searchCenter());
+}
+
+void MapScreenModel::cameraRested(const QGeoCoordinate& center, double latitudeDelta,
+                                  double longitudeDelta)
+{
+    visibleRegion_ =
+        MapRegion{{center.latitude(), center.longitude()}, latitudeDelta, longitudeDelta};
+    emit changed();
+}
+
+void MapScreenModel::searchHere()
+{
+    if (!visibleRegion_) return;
+    store_.search(visibleRegion_->center, QString::fromUtf8(searchHerePlaceName),
+                  searchHereRadiusKm(*visibleRegion_));
+}
+
+void MapScreenModel::choosePlace(const QGeoCoordinate& coordinate, const QString& name)
+{
+    const Coordinate center{coordinate.latitude(), coordinate.longitude()};
+    store_.search(center, name, std::nullopt);
+    recenter(center);
+}
+
+void MapScreenModel::select(qint64 stationId)
+{
+    selected_ = stationId;
+    emit selectionChanged();
+    refresh();
+}
+
+void MapScreenModel::clearSelection()
+{
+    selected_.reset();
+    emit selectionChanged();
+    refresh();
+}
+
+void MapScreenModel::refresh()
+{
+    const auto visible = store_.visibleStations();
+    markers_.setMarkers(
+        priceMarkers(visible, store_.filters().fuel, store_.stats(visible), selected_));
+    emit changed();
+}
+
+void MapScreenModel::recenter(Coordinate center)
+{
+    const MapRegion region = cameraRegion(center, store_.filters().radiusKm);
+    emit recenterRequested(QGeoCoordinate(center.latitude, center.longitude), region.latitudeDelta,
+                           region.longitudeDelta);
+}
+
+// The whole centre is watched, so a search due east or west of the last one moves the camera too.
+void MapScreenModel::onSearchCenterChanged()
+{
+    const Coordinate center = store_.searchCenter();
+    if (center != observedCenter_) {
+        observedCenter_ = center;
+        recenter(center);
+    }
+    refresh();
+}
+
+void MapScreenModel::onFiltersChanged()
+{
+    const double radius = store_.filters().radiusKm;
+    if (radius != observedRadiusKm_) {
+        observedRadiusKm_ = radius;
+        recenter(store_.searchCenter());
+    }
+    refresh();
+}
+
+}  // namespace daruvel

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "state/station_store.hpp"
+#include "ui/external_hosts.hpp"
+#include "ui/map/map_region.hpp"
+#include "ui/map/marker_list_model.hpp"
+#include "ui/map/status_bar_case.hpp"
+
+#include <QColor>
+#include <QGeoCoordinate>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <cstdint>
+#include <optional>
+
+namespace daruvel {
+
+// The map screen's logic over the shared station store: the texts and flags of its top and
+// bottom insets, the markers, the search circle, the selection whose detail sheet is open,
+// and when and where the camera goes. Main thread only.
+class MapScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString placeText READ placeText NOTIFY changed)
+    Q_PROPERTY(bool hasPlaceName READ hasPlaceName NOTIFY changed)
+    Q_PROPERTY(int filterBadgeCount READ filterBadgeCount NOTIFY changed)
+    Q_PROPERTY(daruvel::MapScreenModel::Status status READ status NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QString minText READ minText NOTIFY changed)
+    Q_PROPERTY(QString averageText READ averageText NOTIFY changed)
+    Q_PROPERTY(QString maxText READ maxText NOTIFY changed)
+    Q_PROPERTY(int stationCount READ stationCount NOTIFY changed)
+    Q_PROPERTY(bool showsSearchHereButton READ showsSearchHereButton NOTIFY changed)
+    Q_PROPERTY(QGeoCoordinate circleCenter READ circleCenter NOTIFY changed)
+    Q_PROPERTY(double circleRadiusMeters READ circleRadiusMeters NOTIFY changed)
+    Q_PROPERTY(daruvel::MarkerListModel* markers READ markers CONSTANT)
+    // The device, as last copied into the store; invalid while unknown.
+    Q_PROPERTY(QGeoCoordinate devicePosition READ devicePosition NOTIFY changed)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    Q_PROPERTY(qint64 selectedStationId READ selectedStationId NOTIFY selectionChanged)
+    // "itemsoverlay" (no tiles, a plain background) when no tile server is set, else "osm".
+    Q_PROPERTY(QString mapPluginName READ mapPluginName CONSTANT)
+    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+    Q_PROPERTY(QString userAgent READ userAgent CONSTANT)
+
+public:
+    enum class Status { Loading, Error, NoStation, Stats };
+    Q_ENUM(Status)
+
+    static constexpr char placeholder[] = "Ville, adresse, code postal…";
+    static constexpr char searchHerePlaceName[] = "Zone de la carte";
+
+    MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent = nullptr);
+
+    QString placeText() const;
+    bool hasPlaceName() const { return store_.hasSearchedPlaceName(); }
+    int filterBadgeCount() const { return store_.filters().activeFilterCount(); }
+    Status status() const;
+    QString errorMessage() const { return store_.errorMessage().value_or(QString()); }
+    QString minText() const;
+    QString averageText() const;
+    QString maxText() const;
+    int stationCount() const { return static_cast<int>(store_.visibleStations().size()); }
+    bool showsSearchHereButton() const;
+    QGeoCoordinate circleCenter() const;
+    double circleRadiusMeters() const { return store_.filters().radiusKm * 1000; }
+    MarkerListModel* markers() { return &markers_; }
+    QGeoCoordinate devicePosition() const;
+    bool hasSelection() const { return selected_.has_value(); }
+    qint64 selectedStationId() const { return selected_.value_or(-1); }
+    QString mapPluginName() const;
+    QString tileServer() const { return QString::fromStdString(tileServer_); }
+    QString userAgent() const;
+
+    const std::optional<MapRegion>& visibleRegion() const { return visibleRegion_; }
+
+    // The screen is shown: the camera goes to the search.
+    Q_INVOKABLE void screenShown();
+    // The camera came to rest showing this region.
+    Q_INVOKABLE void cameraRested(const QGeoCoordinate& center, double latitudeDelta,
+                                  double longitudeDelta);
+    // "Rechercher dans cette zone": a search of the visible region.
+    Q_INVOKABLE void searchHere();
+    Q_INVOKABLE void retry() { store_.reload(); }
+    // A place chosen in the place search sheet.
+    Q_INVOKABLE void choosePlace(const QGeoCoordinate& coordinate, const QString& name);
+    // A marker tap opens that station's detail; closing the sheet clears it.
+    Q_INVOKABLE void select(qint64 stationId);
+    Q_INVOKABLE void clearSelection();
+    // The scale bar for a horizontal span of the map: the longest round distance (1, 2 or 5
+    // times a power of ten metres) that fits in maxWidth, as {text, width} in pixels.
+    Q_INVOKABLE QVariantMap scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
+                                     double spanWidth, double maxWidth) const;
+
+signals:
+    void changed();
+    void selectionChanged();
+    // Move the camera, animated, to this region.
+    void recenterRequested(const QGeoCoordinate& center, double latitudeDelta,
+                           double longitudeDelta);
+
+private:
+    void refresh();
+    void recenter(Coordinate center);
+    void onSearchCenterChanged();
+    void onFiltersChanged();
+
+    StationStore& store_;
+    std::string tileServer_;
+    MarkerListModel markers_;
+    std::optional<MapRegion> visibleRegion_;
+    std::optional<std::int64_t> selected_;
+    Coordinate observedCenter_;
+    double observedRadiusKm_;
+};
+
+}  // namespace daruvel

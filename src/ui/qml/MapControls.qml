@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtLocation 5.15
+import Daruvel 1.0
+
+// The map's own controls: back to the device, north up when turned, and the scale.
+Column {
+    id: controls
+
+    property Map map
+    property MapScreenModel model
+    readonly property var scaleBar: {
+        // Re-read whenever the camera moves.
+        map.zoomLevel; map.center; map.width
+        const left = map.toCoordinate(Qt.point(0, map.height / 2), false)
+        const right = map.toCoordinate(Qt.point(map.width, map.height / 2), false)
+        return model.scaleBar(left, right, map.width, 90)
+    }
+
+    spacing: 8
+
+    RoundButton {
+        objectName: "userLocationButton"
+        anchors.right: parent.right
+        enabled: controls.model.devicePosition.isValid
+        onClicked: controls.map.center = controls.model.devicePosition
+
+        contentItem: SymbolIcon {
+            symbol: "location.fill"
+            font.pixelSize: 20
+            color: Theme.accent
+        }
+    }
+
+    RoundButton {
+        objectName: "compass"
+        anchors.right: parent.right
+        visible: controls.map.bearing !== 0
+        onClicked: controls.map.bearing = 0
+
+        contentItem: Text {
+            text: "N"
+            font: Theme.headline
+            color: Theme.red
+            horizontalAlignment: Text.AlignHCenter
+            rotation: -controls.map.bearing
+        }
+    }
+
+    Column {
+        objectName: "scaleView"
+        anchors.right: parent.right
+        visible: controls.scaleBar.width !== undefined
+
+        Text {
+            anchors.right: parent.right
+            text: controls.scaleBar.text || ""
+            font: Theme.caption2
+            color: Theme.primary
+        }
+        Rectangle {
+            anchors.right: parent.right
+            width: controls.scaleBar.width || 0
+            height: 3
+            color: Theme.primary
+        }
+    }
+}

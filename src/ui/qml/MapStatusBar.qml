@@ -1,0 +1,129 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Daruvel 1.0
+
+// Loading, the last error with a retry, no station, or the price spread and the count.
+Rectangle {
+    id: bar
+
+    property MapScreenModel model
+
+    implicitHeight: content.implicitHeight + 24
+    radius: 16
+    color: Theme.material
+
+    RowLayout {
+        id: content
+
+        objectName: "statusBar"
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        // Loading.
+        BusyIndicator {
+            visible: bar.model.status === MapScreenModel.Loading
+            running: visible
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+        }
+        Text {
+            visible: bar.model.status === MapScreenModel.Loading
+            text: "Chargement des prix…"
+            font: Theme.subheadline
+            color: Theme.primary
+            Layout.fillWidth: true
+        }
+
+        // Error.
+        SymbolIcon {
+            visible: bar.model.status === MapScreenModel.Error
+            symbol: "exclamationmark.triangle.fill"
+            color: Theme.orange
+            font.pixelSize: 20
+        }
+        Text {
+            objectName: "statusError"
+            visible: bar.model.status === MapScreenModel.Error
+            text: bar.model.errorMessage
+            font: Theme.caption
+            color: Theme.primary
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        AbstractButton {
+            objectName: "retryButton"
+            visible: bar.model.status === MapScreenModel.Error
+            onClicked: bar.model.retry()
+
+            contentItem: Text {
+                text: "Réessayer"
+                font.pixelSize: Theme.subheadline.pixelSize
+                font.bold: true
+                color: Theme.accent
+            }
+        }
+
+        // No station.
+        SymbolIcon {
+            visible: bar.model.status === MapScreenModel.NoStation
+            symbol: "fuelpump.slash"
+            color: Theme.secondary
+            font.pixelSize: 20
+        }
+        Text {
+            objectName: "statusNoStation"
+            visible: bar.model.status === MapScreenModel.NoStation
+            text: "Aucune station ne correspond. Élargissez le rayon ou les filtres."
+            font: Theme.caption
+            color: Theme.primary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        // The spread.
+        StatPill {
+            objectName: "minPill"
+            visible: bar.model.status === MapScreenModel.Stats
+            title: "Min"
+            value: bar.model.minText
+            color: Theme.green
+        }
+        StatPill {
+            visible: bar.model.status === MapScreenModel.Stats
+            title: "Moy."
+            value: bar.model.averageText
+            color: Theme.orange
+        }
+        StatPill {
+            visible: bar.model.status === MapScreenModel.Stats
+            title: "Max"
+            value: bar.model.maxText
+            color: Theme.red
+        }
+        Item {
+            visible: bar.model.status === MapScreenModel.Stats
+            Layout.fillWidth: true
+        }
+        Column {
+            visible: bar.model.status === MapScreenModel.Stats
+
+            Text {
+                objectName: "stationCount"
+                anchors.right: parent.right
+                text: bar.model.stationCount
+                font: Theme.headline
+                color: Theme.primary
+            }
+            Text {
+                anchors.right: parent.right
+                text: "stations"
+                font: Theme.caption2
+                color: Theme.secondary
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtGraphicalEffects 1.15
+import Daruvel 1.0
+
+// A station's price on the map: a coloured capsule over a pointer whose tip is the station.
+// The cheapest wear a crown; the selected one is larger with a thicker outline.
+Item {
+    id: marker
+
+    property string priceText
+    property color color
+    property bool isBest
+    property bool isSelected
+
+    signal tapped
+
+    implicitWidth: body.implicitWidth
+    implicitHeight: body.implicitHeight
+
+    Column {
+        id: body
+
+        spacing: 0
+        scale: marker.isSelected ? 1.25 : 1
+        transformOrigin: Item.Center
+        layer.enabled: true
+        layer.effect: DropShadow {
+            color: Qt.rgba(0, 0, 0, 0.25)
+            radius: 2
+            samples: 5
+            verticalOffset: 1
+        }
+
+        // A critically damped spring of 0.25 s settles like this curve.
+        Behavior on scale {
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+        }
+
+        Rectangle {
+            id: capsule
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: label.implicitWidth + 12
+            height: label.implicitHeight + 8
+            radius: height / 2
+            color: marker.color
+            border.color: "white"
+            border.width: marker.isSelected ? 2.5 : 1.2
+
+            Row {
+                id: label
+
+                anchors.centerIn: parent
+                spacing: 3
+
+                SymbolIcon {
+                    objectName: "crown"
+                    visible: marker.isBest
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "crown.fill"
+                    font.pixelSize: 9
+                    font.bold: true
+                    color: "white"
+                }
+                Text {
+                    objectName: "price"
+                    text: marker.priceText
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: "white"
+                }
+            }
+        }
+        Triangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 10
+            height: 6
+            color: marker.color
+        }
+    }
+
+    TapHandler {
+        onTapped: marker.tapped()
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Daruvel 1.0
+
+// The detail of one station in a sheet, with a navigation stack of its own. The last detail
+// stays built while the sheet closes.
+BottomSheet {
+    id: sheet
+
+    property StationDetailModel model: null
+
+    function openStation(stationId) {
+        const detail = ScreenModels.stationDetail(stationId)
+        if (!detail)
+            return
+        model = detail
+        open()
+    }
+
+    objectName: "detailSheet"
+
+    Loader {
+        anchors.fill: parent
+        active: sheet.model !== null
+
+        sourceComponent: StackView {
+            initialItem: StationDetailView {
+                model: sheet.model
+            }
+        }
+    }
+}

@@ -1,0 +1,346 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import Daruvel 1.0
+
+// One station in full: address and badges, the chosen fuel's price and costs, all six prices,
+// the ways there, hours, services and the source. Shares it and stars it from the toolbar.
+Page {
+    id: view
+
+    property StationDetailModel model
+
+    objectName: "StationDetailView"
+    background: Rectangle { color: Theme.background }
+
+    header: ToolBar {
+        Material.background: Theme.background
+        Material.elevation: 0
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 4
+
+            Label {
+                objectName: "detailTitle"
+                text: view.model ? view.model.title : ""
+                font: Theme.headline
+                elide: Label.ElideRight
+                Layout.fillWidth: true
+            }
+            ToolButton {
+                objectName: "shareButton"
+                onClicked: view.model.share()
+
+                contentItem: SymbolIcon { symbol: "square.and.arrow.up"; color: Theme.accent }
+            }
+            ToolButton {
+                objectName: "favoriteButton"
+                onClicked: view.model.toggleFavorite()
+
+                contentItem: SymbolIcon {
+                    symbol: view.model ? view.model.favoriteSymbol : "star"
+                    color: Theme.yellow
+                }
+            }
+        }
+    }
+
+    ToolTip {
+        id: shareConfirmation
+
+        objectName: "shareConfirmation"
+        x: (view.width - width) / 2
+        y: 8
+        timeout: 2000
+    }
+
+    Connections {
+        target: view.model
+
+        function onShared(confirmation) {
+            shareConfirmation.text = confirmation
+            shareConfirmation.open()
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: sections.implicitHeight + 32
+        clip: true
+
+        Column {
+            id: sections
+
+            x: 16
+            y: 8
+            width: parent.width - 32
+            spacing: 20
+            visible: view.model !== null
+
+            // Address, city and badges.
+            FormSection {
+                Column {
+                    x: 16
+                    width: parent.width - 32
+                    topPadding: 14
+                    bottomPadding: 14
+                    spacing: 6
+
+                    Text {
+                        objectName: "detailAddress"
+                        width: parent.width
+                        text: view.model.address
+                        font.pixelSize: Theme.title3.pixelSize
+                        font.bold: true
+                        color: Theme.primary
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        text: view.model.cityLine
+                        font: Theme.body
+                        color: Theme.secondary
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 8
+
+                        Repeater {
+                            model: view.model.badges
+
+                            delegate: Badge {
+                                objectName: "badge_" + modelData.text
+                                text: modelData.text
+                                systemImage: modelData.symbol
+                                tint: modelData.color
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The chosen fuel.
+            FormSection {
+                objectName: "priceSection"
+                visible: view.model.hasPrice
+                header: view.model.priceHeader
+
+                Item {
+                    width: parent.width
+                    height: 64
+
+                    Row {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+
+                        Text {
+                            id: bigPrice
+
+                            text: view.model.priceText
+                            font.pixelSize: Theme.largeTitle.pixelSize
+                            font.bold: true
+                            color: view.model.priceColor
+                        }
+                        Text {
+                            anchors.baseline: bigPrice.baseline
+                            text: "/ L"
+                            font: Theme.body
+                            color: Theme.secondary
+                        }
+                    }
+                    Text {
+                        objectName: "deltaText"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: text !== ""
+                        text: view.model.deltaText
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        font.bold: true
+                        color: view.model.deltaColor
+                    }
+                }
+                LabeledRow {
+                    label: view.model.tankLabel
+                    value: view.model.tankValue
+                }
+                LabeledRow {
+                    objectName: "savingRow"
+                    visible: view.model.savingText !== ""
+                    label: "Économie vs moyenne"
+                    value: view.model.savingText
+                    labelColor: Theme.green
+                    valueColor: Theme.green
+                }
+                LabeledRow {
+                    visible: view.model.realCostText !== ""
+                    label: "Coût réel (avec aller-retour)"
+                    value: view.model.realCostText
+                }
+                LabeledRow {
+                    label: "Mis à jour"
+                    value: view.model.updatedText
+                }
+            }
+
+            FormSection {
+                header: "Tous les prix"
+
+                Repeater {
+                    model: view.model.fuelRows
+
+                    delegate: Item {
+                        width: parent.width
+                        height: 48
+
+                        Rectangle {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 10
+                            height: 10
+                            radius: 5
+                            color: modelData.dotColor
+                        }
+                        Text {
+                            x: 36
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            font.pixelSize: Theme.body.pixelSize
+                            font.bold: modelData.selected
+                            color: Theme.primary
+                        }
+                        Column {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: modelData.priceText !== ""
+
+                            Text {
+                                anchors.right: parent.right
+                                text: modelData.priceText
+                                font.pixelSize: Theme.body.pixelSize
+                                font.weight: Font.DemiBold
+                                color: Theme.primary
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                text: modelData.updatedText
+                                font: Theme.caption2
+                                color: Theme.secondary
+                            }
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: modelData.priceText === ""
+                            text: modelData.shortage ? "Rupture" : "—"
+                            font: modelData.shortage ? Theme.subheadline : Theme.body
+                            color: modelData.shortage ? Theme.red : Theme.tertiary
+                        }
+                    }
+                }
+            }
+
+            FormSection {
+                header: "Y aller"
+
+                Repeater {
+                    model: [
+                        { title: "Plans", symbol: "map.fill", open: view.model.openPlans },
+                        { title: "Google Maps", symbol: "arrow.triangle.turn.up.right.circle.fill",
+                          open: view.model.openGoogleMaps },
+                        { title: "Waze", symbol: "car.fill", open: view.model.openWaze }
+                    ]
+
+                    delegate: ItemDelegate {
+                        objectName: "goButton_" + modelData.title
+                        width: parent.width
+                        onClicked: modelData.open()
+
+                        contentItem: Row {
+                            spacing: 12
+
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: modelData.symbol
+                                font.pixelSize: 20
+                                color: Theme.accent
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.title
+                                font: Theme.body
+                                color: Theme.accent
+                            }
+                        }
+                    }
+                }
+            }
+
+            FormSection {
+                objectName: "hoursSection"
+                visible: view.model.hours.length > 0
+                header: "Horaires"
+
+                Repeater {
+                    model: view.model.hours
+
+                    delegate: LabeledRow {
+                        label: modelData.name
+                        value: modelData.hours
+                    }
+                }
+            }
+
+            FormSection {
+                visible: view.model.services.length > 0
+                header: "Services"
+
+                Repeater {
+                    model: view.model.services
+
+                    delegate: Item {
+                        width: parent.width
+                        height: 44
+
+                        Row {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 12
+
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: modelData.symbol
+                                font.pixelSize: 20
+                                color: Theme.accent
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.name
+                                font: Theme.body
+                                color: Theme.primary
+                            }
+                        }
+                    }
+                }
+            }
+
+            FormSection {
+                Text {
+                    x: 16
+                    width: parent.width - 32
+                    topPadding: 12
+                    bottomPadding: 12
+                    text: view.model.sourceText
+                    font: Theme.caption
+                    color: Theme.secondary
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#include "ui/filters/filters_draft.hpp"
+#include "ui/filters/filters_model.hpp"
+#include "ui_fixture.hpp"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace daruvel {
+
+using testing::pricedStation;
+using testing::UiFixture;
+
+class FiltersSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resetKeepsTheFuelAndTheRadiusAtOpening()
+    {
+        StationFilters opened;
+        opened.radiusKm = 10;
+        FiltersDraft draft = FiltersDraft::open(opened);
+        draft.draft.fuel = FuelType::sp98;
+        draft.draft.radiusKm = 25;
+        draft.draft.maxAgeDays = 30;
+        draft.draft.hideShortages = false;
+        draft.draft.openNow = true;
+        draft.draft.requiredServices = {"Bar"};
+        draft.reset();
+
+        StationFilters expected;
+        expected.fuel = FuelType::sp98;
+        expected.radiusKm = 10;
+        QCOMPARE(draft.draft, expected);
+        QCOMPARE(draft.draft.maxAgeDays, std::optional<int>(3));
+    }
+
+    void maxPriceSeedsFromTheListedAverageElse19()
+    {
+        FiltersDraft draft = FiltersDraft::open({});
+        draft.setMaxPriceEnabled(true, std::nullopt);
+        QCOMPARE(draft.draft.maxPrice, std::optional<double>(1.9));
+        draft.draft.maxPrice = 2.5;
+        draft.setMaxPriceEnabled(false, std::nullopt);
+        QCOMPARE(draft.draft.maxPrice, std::nullopt);
+        draft.setMaxPriceEnabled(true,
+                                 PriceStats{.min = 1.7, .max = 1.9, .average = 1.7733, .count = 3});
+        QCOMPARE(draft.draft.maxPrice, std::optional<double>(1.7733));  // not snapped to a step
+    }
+
+    void servicesToggleInAndOut()
+    {
+        FiltersDraft draft = FiltersDraft::open({});
+        draft.toggleService("Bar");
+        QVERIFY(draft.draft.requiredServices.contains("Bar"));
+        draft.toggleService("Bar");
+        QVERIFY(draft.draft.requiredServices.empty());
+    }
+
+    void sheetTextsFollowTheDraft()
+    {
+        UiFixture fixture;
+        FiltersModel sheet(fixture.store());
+        QCOMPARE(sheet.radiusText(), QStringLiteral("Rayon de recherche : **10 km**"));
+        QCOMPARE(sheet.ageIndex(), 2);  // "< 3 jours"
+        QCOMPARE(sheet.servicesHeader(), QStringLiteral("Services requis (0)"));
+        sheet.setRadiusKm(12.7);
+        QCOMPARE(sheet.radiusText(), QStringLiteral("Rayon de recherche : **12 km**"));
+        sheet.setHasMaxPrice(true);  // nothing listed: 1.9
+        QCOMPARE(sheet.maxPriceText(), QString::fromUtf8("Jusqu'à **1,900 €** / L"));
+        sheet.toggleService(11);  // "Bar"
+        QCOMPARE(sheet.servicesHeader(), QStringLiteral("Services requis (1)"));
+        QVERIFY(sheet.services()[11].toMap()["selected"].toBool());
+        sheet.setAgeIndex(0);
+        QCOMPARE(sheet.draft().draft.maxAgeDays, std::nullopt);
+    }
+
+    void maxPriceSeedsFromTheStoreNotTheDraft()
+    {
+        UiFixture fixture;
+        fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.35, 1.90)});
+        FiltersModel sheet(fixture.store());
+        sheet.setFuelIndex(3);  // SP98: no price listed, but the store still says gazole
+        sheet.setHasMaxPrice(true);
+        QCOMPARE(sheet.maxPrice(), 1.80);
+    }
+
+    void applyReloadsOnlyWhenTheRadiusChanged_data()
+    {
+        QTest::addColumn<QList<double>>("radiusMoves");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("untouched") << QList<double>{} << false;
+        QTest::newRow("15 and back to 10") << QList<double>{15, 10} << false;
+        QTest::newRow("larger") << QList<double>{11} << true;
+        QTest::newRow("smaller") << QList<double>{5} << true;
+    }
+    void applyReloadsOnlyWhenTheRadiusChanged()
+    {
+        QFETCH(QList<double>, radiusMoves);
+        QFETCH(bool, reloads);
+        UiFixture fixture;
+        fixture.load({pricedStation(1, 48.86, 2.35, 1.70)});
+        FiltersModel sheet(fixture.store());
+        sheet.setFuelIndex(3);
+        for (const double radius : radiusMoves) sheet.setRadiusKm(radius);
+        QSignalSpy loading(&fixture.store(), &StationStore::isLoadingChanged);
+        QSignalSpy close(&sheet, &FiltersModel::closeRequested);
+        sheet.apply();
+        QCOMPARE(fixture.store().filters(), sheet.draft().draft);
+        QCOMPARE(fixture.store().filters().fuel, FuelType::sp98);
+        QCOMPARE(!loading.isEmpty(), reloads);
+        QCOMPARE(close.count(), 1);
+    }
+
+    void closingWithoutApplyingLeavesTheStore()
+    {
+        UiFixture fixture;
+        const StationFilters before = fixture.store().filters();
+        {
+            FiltersModel sheet(fixture.store());
+            sheet.setFuelIndex(4);
+            sheet.setOnly24h(true);
+            sheet.reset();
+        }
+        QCOMPARE(fixture.store().filters(), before);
+    }
+};
+
+}  // namespace daruvel
+
+QTEST_GUILESS_MAIN(daruvel::FiltersSheetTest)
+#include "filters_sheet_test.moc"

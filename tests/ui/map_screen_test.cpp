@@ -1,0 +1,209 @@
+#include "ui/external_hosts.hpp"
+#include "ui/map/map_region.hpp"
+#include "ui/map/map_screen_model.hpp"
+#include "ui/map/price_markers.hpp"
+#include "ui/map/status_bar_case.hpp"
+#include "ui/price_color.hpp"
+#include "ui_fixture.hpp"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+
+namespace daruvel {
+
+using testing::pricedStation;
+using testing::UiFixture;
+
+class MapScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusBarTakesTheFirstCaseThatApplies()
+    {
+        QCOMPARE(statusBarCase(true, true, true), StatusBarCase::loading);
+        QCOMPARE(statusBarCase(false, true, true), StatusBarCase::error);
+        QCOMPARE(statusBarCase(false, false, false), StatusBarCase::noStation);
+        QCOMPARE(statusBarCase(false, false, true), StatusBarCase::stats);
+    }
+
+    void searchHereRadiusIsHalfTheHeightFrom2To50_data()
+    {
+        QTest::addColumn<double>("latitudeDelta");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("0.05° → 2.775 km") << 0.05 << 3.0;
+        QTest::newRow("0.02° → 1.11 km") << 0.02 << 2.0;
+        QTest::newRow("2° → 111 km") << 2.0 << 50.0;
+        QTest::newRow("half rounds away from zero") << 2 * 4.5 / 111 << 5.0;
+        QTest::newRow("not a number") << std::nan("") << 2.0;
+    }
+    void searchHereRadiusIsHalfTheHeightFrom2To50()
+    {
+        QFETCH(double, latitudeDelta);
+        QFETCH(double, radius);
+        QCOMPARE(searchHereRadiusKm({{48, 2}, latitudeDelta, latitudeDelta}), radius);
+    }
+
+    void cameraSpansTheDiameterPlusTenPercent()
+    {
+        const MapRegion region = cameraRegion({48.8566, 2.3522}, 10);
+        QCOMPARE(region.center, (Coordinate{48.8566, 2.3522}));
+        QVERIFY(std::abs(region.latitudeDelta - 0.198198) < 1e-6);
+        QCOMPARE(region.longitudeDelta, region.latitudeDelta);
+    }
+
+    void searchHereButtonNeedsARestingRegionFarEnoughAndNoLoad()
+    {
+        const Coordinate center{48.8566, 2.3522};
+        // 0.036° of latitude is about 4 003 m; 0.035° about 3 892 m.
+        const MapRegion far{{center.latitude + 0.036, center.longitude}, 0.2, 0.2};
+        const MapRegion near{{center.latitude + 0.035, center.longitude}, 0.2, 0.2};
+        QVERIFY(showsSearchHereButton(far, false, center, 10));
+        QVERIFY(!showsSearchHereButton(near, false, center, 10));
+        QVERIFY(!showsSearchHereButton(far, true, center, 10));
+        QVERIFY(!showsSearchHereButton(std::nullopt, false, center, 10));
+    }
+
+    void markersCrownEveryCheapestAndColourAgainstTheWholeList()
+    {
+        std::vector<Station> stations{pricedStation(1, 48, 2, 1.70), pricedStation(2, 48, 2, 1.90),
+                                      pricedStation(3, 48, 2, 1.70)};
+        std::vector<const Station*> visible{&stations[0], &stations[1], &stations[2]};
+        const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.77, .count = 3};
+        const auto markers = priceMarkers(visible, FuelType::gazole, stats, 2);
+        QCOMPARE(markers.size(), std::size_t(3));
+        QVERIFY(markers[0].isBest && !markers[1].isBest && markers[2].isBest);
+        QCOMPARE(*priceHue(markers[0].price, stats), 0.36);
+        QCOMPARE(*priceHue(markers[1].price, stats), 0.0);
+        QVERIFY(!markers[0].isSelected && markers[1].isSelected);
+    }
+
+    void samePricesAreAllGreenAndAllCrowned()
+    {
+        std::vector<Station> stations{pricedStation(1, 48, 2, 1.80), pricedStation(2, 48, 2, 1.80)};
+        std::vector<const Station*> visible{&stations[0], &stations[1]};
+        const PriceStats stats{.min = 1.80, .max = 1.80, .average = 1.80, .count = 2};
+        for (const PriceMarker& marker : priceMarkers(visible, FuelType::gazole, stats, {})) {
+            QVERIFY(marker.isBest);
+            QCOMPARE(marker.color, priceColor(1.80, std::nullopt));
+        }
+    }
+
+    // 300 listed: 250 markers, while the count and the statistics cover all 300.
+    void atMost250MarkersButTheCountCoversAll()
+    {
+        UiFixture fixture;
+        std::vector<Station> stations;
+        for (int i = 0; i < 300; ++i)
+            stations.push_back(pricedStation(i + 1, 48.8566 + i * 1e-4, 2.3522, 1.50 + i * 0.001));
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        fixture.load(stations);
+        QCOMPARE(model.stationCount(), 300);
+        QCOMPARE(model.markers()->rowCount(), 250);
+        QCOMPARE(model.maxText(), QString::fromUtf8("1,799 €"));
+        QCOMPARE(model.markers()->rows().front().stationId, 1);
+        QCOMPARE(model.markers()->rows().back().stationId, 250);
+    }
+
+    void statusFollowsTheStore()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        // Before the first search: not loading, nothing listed.
+        QCOMPARE(model.status(), MapScreenModel::Status::NoStation);
+        QCOMPARE(model.placeText(), QString::fromUtf8("Ville, adresse, code postal…"));
+        QVERIFY(!model.hasPlaceName());
+        // The default maximum age counts as a filter.
+        QCOMPARE(model.filterBadgeCount(), 1);
+
+        fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)});
+        QCOMPARE(model.status(), MapScreenModel::Status::Stats);
+        QCOMPARE(model.minText(), QString::fromUtf8("1,700 €"));
+        QCOMPARE(model.averageText(), QString::fromUtf8("1,800 €"));
+        QCOMPARE(model.placeText(), QStringLiteral("Paris"));
+        QCOMPARE(model.circleRadiusMeters(), 10000.0);
+    }
+
+    void recentersWhenTheCentreOrTheRadiusChanges()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        QSignalSpy recenter(&model, &MapScreenModel::recenterRequested);
+        model.screenShown();
+        QCOMPARE(recenter.count(), 1);
+
+        fixture.load({}, {48.8566, 2.3522});
+        QCOMPARE(recenter.count(), 2);
+        fixture.load({}, {48.8566, 2.3522});  // same centre, same radius
+        QCOMPARE(recenter.count(), 2);
+        fixture.load({}, {48.8566, 3.0});  // due east
+        QCOMPARE(recenter.count(), 3);
+
+        StationFilters filters = fixture.store().filters();
+        filters.fuel = FuelType::sp98;
+        fixture.store().setFilters(filters);
+        QCOMPARE(recenter.count(), 3);
+        filters.radiusKm = 20;
+        fixture.store().setFilters(filters);
+        QCOMPARE(recenter.count(), 4);
+        QVERIFY(std::abs(recenter.last().at(1).toDouble() - 20 * 2.2 / 111) < 1e-12);
+    }
+
+    void searchHereSearchesTheRestingRegion()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        fixture.load({}, {48.8566, 2.3522});
+        QVERIFY(!model.showsSearchHereButton());
+        model.cameraRested(QGeoCoordinate(45.76, 4.84), 0.05, 0.07);
+        QVERIFY(model.showsSearchHereButton());
+
+        model.searchHere();
+        QCOMPARE(fixture.store().searchCenter(), (Coordinate{45.76, 4.84}));
+        QCOMPARE(fixture.store().searchedPlaceName(), QStringLiteral("Zone de la carte"));
+        QCOMPARE(fixture.store().filters().radiusKm, 3.0);
+        QVERIFY(!model.showsSearchHereButton());  // loading
+    }
+
+    void choosingAPlaceSearchesThereAndRecenters()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        QSignalSpy recenter(&model, &MapScreenModel::recenterRequested);
+        model.choosePlace(QGeoCoordinate(47.2184, -1.5536), QStringLiteral("Nantes"));
+        QCOMPARE(fixture.store().searchedPlaceName(), QStringLiteral("Nantes"));
+        QCOMPARE(fixture.store().filters().radiusKm, 10.0);
+        QVERIFY(!recenter.isEmpty());
+        QCOMPARE(recenter.last().at(0).value<QGeoCoordinate>(), QGeoCoordinate(47.2184, -1.5536));
+    }
+
+    void selectionMarksOneMarkerAndKeepsTheRows()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)});
+        QSignalSpy reset(model.markers(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(model.markers(), &QAbstractItemModel::dataChanged);
+        model.select(2);
+        QVERIFY(model.hasSelection());
+        QVERIFY(model.markers()->rows()[1].isSelected);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        model.clearSelection();
+        QVERIFY(!model.markers()->rows()[1].isSelected);
+    }
+
+    void noTileServerDrawsAPlainMap()
+    {
+        UiFixture fixture;
+        QCOMPARE(MapScreenModel(fixture.store(), ExternalHosts{}).mapPluginName(),
+                 QStringLiteral("osm"));
+        QCOMPARE(MapScreenModel(fixture.store(), ExternalHosts{.tileServer = ""}).mapPluginName(),
+                 QStringLiteral("itemsoverlay"));
+    }
+};
+
+}  // namespace daruvel
+
+QTEST_GUILESS_MAIN(daruvel::MapScreenTest)
+#include "map_screen_test.moc"
