@@ -58,17 +58,16 @@ std::int64_t pageBytes()
         [](const std::string& page) { return static_cast<std::int64_t>(page.size()); });
 }
 
-// What the feed client does with each page it receives.
-std::size_t decodeAll()
+// What the feed client does with each page it receives; the stations outlive the decoding.
+std::vector<Station> decodeAll()
 {
-    std::size_t stations = 0;
+    std::vector<Station> stations;
+    stations.reserve(static_cast<std::size_t>(pageCount * feedPageSize));
     for (const std::string& page : pages()) {
         auto response = decodePage(page).value();
         for (RawRecord& record : response.results) {
-            if (auto station = makeStation(std::move(record))) {
-                benchmark::DoNotOptimize(*station);
-                ++stations;
-            }
+            if (auto station = makeStation(std::move(record)))
+                stations.push_back(std::move(*station));
         }
     }
     return stations;
@@ -108,10 +107,11 @@ void Decode(benchmark::State& state)
         parseSeconds += secondsSince(start);
 
         start = Clock::now();
-        stations = decodeAll();
+        const std::vector<Station> decoded = decodeAll();
         const double elapsed = secondsSince(start);
         decodeSeconds += elapsed;
         state.SetIterationTime(elapsed);
+        stations = decoded.size();
     }
     state.SetBytesProcessed(state.iterations() * pageBytes());
     state.counters["stations"] = static_cast<double>(stations);

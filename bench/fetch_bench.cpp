@@ -17,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 namespace daruvel {
 namespace {
@@ -64,9 +65,22 @@ struct Traffic final : FeedObserver {
     }
 };
 
-void report(benchmark::State& state, const Traffic& traffic, double seconds, std::size_t stations)
+// CPU time of the whole process, client and emulator threads together.
+double processSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void report(benchmark::State& state, const Traffic& traffic, double seconds, double cpuSeconds,
+            std::size_t stations)
 {
     const auto queries = static_cast<double>(state.iterations());
+    state.counters["process_cpu_ms"] = cpuSeconds / queries * 1e3;
     const double bound = duration<double>(2 * latency).count();
     state.counters["stations"] = static_cast<double>(stations);
     state.counters["bound_ms"] = bound * 1e3;
@@ -82,13 +96,16 @@ void FetchStations(benchmark::State& state)
     auto client = FuelAPI::create(configuration()).value();
     Traffic traffic;
     double seconds = 0;
+    double cpuSeconds = 0;
     std::size_t stations = 0;
     for (auto _ : state) {
         if (cold) client = FuelAPI::create(configuration()).value();
         const auto start = Clock::now();
+        const double startCpu = processSeconds();
         const auto result = client->fetchStations(centerLatitude, centerLongitude, radiusKm,
                                                   std::stop_token{}, &traffic);
         const double elapsed = duration<double>(Clock::now() - start).count();
+        cpuSeconds += processSeconds() - startCpu;
         if (!result) {
             state.SkipWithError("fetchStations failed");
             return;
@@ -97,7 +114,7 @@ void FetchStations(benchmark::State& state)
         seconds += elapsed;
         state.SetIterationTime(elapsed);
     }
-    report(state, traffic, seconds, stations);
+    report(state, traffic, seconds, cpuSeconds, stations);
 }
 
 // The same pages, each requested only once the one before it has arrived.
@@ -107,10 +124,12 @@ void SequentialPages(benchmark::State& state)
     const std::string where = radiusFilter(centerLatitude, centerLongitude, radiusKm);
     Traffic traffic;
     double seconds = 0;
+    double cpuSeconds = 0;
     std::size_t stations = 0;
     for (auto _ : state) {
         const auto session = transport.openSession();
         const auto start = Clock::now();
+        const double startCpu = processSeconds();
         stations = 0;
         std::int64_t limit = feedPageSize;
         for (std::int64_t offset = 0; offset < limit; offset += feedPageSize) {
@@ -130,10 +149,11 @@ void SequentialPages(benchmark::State& state)
                 stations += makeStation(std::move(record)) ? 1 : 0;
         }
         const double elapsed = duration<double>(Clock::now() - start).count();
+        cpuSeconds += processSeconds() - startCpu;
         seconds += elapsed;
         state.SetIterationTime(elapsed);
     }
-    report(state, traffic, seconds, stations);
+    report(state, traffic, seconds, cpuSeconds, stations);
 }
 
 BENCHMARK(FetchStations)

@@ -1,7 +1,7 @@
 // The offline place search over the shipped gazetteer: the time the list waits for after each
 // typed character. Keystroke replays every prefix of a set of typical searches, as a user
-// types them, and reports percentiles of the single queries: wall time, and the thread's CPU
-// time, which a loaded machine does not inflate.
+// types them (its time is that of the whole replay), and reports percentiles of the single
+// queries: wall time, and the thread's CPU time, which a loaded machine does not inflate.
 
 #include "places/place_index.hpp"
 
@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -71,9 +72,11 @@ void Keystroke(benchmark::State& state)
             wall.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             elapsed += wall.back();
         }
-        state.SetIterationTime(elapsed / static_cast<double>(typed.size()));
+        state.SetIterationTime(elapsed);
     }
     state.counters["keystrokes"] = static_cast<double>(typed.size());
+    state.counters["mean_us"] =
+        std::accumulate(wall.begin(), wall.end(), 0.0) / static_cast<double>(wall.size()) * 1e6;
     state.counters["p50_us"] = percentile(wall, 0.50) * 1e6;
     state.counters["p99_us"] = percentile(wall, 0.99) * 1e6;
     state.counters["max_us"] = *std::max_element(wall.begin(), wall.end()) * 1e6;

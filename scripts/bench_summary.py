@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Prints the summary table of a benchmark run: figure, target and whether it is met.
+
+Reads the Google Benchmark JSON files that scripts/bench.sh writes (decode.json,
+ranking.json, fetch.json, places.json) and uses the median of each benchmark's repetitions.
+Ratios compare benchmarks of the same run, so they hold better than absolute times on a
+loaded machine. Exits with 1 when a target is missed.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+SORTS = ["price", "distance", "updated", "fullTank"]
+UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+
+def medians(path):
+    """Benchmark name (without the aggregate suffix) -> its median entry."""
+    runs = json.loads(Path(path).read_text())["benchmarks"]
+    return {
+        run["run_name"]: run
+        for run in runs
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") == "median"
+    }
+
+
+def micros(run):
+    return run["real_time"] * UNIT_TO_US[run["time_unit"]]
+
+
+def rows(results):
+    decode = medians(results / "decode.json")
+    parse = decode["BareParse"]
+    full = decode["Decode/manual_time"]
+    ratio = full["ratio_to_parse"]
+    yield (
+        "Decoding: 20 pages, decode + makeStation",
+        f"{full['bytes_per_second'] / 1e6:.0f} MB/s vs bare parse "
+        f"{parse['bytes_per_second'] / 1e6:.0f} MB/s: {ratio:.2f}×",
+        "≤ 3× the bare parse",
+        ratio <= 3,
+    )
+
+    ranking = medians(results / "ranking.json")
+    for every in (False, True):
+        for sort, name in enumerate(SORTS):
+            for user in (0, 1):
+                suffix = f"/sort:{sort}/user:{user}"
+                kind = "EveryFilter" if every else ""
+                fast = micros(ranking[f"VisibleStations{kind}{suffix}"])
+                oracle = micros(ranking[f"Oracle{kind}{suffix}"])
+                label = "every filter" if every else "relaxed"
+                origin = "user" if user else "centre"
+                yield (
+                    f"Selection: {name}, {label}, from the {origin}",
+                    f"{fast:.0f} µs, oracle {oracle / fast:.0f}× slower",
+                    "< 1 ms and ≥ 10×",
+                    fast < 1000 and oracle / fast >= 10,
+                )
+
+    fetch = medians(results / "fetch.json")
+    sequential = fetch["SequentialPages/manual_time"]
+    for cold in (0, 1):
+        run = fetch[f"FetchStations/cold:{cold}/manual_time"]
+        state = "new client" if cold else "warm client"
+        yield (
+            f"Search end to end, {state}",
+            f"{micros(run) / 1e3:.0f} ms vs {run['bound_ms']:.0f} ms bound: "
+            f"{run['ratio_to_bound']:.2f}×; {run['requests']:.0f} requests, "
+            f"{run['connections']:.1f} connections, {run['bytes'] / 1e6:.2f} MB, "
+            f"{run['process_cpu_ms']:.0f} ms CPU; "
+            f"sequential {micros(sequential) / 1e3:.0f} ms",
+            "≤ 1.3× the bound",
+            run["ratio_to_bound"] <= 1.3,
+        )
+
+    places = medians(results / "places.json")
+    keystroke = places["Keystroke/manual_time"]
+    # Judged on the thread's CPU time: on a loaded machine the wall-clock tail is the
+    # scheduler's, not the index's.
+    yield (
+        "Place index: one keystroke",
+        f"p99 CPU {keystroke['cpu_p99_us']:.0f} µs (wall {keystroke['p99_us']:.0f} µs), "
+        f"p50 wall {keystroke['p50_us']:.0f} µs",
+        "p99 < 2 ms (CPU)",
+        keystroke["cpu_p99_us"] < 2000,
+    )
+
+
+def main():
+    results = Path(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")
+    table = [("benchmark", "figure (medians)", "target", "met")]
+    table += [(name, figure, target, "yes" if met else "NO") for name, figure, target, met in rows(results)]
+    widths = [max(len(row[i]) for row in table) for i in range(4)]
+    for index, row in enumerate(table):
+        print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+    return 0 if all(row[3] == "yes" for row in table[1:]) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
