@@ -29,8 +29,8 @@ constexpr double scaleLogSlope = 0.0034;
 // latitude on the ellipsoid; the sphere's arc, mapped back, strays no further since k ≥ 1.
 // The small extra covers the geodesic being at most the arc's length over k.
 const double latitudeMarginPerKm = 1.0001 / (2 * smallestRadiusKm);
-// Rounding in the conformal latitudes, the haversine and GeographicLib's own result, with a
-// wide margin: nanometres are at stake.
+// Rounding in the conformal latitudes, the central angle and GeographicLib's own result,
+// with a wide margin: nanometres are at stake.
 constexpr double slackKm = 1e-6;
 constexpr double relativeSlack = 1e-12;
 
@@ -46,8 +46,11 @@ double scaleLog(double latitude, double cosConformal)
 DistanceBounds::OnSphere DistanceBounds::onSphere(double latitudeDegrees)
 {
     const double latitude = latitudeDegrees * radians;
-    const double conformal = std::atan(Math::taupf(std::tan(latitude), eccentricity));
-    return {latitude, conformal, std::cos(conformal)};
+    // From tan χ rather than χ: cos χ keeps its relative precision next to the poles,
+    // where the scale at the origin depends on it.
+    const double tanConformal = Math::taupf(std::tan(latitude), eccentricity);
+    const double secConformal = std::sqrt(1 + tanConformal * tanConformal);
+    return {latitude, tanConformal / secConformal, 1 / secConformal};
 }
 
 DistanceBounds::DistanceBounds(Coordinate origin)
@@ -59,19 +62,24 @@ DistanceBounds::DistanceBounds(Coordinate origin)
 
 DistanceInterval DistanceBounds::to(Coordinate point) const
 {
+    const OnSphere& here = originOnSphere_;
     const OnSphere there = onSphere(point.latitude);
-    // Haversine on the sphere of radius a, from the conformal latitudes.
-    const double sinHalfLatitude = std::sin((there.conformal - originOnSphere_.conformal) / 2);
-    const double sinHalfLongitude = std::sin((point.longitude - origin_.longitude) * radians / 2);
-    const double haversine =
-        sinHalfLatitude * sinHalfLatitude +
-        originOnSphere_.cosConformal * there.cosConformal * sinHalfLongitude * sinHalfLongitude;
-    const double sphereKm = 2 * equatorialRadiusKm * std::asin(std::min(1.0, std::sqrt(haversine)));
+    // The central angle on the sphere of radius a, in the atan2 form that stays accurate
+    // at every distance.
+    const double longitude = (point.longitude - origin_.longitude) * radians;
+    const double sinLongitude = std::sin(longitude);
+    const double cosLongitude = std::cos(longitude);
+    const double east = there.cosConformal * sinLongitude;
+    const double north = here.cosConformal * there.sinConformal -
+                         here.sinConformal * there.cosConformal * cosLongitude;
+    const double along = here.sinConformal * there.sinConformal +
+                         here.cosConformal * there.cosConformal * cosLongitude;
+    const double sphereKm =
+        equatorialRadiusKm * std::atan2(std::sqrt(east * east + north * north), along);
 
     // Both paths keep within `reach` of the origin's latitude, where ln k is within
     // scaleLogSlope · reach of its value at the origin.
-    const double reach =
-        std::abs(there.latitude - originOnSphere_.latitude) + sphereKm * latitudeMarginPerKm;
+    const double reach = std::abs(there.latitude - here.latitude) + sphereKm * latitudeMarginPerKm;
     const double spread = scaleLogSlope * reach;
     const double low = sphereKm * std::exp(-originScaleLog_ - spread);
     const double high = sphereKm * std::exp(-originScaleLog_ + spread);

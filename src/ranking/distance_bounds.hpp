@@ -27,8 +27,8 @@ public:
 
 private:
     struct OnSphere {
-        double latitude;   // radians, geodetic
-        double conformal;  // radians
+        double latitude;  // radians, geodetic
+        double sinConformal;
         double cosConformal;
     };
     static OnSphere onSphere(double latitudeDegrees);

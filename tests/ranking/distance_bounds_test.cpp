@@ -15,7 +15,7 @@ TEST(DistanceBounds, EncloseTheGeodesicEverywhere)
     std::mt19937_64 engine(5);
     std::uniform_real_distribution<double> unit(0, 1);
     const Coordinate origins[] = {{48.8566, 2.3522}, {42.70, 9.45}, {-21.1, 55.5}, {0, 179.99},
-                                  {45, -1},          {89.95, -40},  {-89.9, 120}};
+                                  {45, -1},          {89.95, -40},  {-89.9, 120},  {90, 0}};
     const double scalesKm[] = {1e-6, 0.01, 1, 20, 300, 5000, 19000};
     for (const Coordinate& origin : origins) {
         const DistanceBounds bounds(origin);
