@@ -18,10 +18,14 @@ packages=(
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-shapes
   qml-module-qtgraphicaleffects qml-module-qtlocation qml-module-qtpositioning
   libqt5positioning5-plugins fonts-material-design-icons-iconfont fonts-dejavu-core
+  # the map's tile and plain-background plugins (osm, itemsoverlay)
+  libqt5location5-plugins
   # tests and benchmarks: UI tests and screenshots under a virtual display with software GL,
   # and locales with a decimal comma to prove the output does not follow the process locale
   libgtest-dev libgmock-dev libbenchmark-dev qml-module-qttest xvfb xauth libgl1-mesa-dri
   locales-all
+  # screenshots: picking stations out of the CLI's JSON
+  jq
 )
 
 missing=()

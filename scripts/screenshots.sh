@@ -17,11 +17,37 @@ mkdir -p "$out"
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 
+# Offline: no map tiles, so the map draws markers and circle on its plain background.
+export DARUVEL_TILE_SERVER=
+nantes=47.2184,-1.5536
+
+shoot() {  # FILE, then app options
+  local file=$1
+  shift
+  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$build_dir/src/ui/daruvel" --demo --position "$nantes" --config-dir "$config" \
+    --screenshot "$file" "$@"
+  echo "$file"
+}
+
 names=(map list favorites settings)
 for tab in 1 2 3 4; do
-  file="$out/$tab-${names[tab - 1]}.png"
-  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build_dir/src/ui/daruvel" --demo --position 47.2184,-1.5536 --config-dir "$config" \
-    --tab "$tab" --screenshot "$file"
-  echo "$file"
+  shoot "$out/$tab-${names[tab - 1]}.png" --tab "$tab"
 done
+
+# The map's sheets, on stations of the same demo search picked with the CLI.
+stations=$("$build_dir/tools/cli/daruvel-cli" --demo search --at "$nantes" --json --limit 0 \
+  --any-age --show-shortages 2>/dev/null)
+pick() { jq -r "[.stations[] | select($1)][0].id // empty" <<<"$stations"; }
+cheapest=$(pick 'true')
+motorway=$(pick '.is24h and .isHighway')
+closed=$(pick '.open == false and (.is24h | not)')
+
+shoot "$out/5-filters.png" --open filters
+[[ -n $cheapest ]] && shoot "$out/6-map-detail.png" --open "detail:$cheapest"
+[[ -n $motorway ]] && shoot "$out/7-detail-24h-motorway.png" --open "detail-large:$motorway"
+if [[ -n $closed ]]; then
+  shoot "$out/8-detail-closed.png" --open "detail-large:$closed"
+else
+  echo "no station of the demo search is closed now: no 8-detail-closed.png" >&2
+fi

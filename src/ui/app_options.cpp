@@ -15,6 +15,7 @@ const QString configDirOption = QStringLiteral("config-dir");
 const QString sizeOption = QStringLiteral("size");
 const QString screenshotOption = QStringLiteral("screenshot");
 const QString tabOption = QStringLiteral("tab");
+const QString openOption = QStringLiteral("open");
 
 std::optional<QSize> parseSize(const QString& text)
 {
@@ -48,6 +49,10 @@ void addAppOptions(QCommandLineParser& parser)
                         "puis quitte."),
          QStringLiteral("FILE")},
         {tabOption, QStringLiteral("Onglet affiché au lancement, de 1 à 4."), QStringLiteral("N")},
+        {openOption,
+         QStringLiteral("Ouvre sur la carte, une fois chargée : filters, detail:ID ou "
+                        "detail-large:ID."),
+         QStringLiteral("FEUILLE")},
     });
 }
 
@@ -90,6 +95,10 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
                 .arg(parser.value(tabOption))
                 .arg(AppOptions::tabCount);
         options.tab = tab - 1;
+    }
+    if (parser.isSet(openOption)) {
+        options.open = StartupSheetRequest::parse(parser.value(openOption));
+        if (!options.open) return QStringLiteral("Feuille invalide : %1").arg(parser.value(openOption));
     }
     return options;
 }

@@ -2,6 +2,7 @@
 
 #include "model/expected.hpp"
 #include "ranking/coordinate.hpp"
+#include "ui/map/startup_sheet.hpp"
 
 #include <QCommandLineParser>
 #include <QSize>
@@ -23,6 +24,7 @@ struct AppOptions {
     QSize windowSize{390, 844};
     std::optional<QString> screenshot;  // PNG path: render once loaded, then quit
     int tab = 0;                        // index of the tab shown at launch
+    std::optional<StartupSheetRequest> open;  // a map sheet opened once loaded
 
     friend bool operator==(const AppOptions&, const AppOptions&) = default;
 };

@@ -1,5 +1,6 @@
 #include "ui/daruvel_app.hpp"
 
+#include "feed/version.hpp"
 #include "ui/external_hosts.hpp"
 #include "ui/ui_resources.hpp"
 
@@ -29,6 +30,14 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       startup_(store_, location_, services.positionCheckInterval),
       summary_(store_),
       urlOpener_(std::move(services.urlOpener)),
+      stationList_(store_),
+      favoritesScreen_(store_, favorites_, std::move(services.favoritesFetch)),
+      settingsScreen_(
+          store_, *urlOpener_,
+          QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
+          QString::fromUtf8(projectVersion)),
+      placeSearches_(location_, store_, UserSettings(defaults_), PlaceIndex::bundled(),
+                     std::move(services.placeSearchOnline), services.positionCheckInterval),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       demo_(services.demo)
@@ -47,6 +56,16 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Startup", &startup_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StoreSummary", &summary_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "App", this);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationListModel", &stationList_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesModel", &favoritesScreen_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
+    qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
+                                                   QStringLiteral("Made by PlaceSearches.open"));
+    qmlRegisterUncreatableType<PlaceSearchModel>(qmlModule, 1, 0, "PlaceSearchModel",
+                                                 QStringLiteral("Made by PlaceSearches.open"));
+    qmlRegisterUncreatableType<StationRows>(qmlModule, 1, 0, "StationRows",
+                                            QStringLiteral("Read from a screen model"));
     ScreenModels::registerTypes(qmlModule);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "ScreenModels", &screens_);
 }

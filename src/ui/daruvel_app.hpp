@@ -6,9 +6,13 @@
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
 #include "ui/detail/url_opener.hpp"
+#include "ui/favorites/favorites_screen_model.hpp"
 #include "ui/fuel_chips_model.hpp"
 #include "ui/icons.hpp"
+#include "ui/list/station_list_screen_model.hpp"
+#include "ui/place_search/place_search_sheets.hpp"
 #include "ui/screen_models.hpp"
+#include "ui/settings/settings_screen_model.hpp"
 #include "ui/startup_sequence.hpp"
 #include "ui/store_summary.hpp"
 #include "ui/theme.hpp"
@@ -35,6 +39,8 @@ public:
         StationStore::Fetch fetch = StationStore::sharedFeed();
         std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
         bool demo = false;  // prices come from the local demo feed
+        FavoritesScreenModel::Fetch favoritesFetch = FavoritesScreenModel::sharedFeed();
+        PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
     };
 
@@ -49,7 +55,7 @@ public:
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, Theme, Icons, FuelChoices, Startup, StoreSummary, App,
-    // ScreenModels)
+    // StationListModel, FavoritesModel, SettingsModel, PlaceSearches)
     // and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
@@ -64,6 +70,10 @@ private:
     StartupSequence startup_;
     StoreSummary summary_;
     std::unique_ptr<UrlOpener> urlOpener_;
+    StationListScreenModel stationList_;
+    FavoritesScreenModel favoritesScreen_;
+    SettingsScreenModel settingsScreen_;
+    PlaceSearchSheets placeSearches_;
     ScreenModels screens_;
     bool demo_;
 };

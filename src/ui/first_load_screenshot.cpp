@@ -6,8 +6,14 @@ namespace daruvel {
 
 FirstLoadScreenshot::FirstLoadScreenshot(QQuickWindow& window, const StartupSequence& startup,
                                          const StationStore& store, QString file,
-                                         std::chrono::milliseconds timeout, QObject* parent)
-    : QObject(parent), window_(window), startup_(startup), store_(store), file_(std::move(file))
+                                         std::chrono::milliseconds timeout,
+                                         std::chrono::milliseconds settleDelay, QObject* parent)
+    : QObject(parent),
+      window_(window),
+      startup_(startup),
+      store_(store),
+      file_(std::move(file)),
+      settleDelay_(settleDelay)
 {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
@@ -26,8 +32,10 @@ void FirstLoadScreenshot::checkSettled()
     if (settled_ || !startup_.searchStarted() || store_.isLoading()) return;
     settled_ = true;
     // The screens redraw from the settled store in the next frame; grab after it.
-    frame_ = connect(&window_, &QQuickWindow::frameSwapped, this, &FirstLoadScreenshot::save);
-    window_.update();
+    QTimer::singleShot(settleDelay_, this, [this] {
+        frame_ = connect(&window_, &QQuickWindow::frameSwapped, this, &FirstLoadScreenshot::save);
+        window_.update();
+    });
 }
 
 void FirstLoadScreenshot::save()

@@ -14,13 +14,14 @@ namespace daruvel {
 // Saves a PNG of the window once the first load has settled (the start-up search handed to
 // the store, the store no longer loading, a frame rendered after that), then reports done.
 // Reports failure when that takes longer than the timeout or the file cannot be written.
+// A settle delay lets what opens after the load (a sheet sliding in) come to rest first.
 class FirstLoadScreenshot : public QObject {
     Q_OBJECT
 
 public:
     FirstLoadScreenshot(QQuickWindow& window, const StartupSequence& startup,
                         const StationStore& store, QString file, std::chrono::milliseconds timeout,
-                        QObject* parent = nullptr);
+                        std::chrono::milliseconds settleDelay = {}, QObject* parent = nullptr);
 
 signals:
     // Empty on success, else why no screenshot was saved (French).
@@ -35,6 +36,7 @@ private:
     const StationStore& store_;
     QString file_;
     QTimer timeout_;
+    std::chrono::milliseconds settleDelay_;
     QMetaObject::Connection frame_;
     bool settled_ = false;
 };

@@ -2,6 +2,7 @@
 #include "feed_source.hpp"
 #include "location/fixed_position_provider.hpp"
 #include "location/qt_position_provider.hpp"
+#include "places/address_geocoder.hpp"
 #include "settings/config_directory.hpp"
 #include "ui/app_options.hpp"
 #include "ui/daruvel_app.hpp"
@@ -23,11 +24,23 @@ namespace {
 
 // Long enough for the 5 s position wait and a slow first load.
 constexpr std::chrono::seconds screenshotTimeout{60};
+// Long enough for the map's markers, built a few at a time, and a sheet opened with --open.
+constexpr std::chrono::milliseconds screenshotSettleDelay{800};
 
 int fail(const QString& message)
 {
     QTextStream(stderr) << "daruvel : " << message << "\n";
     return 1;
+}
+
+// The national address search behind the offline towns; none in the demo, which runs offline.
+PlaceCompleter::OnlineSearch placeSearchOnline(bool demo)
+{
+    if (demo) return {};
+    auto geocoder = std::make_shared<const AddressGeocoder>();
+    return [geocoder](std::string_view text, std::stop_token stop) {
+        return geocoder->suggestions(text, std::move(stop));
+    };
 }
 
 std::unique_ptr<PositionProvider> positionProvider(const AppOptions& options)
@@ -51,7 +64,8 @@ int run(QGuiApplication& application)
 
     DaruvelApp app({.configDirectory = *configDir,
                     .positions = positionProvider(*options),
-                    .demo = feed->demoUrl().has_value()});
+                    .demo = feed->demoUrl().has_value(),
+                    .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value())});
     app.registerForQml();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -65,10 +79,14 @@ int run(QGuiApplication& application)
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (window == nullptr) return fail(QStringLiteral("l'interface n'a pas pu être chargée."));
 
+    std::optional<StartupSheet> startupSheet;
+    if (options->open)
+        startupSheet.emplace(app.startup(), app.store(), *app.screens().map(), *options->open);
+
     std::optional<FirstLoadScreenshot> screenshot;
     if (options->screenshot) {
         screenshot.emplace(*window, app.startup(), app.store(), *options->screenshot,
-                           screenshotTimeout);
+                           screenshotTimeout, screenshotSettleDelay);
         QObject::connect(
             &*screenshot, &FirstLoadScreenshot::finished, &application,
             [](const QString& error) { QGuiApplication::exit(error.isEmpty() ? 0 : fail(error)); });

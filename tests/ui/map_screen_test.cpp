@@ -2,6 +2,7 @@
 #include "ui/map/map_region.hpp"
 #include "ui/map/map_screen_model.hpp"
 #include "ui/map/price_markers.hpp"
+#include "ui/map/startup_sheet.hpp"
 #include "ui/map/status_bar_case.hpp"
 #include "ui/price_color.hpp"
 #include "ui_fixture.hpp"
@@ -191,6 +192,18 @@ private slots:
         QCOMPARE(changed.count(), 1);
         model.clearSelection();
         QVERIFY(!model.markers()->rows()[1].isSelected);
+    }
+
+    void startupSheetRequests()
+    {
+        using Sheet = StartupSheetRequest::Sheet;
+        QCOMPARE(StartupSheetRequest::parse("filters"), StartupSheetRequest{});
+        QCOMPARE(StartupSheetRequest::parse("detail:44200004"),
+                 (StartupSheetRequest{.sheet = Sheet::detail, .stationId = 44200004}));
+        QCOMPARE(StartupSheetRequest::parse("detail-large:7"),
+                 (StartupSheetRequest{.sheet = Sheet::detail, .stationId = 7, .large = true}));
+        for (const char* wrong : {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1"})
+            QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 
     void noTileServerDrawsAPlainMap()

@@ -140,9 +140,10 @@ void MapScreenModel::choosePlace(const QGeoCoordinate& coordinate, const QString
     recenter(center);
 }
 
-void MapScreenModel::select(qint64 stationId)
+void MapScreenModel::select(qint64 stationId, bool large)
 {
     selected_ = stationId;
+    selectionOpensLarge_ = large;
     emit selectionChanged();
     refresh();
 }
@@ -150,6 +151,7 @@ void MapScreenModel::select(qint64 stationId)
 void MapScreenModel::clearSelection()
 {
     selected_.reset();
+    selectionOpensLarge_ = false;
     emit selectionChanged();
     refresh();
 }

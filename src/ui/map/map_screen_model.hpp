@@ -38,6 +38,8 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(QGeoCoordinate devicePosition READ devicePosition NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(qint64 selectedStationId READ selectedStationId NOTIFY selectionChanged)
+    // Whether the detail sheet of the selection opens at its large height.
+    Q_PROPERTY(bool selectionOpensLarge READ selectionOpensLarge NOTIFY selectionChanged)
     // "itemsoverlay" (no tiles, a plain background) when no tile server is set, else "osm".
     Q_PROPERTY(QString mapPluginName READ mapPluginName CONSTANT)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
@@ -68,6 +70,7 @@ public:
     QGeoCoordinate devicePosition() const;
     bool hasSelection() const { return selected_.has_value(); }
     qint64 selectedStationId() const { return selected_.value_or(-1); }
+    bool selectionOpensLarge() const { return selectionOpensLarge_; }
     QString mapPluginName() const;
     QString tileServer() const { return QString::fromStdString(tileServer_); }
     QString userAgent() const;
@@ -85,8 +88,10 @@ public:
     // A place chosen in the place search sheet.
     Q_INVOKABLE void choosePlace(const QGeoCoordinate& coordinate, const QString& name);
     // A marker tap opens that station's detail; closing the sheet clears it.
-    Q_INVOKABLE void select(qint64 stationId);
+    Q_INVOKABLE void select(qint64 stationId, bool large = false);
     Q_INVOKABLE void clearSelection();
+    // Opens the filters sheet, as its button does.
+    void showFilters() { emit filtersRequested(); }
     // The scale bar for a horizontal span of the map: the longest round distance (1, 2 or 5
     // times a power of ten metres) that fits in maxWidth, as {text, width} in pixels.
     Q_INVOKABLE QVariantMap scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
@@ -95,6 +100,7 @@ public:
 signals:
     void changed();
     void selectionChanged();
+    void filtersRequested();
     // Move the camera, animated, to this region.
     void recenterRequested(const QGeoCoordinate& center, double latitudeDelta,
                            double longitudeDelta);
@@ -110,6 +116,7 @@ private:
     MarkerListModel markers_;
     std::optional<MapRegion> visibleRegion_;
     std::optional<std::int64_t> selected_;
+    bool selectionOpensLarge_ = false;
     Coordinate observedCenter_;
     double observedRadiusKm_;
 };

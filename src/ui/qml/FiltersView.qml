@@ -22,7 +22,8 @@ Page {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: "Réinitialiser"
-            font: Theme.body
+            font.pixelSize: Theme.body.pixelSize
+            font.capitalization: Font.MixedCase
             Material.foreground: Theme.accent
             onClicked: view.model.reset()
         }
@@ -38,6 +39,7 @@ Page {
             text: "Appliquer"
             font.pixelSize: Theme.body.pixelSize
             font.bold: true
+            font.capitalization: Font.MixedCase
             Material.foreground: Theme.accent
             onClicked: view.model.apply()
         }
@@ -59,18 +61,19 @@ Page {
             FormSection {
                 header: "Carburant"
 
-                Row {
+                RowLayout {
                     x: 8
                     width: parent.width - 16
-                    topPadding: 8
-                    bottomPadding: 8
+                    height: 56
+                    spacing: 0
 
                     Repeater {
                         model: view.model.fuelLabels
 
                         delegate: Button {
                             objectName: "fuelSegment_" + index
-                            width: parent.width / view.model.fuelLabels.length
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: implicitContentWidth
                             flat: index !== view.model.fuelIndex
                             highlighted: index === view.model.fuelIndex
                             text: modelData

@@ -116,7 +116,11 @@ Page {
         }
         function onSelectionChanged() {
             if (screen.model.hasSelection)
-                detailSheet.openStation(screen.model.selectedStationId)
+                detailSheet.openStation(screen.model.selectedStationId,
+                                        screen.model.selectionOpensLarge)
+        }
+        function onFiltersRequested() {
+            filtersSheet.open()
         }
     }
 
@@ -147,6 +151,7 @@ Page {
                 width: parent.width - filtersButton.width - parent.spacing
                 height: filtersButton.height
                 padding: 12
+                onClicked: placeSheet.open()
 
                 background: Rectangle {
                     radius: 14
@@ -276,6 +281,12 @@ Page {
 
     FiltersSheet {
         id: filtersSheet
+    }
+
+    PlaceSearchView {
+        id: placeSheet
+
+        onChosen: screen.model.choosePlace(coordinate, name)
     }
 
     Component.onCompleted: Qt.callLater(screen.model.screenShown)

@@ -9,12 +9,13 @@ BottomSheet {
 
     property StationDetailModel model: null
 
-    function openStation(stationId) {
+    function openStation(stationId, atLargeHeight) {
         const detail = ScreenModels.stationDetail(stationId)
         if (!detail)
             return
         model = detail
         open()
+        large = atLargeHeight
     }
 
     objectName: "detailSheet"
