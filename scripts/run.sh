@@ -14,13 +14,24 @@ if [[ "${1:-}" == cli ]]; then
   exec "$build_dir/tools/cli/daruvel-cli" "$@"
 fi
 
+# Without a display, the same first search in the terminal: the app's feed options carry
+# over, its position becomes --at, and without one it starts around Paris like the app.
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  cat >&2 <<'MESSAGE'
-daruvel : aucun affichage graphique ($DISPLAY et $WAYLAND_DISPLAY sont vides).
-La même recherche est disponible en ligne de commande, par exemple :
-  scripts/run.sh cli search --demo --at 47.2184,-1.5536
-MESSAGE
-  exit 1
+  cli_args=(search)
+  center=(--near paris)
+  while [[ $# -gt 0 ]]; do
+    case $1 in
+      --demo) cli_args+=(--demo) ;;
+      --feed-url | --config-dir) cli_args+=("$1" "$2"); shift ;;
+      --position) center=(--at "$2"); shift ;;
+      --feed-url=* | --config-dir=*) cli_args+=("$1") ;;
+      --position=*) center=(--at "${1#--position=}") ;;
+    esac
+    shift
+  done
+  echo "daruvel : aucun affichage graphique, la même recherche en ligne de commande :" >&2
+  "$root/scripts/build.sh" >&2
+  exec "$build_dir/tools/cli/daruvel-cli" "${cli_args[@]}" "${center[@]}"
 fi
 
 "$root/scripts/build.sh" >&2
