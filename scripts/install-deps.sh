@@ -26,6 +26,8 @@ packages=(
   locales-all
   # screenshots: picking stations out of the CLI's JSON
   jq
+  # packaging: the app icon's PNGs, checks of the desktop entry and the AppStream metainfo
+  librsvg2-bin desktop-file-utils appstream
 )
 
 missing=()
