@@ -28,6 +28,8 @@ packages=(
   jq
   # packaging: the app icon's PNGs, checks of the desktop entry and the AppStream metainfo
   librsvg2-bin desktop-file-utils appstream
+  # the .deb: CPack reads the binaries' library needs with file and dpkg-shlibdeps
+  file dpkg-dev
 )
 
 missing=()
