@@ -30,6 +30,8 @@ packages=(
   librsvg2-bin desktop-file-utils appstream
   # the .deb: CPack reads the binaries' library needs with file and dpkg-shlibdeps
   file dpkg-dev
+  # fuzzing: clang with its libFuzzer, ASan and UBSan runtimes (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
 )
 
 missing=()
