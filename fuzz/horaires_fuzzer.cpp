@@ -1,0 +1,19 @@
+// The feed's "horaires" text, then what the station sheet and the "open now" filter ask of it.
+#include "fuzz_input.hpp"
+#include "model/week_schedule.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto week = daruvel::WeekSchedule::fromHorairesJSON(daruvel::fuzzText(data, size));
+    if (!week) return 0;
+    for (const auto& day : week->days) {
+        (void)day.hoursText();
+        for (const auto& range : day.ranges) {
+            if (range.lower > range.upper || range.upper > 1440) __builtin_trap();
+        }
+    }
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        for (const int minute : {0, 479, 720, 1439}) (void)week->isOpen({weekday, minute});
+    }
+    return 0;
+}
