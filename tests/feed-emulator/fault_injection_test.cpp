@@ -77,6 +77,38 @@ TEST_F(FaultInjectionTest, BrokenBodies)
     EXPECT_FALSE(isJson(malformed.body));
 }
 
+TEST_F(FaultInjectionTest, ResetCutsTheConnectionMidBody)
+{
+    serve({"reset"});
+    const auto reply = page("0");
+    EXPECT_EQ(reply.transport, CURLE_RECV_ERROR);
+    EXPECT_LT(reply.body.size(), 3000u);
+}
+
+TEST_F(FaultInjectionTest, MisleadingPagesAreWellFormedJson)
+{
+    serve({"offset=0,mistyped,times=1", "offset=0,huge=5000,times=1", "offset=100,total=7,times=1",
+           "offset=100,empty,times=1", "offset=200,repeat"});
+    struct Case {
+        const char* offset;
+        const char* member;
+        nlohmann::json expected;
+    };
+    const std::vector<Case> cases{
+        {"0", "/results/0/id", "1"}, {"0", "/results/0/adresse", std::string(5000, 'A')},
+        {"100", "/total_count", 7},  {"100", "/results", nlohmann::json::array()},
+        {"200", "/results/0/id", 1},
+    };
+    for (const auto& [offset, member, expected] : cases) {
+        SCOPED_TRACE(member);
+        const auto reply = page(offset);
+        ASSERT_EQ(reply.status, 200);
+        ASSERT_TRUE(isJson(reply.body));
+        EXPECT_EQ(nlohmann::json::parse(reply.body).at(nlohmann::json::json_pointer(member)),
+                  expected);
+    }
+}
+
 TEST_F(FaultInjectionTest, StallOutlastsTheClientAndEndsWhenTheEmulatorStops)
 {
     serve({"offset=100,stall=600000"});

@@ -64,12 +64,18 @@ TEST(FaultRuleTest, ParsesTheCommandLineForm)
     EXPECT_TRUE(stall.matches(0, "id=1 OR id=2"));
     EXPECT_FALSE(stall.matches(0, "within_distance(…)"));
     EXPECT_EQ(parseFaultRule("close").value().action, FaultRule::Action::close);
+    EXPECT_EQ(parseFaultRule("reset").value().action, FaultRule::Action::reset);
+    EXPECT_EQ(parseFaultRule("huge").value().recordBytes, 2'000'000u);
+    EXPECT_EQ(parseFaultRule("huge=10").value().recordBytes, 10u);
+    EXPECT_EQ(parseFaultRule("offset=100,total=0").value().totalCount, 0);
+    EXPECT_EQ(parseFaultRule("repeat").value().action, FaultRule::Action::repeat);
 }
 
 TEST(FaultRuleTest, RejectsUnclearRules)
 {
-    for (const auto* text : {"", "offset=300", "status=503,close", "status=99", "offset=x,close",
-                             "times=0,close", "truncate=1", "colour=red,close"})
+    for (const auto* text :
+         {"", "offset=300", "status=503,close", "status=99", "offset=x,close", "times=0,close",
+          "truncate=1", "colour=red,close", "total", "total=-1", "empty=2", "huge=x"})
         EXPECT_FALSE(parseFaultRule(text)) << text;
 }
 

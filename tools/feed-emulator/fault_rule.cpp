@@ -13,6 +13,16 @@ std::optional<std::int64_t> readNumber(std::string_view text)
     return value;
 }
 
+// The actions written as a bare word.
+std::optional<FaultRule::Action> plainAction(std::string_view name)
+{
+    using Action = FaultRule::Action;
+    for (const Action action : {Action::close, Action::reset, Action::truncate, Action::malformed,
+                                Action::mistyped, Action::empty, Action::repeat})
+        if (name == actionName(action)) return action;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool FaultRule::matches(std::int64_t requestOffset, std::string_view where) const
@@ -30,10 +40,22 @@ std::string_view actionName(FaultRule::Action action)
             return "stall";
         case FaultRule::Action::close:
             return "close";
+        case FaultRule::Action::reset:
+            return "reset";
         case FaultRule::Action::truncate:
             return "truncate";
         case FaultRule::Action::malformed:
             return "malformed";
+        case FaultRule::Action::mistyped:
+            return "mistyped";
+        case FaultRule::Action::huge:
+            return "huge";
+        case FaultRule::Action::total:
+            return "total";
+        case FaultRule::Action::empty:
+            return "empty";
+        case FaultRule::Action::repeat:
+            return "repeat";
     }
     return {};
 }
@@ -66,10 +88,16 @@ Expected<FaultRule, std::string> parseFaultRule(std::string_view text)
             rule.action = FaultRule::Action::stall;
             if (number) rule.stall = std::chrono::milliseconds(*number);
             ++actions;
-        } else if (!value && (name == "close" || name == "truncate" || name == "malformed")) {
-            rule.action = name == "close"      ? FaultRule::Action::close
-                          : name == "truncate" ? FaultRule::Action::truncate
-                                               : FaultRule::Action::malformed;
+        } else if (name == "huge" && (!value || number)) {
+            rule.action = FaultRule::Action::huge;
+            if (number) rule.recordBytes = static_cast<std::size_t>(*number);
+            ++actions;
+        } else if (name == "total" && number) {
+            rule.action = FaultRule::Action::total;
+            rule.totalCount = *number;
+            ++actions;
+        } else if (const auto plain = plainAction(name); !value && plain) {
+            rule.action = *plain;
             ++actions;
         } else {
             return bad();

@@ -3,6 +3,7 @@
 #include "model/expected.hpp"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,17 +20,35 @@ namespace daruvel {
 // where=TEXT (the decoded where text contains TEXT; TEXT cannot hold a comma).
 // Action items (exactly one): status=CODE (that status, an HTML body as gateways send),
 // stall[=MS] (wait, 25 s by default, past a client's 20 s timeout, then answer normally),
-// close (announce the whole body, send half, close the connection), truncate (a complete
-// 200 answer whose JSON is cut in half), malformed (a 200 answer that is not JSON).
+// close (announce the whole body, send half, close the connection), reset (the same, but the
+// connection is reset), truncate (a complete 200 answer whose JSON is cut in half), malformed
+// (a 200 answer that is not JSON), mistyped (the first record's id sent as a string),
+// huge[=BYTES] (the first record's address padded to BYTES, 2 MB by default), total=N (the
+// page with N as its total_count), empty (no results, the true total_count), repeat (the first
+// page's records whatever the offset, so ids come back on later pages).
 // times=K limits the rule to its first K matching requests; without it the rule always holds.
 struct FaultRule {
-    enum class Action { status, stall, close, truncate, malformed };
+    enum class Action {
+        status,
+        stall,
+        close,
+        reset,
+        truncate,
+        malformed,
+        mistyped,
+        huge,
+        total,
+        empty,
+        repeat,
+    };
 
     std::optional<std::int64_t> offset;
     std::optional<std::string> whereContains;
     Action action = Action::status;
     int status = 503;
     std::chrono::milliseconds stall{25'000};
+    std::size_t recordBytes = 2'000'000;
+    std::int64_t totalCount = 0;
     std::optional<std::int64_t> times;
 
     bool matches(std::int64_t requestOffset, std::string_view where) const;

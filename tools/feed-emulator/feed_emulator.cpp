@@ -1,6 +1,7 @@
 #include "feed_emulator.hpp"
 
 #include "fault_injector.hpp"
+#include "faulty_body.hpp"
 #include "request_log.hpp"
 
 #include <microhttpd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace daruvel {
 namespace {
@@ -40,16 +42,32 @@ Answer gatewayPage(int status)
             "text/html"};
 }
 
-// The whole body is announced, half is sent, then the connection is dropped.
+// The whole body is announced, half is sent, then the connection is closed, or reset when the
+// connection is given.
 struct PartialBody {
     std::string body;
     std::size_t sendUpTo = 0;
+    MHD_Connection* resetConnection = nullptr;
 };
+
+// Disconnecting a TCP socket (connect to AF_UNSPEC) sends a reset at once; a close would
+// come after libmicrohttpd's orderly shutdown, which the client would see first.
+void resetConnection(MHD_Connection* connection)
+{
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (!info) return;
+    sockaddr unspecified{};
+    unspecified.sa_family = AF_UNSPEC;
+    ::connect(info->connect_fd, &unspecified, sizeof unspecified);
+}
 
 ssize_t readPartialBody(void* cls, std::uint64_t position, char* buffer, std::size_t max)
 {
     const auto* partial = static_cast<const PartialBody*>(cls);
-    if (position >= partial->sendUpTo) return MHD_CONTENT_READER_END_WITH_ERROR;
+    if (position >= partial->sendUpTo) {
+        if (partial->resetConnection) resetConnection(partial->resetConnection);
+        return MHD_CONTENT_READER_END_WITH_ERROR;
+    }
     const auto count = std::min<std::size_t>(max, partial->sendUpTo - position);
     std::memcpy(buffer, partial->body.data() + position, count);
     return static_cast<ssize_t>(count);
@@ -128,12 +146,13 @@ struct FeedEmulator::Server {
         return !stopped.wait_for(lock, duration, [this] { return stopping; });
     }
 
-    Answer answerRecords(const QueryParameters& parameters) const
+    Answer answerRecords(const QueryParameters& parameters, bool firstPageInstead) const
     {
-        const auto query = parseRecordsQuery(parameters);
+        auto query = parseRecordsQuery(parameters);
         if (!query)
             return errorAnswer(MHD_HTTP_BAD_REQUEST, query.error().errorCode,
                                query.error().message);
+        if (firstPageInstead) query->offset = 0;
         return {MHD_HTTP_OK, dataset->answer(*query)};
     }
 
@@ -163,9 +182,14 @@ struct FeedEmulator::Server {
                 queries.push_back(*parameters);
             }
             fault = faults.take(offsetOf(*parameters), parameters->find("where").value_or(""));
-            answer = fault && fault->action == FaultRule::Action::status
-                         ? gatewayPage(fault->status)
-                         : answerRecords(*parameters);
+            if (fault && fault->action == FaultRule::Action::status) {
+                answer = gatewayPage(fault->status);
+            } else {
+                answer =
+                    answerRecords(*parameters, fault && fault->action == FaultRule::Action::repeat);
+                if (fault && answer.status == MHD_HTTP_OK)
+                    answer.body = faultyBody(std::move(answer.body), *fault);
+            }
         }
 
         if (!pause(latency)) return MHD_NO;
@@ -182,15 +206,14 @@ struct FeedEmulator::Server {
                            std::optional<FaultRule::Action> fault)
     {
         MHD_Response* response = nullptr;
-        if (fault == FaultRule::Action::close) {
+        if (fault == FaultRule::Action::close || fault == FaultRule::Action::reset) {
             const auto size = answer.body.size();
-            auto* partial = new PartialBody{std::move(answer.body), size / 2};
+            auto* partial =
+                new PartialBody{std::move(answer.body), size / 2,
+                                fault == FaultRule::Action::reset ? connection : nullptr};
             response = MHD_create_response_from_callback(size, 4096, &readPartialBody, partial,
                                                          &freePartialBody);
         } else {
-            if (fault == FaultRule::Action::truncate) answer.body.resize(answer.body.size() / 2);
-            if (fault == FaultRule::Action::malformed)
-                answer.body = R"({"total_count": 1, "results": [{"id": 44000001,,})";
             response = MHD_create_response_from_buffer(answer.body.size(), answer.body.data(),
                                                        MHD_RESPMEM_MUST_COPY);
         }
