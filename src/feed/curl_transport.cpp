@@ -1,8 +1,10 @@
 #include "feed/curl_transport.hpp"
 
 #include "feed/curl_handles.hpp"
+#include "feed/feed_limits.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -78,9 +80,12 @@ TransportFailure failureOf(CURLcode code)
     }
 }
 
+// Anything but the size handed in makes curl abandon the transfer.
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* transfer)
 {
-    static_cast<Transfer*>(transfer)->body.append(data, size * count);
+    std::string& body = static_cast<Transfer*>(transfer)->body;
+    if (body.size() + size * count > feedMaxBodyBytes) return 0;
+    body.append(data, size * count);
     return size * count;
 }
 
@@ -118,6 +123,8 @@ public:
         curl_multi_wakeup(multi_.get());
         thread_.join();
     }
+
+    std::size_t transfersInFlight() const { return transfersInFlight_.load(); }
 
     void submit(Command command)
     {
@@ -171,9 +178,16 @@ private:
                        TransportResult{transfer->request, TransportFailure::other});
                 return;
             }
+            // Clear text never leaves the machine, whoever built the URL.
+            if (validate(FeedConfiguration{.baseUrl = start->url})) {
+                finish(*transfer->channel,
+                       TransportResult{transfer->request, TransportFailure::tls});
+                return;
+            }
             configure(*transfer, start->url);
             CURL* easy = transfer->easy.get();
             transfers.emplace(easy, std::move(transfer));
+            ++transfersInFlight_;
             curl_multi_add_handle(multi_.get(), easy);
             return;
         }
@@ -235,6 +249,7 @@ private:
     Transfers::iterator drop(Transfers::iterator it, Transfers& transfers)
     {
         curl_multi_remove_handle(multi_.get(), it->first);
+        --transfersInFlight_;
         return transfers.erase(it);
     }
 
@@ -248,6 +263,7 @@ private:
     CurlShare tlsSessions_;
     std::mutex mutex_;
     std::vector<Command> commands_;
+    std::atomic<std::size_t> transfersInFlight_{0};
     std::jthread thread_;  // last: it uses everything above
 };
 
@@ -329,6 +345,11 @@ CurlTransport::~CurlTransport() = default;
 std::unique_ptr<TransportSession> CurlTransport::openSession()
 {
     return std::make_unique<Session>(loop_);
+}
+
+std::size_t CurlTransport::transfersInFlight() const
+{
+    return loop_->transfersInFlight();
 }
 
 }  // namespace daruvel

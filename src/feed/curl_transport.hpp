@@ -3,6 +3,7 @@
 #include "feed/feed_configuration.hpp"
 #include "feed/transport.hpp"
 
+#include <cstddef>
 #include <memory>
 
 namespace daruvel {
@@ -18,6 +19,9 @@ public:
     ~CurlTransport() override;
 
     std::unique_ptr<TransportSession> openSession() override;
+
+    // Easy handles the loop holds right now: every one is freed when its query ends.
+    std::size_t transfersInFlight() const;
 
 private:
     class Loop;

@@ -12,6 +12,9 @@ inline constexpr std::int64_t feedPageSize = 100;
 inline constexpr std::int64_t feedMaxResults = 2000;
 // Identifiers per query when fetching stations by id, keeping the filter text short.
 inline constexpr std::size_t feedIdsPerQuery = 50;
+// A page of 100 records is a few hundred kilobytes; a body far larger is not the feed's, and is
+// dropped before it fills the memory.
+inline constexpr std::size_t feedMaxBodyBytes = 16 * 1024 * 1024;
 // The record keys asked for, in the order the decoder expects them.
 inline constexpr std::string_view feedFields =
     "id,geom,cp,ville,adresse,pop,departement,gazole_prix,gazole_maj,sp95_prix,sp95_maj,"
