@@ -5,9 +5,9 @@
 namespace daruvel::cli {
 
 Expected<FeedSelection, std::string> FeedSelection::configure(
-    bool demo, const std::optional<std::string>& feedUrl)
+    bool demo, const std::optional<std::string>& feedUrl, std::chrono::seconds timeout)
 {
-    auto source = FeedSource::configure(demo, feedUrl);
+    auto source = FeedSource::configure(demo, feedUrl, timeout);
     if (!source) return std::move(source).error();
     if (const auto url = source->demoUrl())
         std::cerr << "Démo : prix synthétiques servis en local sur " << *url << "\n";

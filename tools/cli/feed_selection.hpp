@@ -3,6 +3,7 @@
 #include "feed_source.hpp"
 #include "model/expected.hpp"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,8 +13,9 @@ namespace daruvel::cli {
 // The feed the user chose (see FeedSource), announced on stderr when it is the demo feed.
 class FeedSelection {
 public:
-    static Expected<FeedSelection, std::string> configure(
-        bool demo, const std::optional<std::string>& feedUrl);
+    static Expected<FeedSelection, std::string> configure(bool demo,
+                                                          const std::optional<std::string>& feedUrl,
+                                                          std::chrono::seconds timeout);
 
 private:
     explicit FeedSelection(FeedSource source) : source_(std::move(source)) {}

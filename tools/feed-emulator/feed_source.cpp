@@ -37,9 +37,11 @@ std::optional<std::string> FeedSource::demoUrl() const
 }
 
 Expected<FeedSource, std::string> FeedSource::configure(bool demo,
-                                                        const std::optional<std::string>& feedUrl)
+                                                        const std::optional<std::string>& feedUrl,
+                                                        std::chrono::milliseconds timeout)
 {
     FeedConfiguration configuration;
+    configuration.timeout = timeout;
     std::unique_ptr<FeedEmulator> emulator;
     if (demo) {
         auto started = startDemoFeed();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "feed/feed_configuration.hpp"
 #include "model/expected.hpp"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +18,10 @@ class FeedEmulator;
 class FeedSource {
 public:
     // Fails with a French message when the demo feed cannot start or the URL is refused.
-    static Expected<FeedSource, std::string> configure(bool demo,
-                                                       const std::optional<std::string>& feedUrl);
+    // Requests give up after `timeout` without data.
+    static Expected<FeedSource, std::string> configure(
+        bool demo, const std::optional<std::string>& feedUrl,
+        std::chrono::milliseconds timeout = FeedConfiguration{}.timeout);
 
     FeedSource(FeedSource&&) noexcept;
     FeedSource& operator=(FeedSource&&) noexcept;
