@@ -1,5 +1,6 @@
 // daruvel-cli as a user runs it: a separate process against the emulator on loopback.
 
+#include "cli_process.hpp"
 #include "dataset.hpp"
 #include "fault_rule.hpp"
 #include "feed_emulator.hpp"
@@ -8,69 +9,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace daruvel {
 namespace {
 
 using nlohmann::json;
+using test::Outcome;
+using test::readFile;
+using test::runCli;
 using testing::HasSubstr;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Outcome runCli(std::vector<std::string> arguments)
-{
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto outPath = dir / ("daruvel-cli-out-" + std::to_string(::getpid()));
-    const auto errPath = dir / ("daruvel-cli-err-" + std::to_string(::getpid()));
-
-    arguments.insert(arguments.begin(), DARUVEL_CLI);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = readFile(outPath);
-    outcome.err = readFile(errPath);
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return outcome;
-}
 
 // Each test has a settings folder of its own, so that nothing saved elsewhere leaks in.
 class CliTest : public testing::Test {
