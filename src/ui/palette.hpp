@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ranking/price_color.hpp"
+
 #include <QRgb>
 
 // The named colours the screens use, as the platform draws them in light mode, so that a
 // rule written for "green" or "secondary" looks the same here.
 namespace daruvel::palette {
 
-inline constexpr QRgb green = qRgb(0x34, 0xC7, 0x59);
+inline constexpr QRgb green = qRgb(systemGreen.red, systemGreen.green, systemGreen.blue);
 inline constexpr QRgb orange = qRgb(0xFF, 0x95, 0x00);
 inline constexpr QRgb red = qRgb(0xFF, 0x3B, 0x30);
 inline constexpr QRgb blue = qRgb(0x00, 0x7A, 0xFF);

@@ -34,6 +34,11 @@ private slots:
         QVERIFY(qAbs(color.hsvSaturationF() - 0.85) < 1e-3);
         QVERIFY(qAbs(color.valueF() - 0.82) < 1e-3);
         QCOMPARE(color.alphaF(), 1.0);
+        // The terminal's RGB form of the same rule agrees with Qt's to the unit.
+        const RgbColor rgb = priceRgb(price, stats);
+        QVERIFY(qAbs(rgb.red - color.red()) <= 1);
+        QVERIFY(qAbs(rgb.green - color.green()) <= 1);
+        QVERIFY(qAbs(rgb.blue - color.blue()) <= 1);
     }
 
     void priceColorIsPlainGreenWithoutASpread()
