@@ -3,6 +3,7 @@
 #include "exit_status.hpp"
 #include "json_output.hpp"
 #include "model/internet_date_time.hpp"
+#include "progress_line.hpp"
 #include "table_output.hpp"
 
 #include <iostream>
@@ -23,16 +24,22 @@ std::optional<Timestamp> commandNow(const std::optional<std::string>& now)
     return std::nullopt;
 }
 
-int printOutcome(const FuelAPI::Result& fetched,
-                 const std::function<Report(const std::vector<Station>&)>& report,
-                 const OutputOptions& output)
+int fetchAndPrint(const std::function<FuelAPI::Result(FeedObserver*)>& fetch,
+                  const std::function<Report(const std::vector<Station>&)>& report,
+                  const OutputOptions& output)
 {
+    ProgressLine progress(output.terminal.progress ? &std::cerr : nullptr);
+    const FuelAPI::Result fetched = fetch(&progress);
     if (!fetched) {
+        progress.clear();
         std::cerr << fetched.error().message() << '\n';
         return exitFeedFailure;
     }
     const Report made = report(fetched.value());
-    std::cout << (output.json ? toJson(made) + '\n' : toTable(made, output.rowLimit));
+    progress.stationsKept(made.rows.size());
+    progress.clear();
+    std::cout << (output.json ? toJson(made) + '\n'
+                              : toTable(made, output.rowLimit, output.terminal.color));
     return exitOk;
 }
 

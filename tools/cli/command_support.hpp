@@ -18,9 +18,10 @@ int usageError(const std::string& message);
 // Absent (after printing why) when --now does not read.
 std::optional<Timestamp> commandNow(const std::optional<std::string>& now);
 
-// Prints the report on stdout, or the feed's error on stderr; returns the exit status.
-int printOutcome(const FuelAPI::Result& fetched,
-                 const std::function<Report(const std::vector<Station>&)>& report,
-                 const OutputOptions& output);
+// Fetches, with a progress line on stderr when the output asks for one, then prints the
+// report on stdout, or the feed's error on stderr; returns the exit status.
+int fetchAndPrint(const std::function<FuelAPI::Result(FeedObserver*)>& fetch,
+                  const std::function<Report(const std::vector<Station>&)>& report,
+                  const OutputOptions& output);
 
 }  // namespace daruvel::cli

@@ -21,9 +21,10 @@ int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<st
         return exitOk;
     }
     const std::vector<std::int64_t> idList(ids.begin(), ids.end());
-    const auto fetched = FuelAPI::shared().fetchStations(idList, {});
-    return printOutcome(
-        fetched,
+    return fetchAndPrint(
+        [&](FeedObserver* progress) {
+            return FuelAPI::shared().fetchStations(idList, {}, progress);
+        },
         [&](const std::vector<Station>& stations) {
             return favoritesReport(stations, ids, fuel, *instant);
         },

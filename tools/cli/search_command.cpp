@@ -10,10 +10,12 @@ int runSearch(const SearchOptions& options)
     const std::optional<Timestamp> now = commandNow(options.now);
     if (!now) return exitUsage;
 
-    const auto fetched = FuelAPI::shared().fetchStations(
-        options.center.latitude, options.center.longitude, options.filters.radiusKm, {});
-    return printOutcome(
-        fetched,
+    return fetchAndPrint(
+        [&](FeedObserver* progress) {
+            return FuelAPI::shared().fetchStations(options.center.latitude,
+                                                   options.center.longitude,
+                                                   options.filters.radiusKm, {}, progress);
+        },
         [&](const std::vector<Station>& stations) {
             return searchReport(RankingInput{.stations = stations,
                                              .filters = options.filters,

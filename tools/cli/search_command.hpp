@@ -2,6 +2,7 @@
 
 #include "ranking/coordinate.hpp"
 #include "ranking/station_filters.hpp"
+#include "terminal_style.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -12,6 +13,7 @@ namespace daruvel::cli {
 struct OutputOptions {
     bool json = false;
     std::size_t rowLimit = 20;  // text mode only; 0 = all
+    TerminalStyle terminal;
 };
 
 struct SearchOptions {

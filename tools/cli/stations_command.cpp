@@ -10,9 +10,10 @@ int runStations(const StationsOptions& options)
     const std::optional<Timestamp> now = commandNow(options.now);
     if (!now) return exitUsage;
 
-    const auto fetched = FuelAPI::shared().fetchStations(options.ids, {});
-    return printOutcome(
-        fetched,
+    return fetchAndPrint(
+        [&](FeedObserver* progress) {
+            return FuelAPI::shared().fetchStations(options.ids, {}, progress);
+        },
         [&](const std::vector<Station>& stations) {
             return lookupReport(stations, options.fuel, *now);
         },

@@ -1,6 +1,9 @@
 #include "table_output.hpp"
 
+#include "ansi_color.hpp"
+#include "display_width.hpp"
 #include "model/french_format.hpp"
+#include "ranking/price_color.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +12,6 @@
 namespace daruvel::cli {
 
 namespace {
-
-// Terminal columns taken by UTF-8 text: one a code point, which holds for the Latin
-// script, digits and the spaces the formatters emit.
-std::size_t displayWidth(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 enum class Align { left, right };
 
@@ -31,6 +25,8 @@ constexpr std::array columns{
     Column{"Écart", Align::right},     Column{"Distance", Align::right},
     Column{"Mis à jour", Align::left}, Column{"Station", Align::left},
 };
+
+constexpr std::size_t priceColumn = 1;
 
 using Cells = std::array<std::string, columns.size()>;
 
@@ -58,7 +54,7 @@ std::string padded(const std::string& text, std::size_t width, Align align)
     return align == Align::right ? padding + text : text + padding;
 }
 
-std::string summary(const Report& report)
+std::string summary(const Report& report, ColorDepth color)
 {
     std::string text(label(report.fuel));
     text += " · " + std::to_string(report.rows.size()) + " stations";
@@ -71,9 +67,11 @@ std::string summary(const Report& report)
     }
     text += '\n';
     if (report.stats) {
-        text += "Min " + formatPrice(report.stats->min) + " · Moyenne " +
-                formatPrice(report.stats->average) + " · Max " + formatPrice(report.stats->max) +
-                '\n';
+        const auto price = [&](double value) {
+            return painted(formatPrice(value), priceRgb(value, report.stats), color);
+        };
+        text += "Min " + price(report.stats->min) + " · Moyenne " + price(report.stats->average) +
+                " · Max " + price(report.stats->max) + '\n';
     } else if (report.search) {
         text += "Aucune station ne correspond. Élargissez le rayon ou les filtres.\n";
     }
@@ -82,7 +80,7 @@ std::string summary(const Report& report)
 
 }  // namespace
 
-std::string toTable(const Report& report, std::size_t rowLimit)
+std::string toTable(const Report& report, std::size_t rowLimit, ColorDepth color)
 {
     const std::size_t rowCount =
         rowLimit == 0 ? report.rows.size() : std::min(rowLimit, report.rows.size());
@@ -99,22 +97,28 @@ std::string toTable(const Report& report, std::size_t rowLimit)
         widths[c] = std::max(widths[c], displayWidth(columns[c].title));
     }
 
-    auto line = [&](const auto& cellText) {
+    // Colour goes on after padding, so that its escapes take no room in the widths.
+    auto line = [&](const auto& cellText, std::optional<double> price) {
         std::string text;
         for (std::size_t c : shown) {
             if (!text.empty()) text += "  ";
             // The last column is not padded, so lines carry no trailing spaces.
-            text += c == shown.back()
-                        ? std::string(cellText(c))
-                        : padded(std::string(cellText(c)), widths[c], columns[c].align);
+            std::string cell = c == shown.back()
+                                   ? std::string(cellText(c))
+                                   : padded(std::string(cellText(c)), widths[c], columns[c].align);
+            if (c == priceColumn && price)
+                cell = painted(cell, priceRgb(*price, report.stats), color);
+            text += cell;
         }
         return text + '\n';
     };
 
-    std::string table = summary(report);
+    std::string table = summary(report, color);
     if (rows.empty()) return table;
-    table += '\n' + line([](std::size_t c) { return columns[c].title; });
-    for (const Cells& cells : rows) table += line([&](std::size_t c) { return cells[c]; });
+    table += '\n' + line([](std::size_t c) { return columns[c].title; }, std::nullopt);
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        table += line([&](std::size_t c) { return rows[i][c]; }, report.rows[i].price);
+    }
     if (rowCount < report.rows.size()) {
         table += "… " + std::to_string(report.rows.size() - rowCount) +
                  " autres stations (--limit 0 pour tout afficher)\n";
