@@ -120,6 +120,12 @@ int run(int argc, char** argv)
     app.add_flag("--demo", demo, "Flux de démonstration local (prix synthétiques)");
     app.add_option("--feed-url", feedUrl,
                    "Adresse du flux (sinon DARUVEL_FEED_URL, sinon le portail)");
+    std::int64_t timeoutSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(FeedConfiguration{}.timeout).count();
+    app.add_option("--timeout", timeoutSeconds,
+                   "Secondes sans données avant d'abandonner une requête au flux")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
     app.add_option("--config-dir", configDir,
                    "Dossier des réglages de l'app (sinon DARUVEL_CONFIG_DIR, sinon XDG)");
     bool quiet = false;
@@ -254,7 +260,7 @@ int run(int argc, char** argv)
     const TerminalStyle terminal = terminalStyle(TerminalFacts::ofThisProcess(), quiet);
     search.output.terminal = stations.output.terminal = favoritesOutput.terminal = terminal;
 
-    auto feed = FeedSelection::configure(demo, feedUrl);
+    auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
     if (searchCommand->parsed()) return runSearch(search);
     if (stationsCommand->parsed()) return runStations(stations);
