@@ -1,0 +1,52 @@
+# bash completion for daruvel-cli: commands, options, and the values of --fuel, --sort,
+# --road and `settings set`.
+
+_daruvel_cli()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    local fuels="gazole sp95 e10 sp98 e85 gplc"
+    local common="--demo --feed-url --config-dir --timeout --quiet -q --help -h --version"
+    local valued=" --feed-url --config-dir --timeout --at --near --from --radius --fuel --sort --max-price
+                   --max-age-days --road --service --tank --consumption --now --limit --ids "
+    valued=${valued//$'\n'/ }
+
+    case $prev in
+        --fuel) COMPREPLY=($(compgen -W "$fuels" -- "$cur")); return ;;
+        --sort) COMPREPLY=($(compgen -W "price distance updated fullTank" -- "$cur")); return ;;
+        --road) COMPREPLY=($(compgen -W "all road highway" -- "$cur")); return ;;
+        --config-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
+    esac
+    # Any other value is the user's to type.
+    [[ $valued == *" $prev "* ]] && return
+
+    # The command path so far: the words that are neither options nor their values.
+    local i word command=""
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ $valued == *" $word "* ]]; then
+            ((i++))
+        elif [[ $word != -* ]]; then
+            command+="${command:+ }$word"
+        fi
+    done
+
+    local words
+    case $command in
+        "") words="search stations favorites settings $common" ;;
+        search)
+            words="--at --near --radius --fuel --sort --max-price --max-age-days --any-age
+                   --show-shortages --open-now --only-24h --road --service --from --tank
+                   --consumption --now --json --limit $common" ;;
+        stations) words="--ids --fuel --now --json --limit $common" ;;
+        favorites) words="list add remove --help -h" ;;
+        "favorites list") words="--fuel --now --json --limit $common" ;;
+        settings) words="show set --help -h" ;;
+        "settings set") words="fuel tank consumption" ;;
+        "settings set fuel") words=$fuels ;;
+        "settings show" | "favorites add" | "favorites remove") words="--help -h" ;;
+        *) words="" ;;
+    esac
+    COMPREPLY=($(compgen -W "$words" -- "$cur"))
+}
+
+complete -F _daruvel_cli daruvel-cli
