@@ -104,5 +104,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("daruvel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Daruvel"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
+    // The installed desktop entry, through which shells find the window's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.daruvel.Daruvel"));
     return daruvel::run(application);
 }
