@@ -6,6 +6,7 @@
 #include "feed/page_fetcher.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <mutex>
 #include <unordered_set>
@@ -70,6 +71,10 @@ FuelAPI& FuelAPI::shared()
 FuelAPI::Result FuelAPI::fetchStations(double latitude, double longitude, double radiusKm,
                                        std::stop_token stop, FeedObserver* observer) const
 {
+    // Nothing lies within a distance that is not a number of a place that is not one; and the
+    // query carries only plain decimal numbers.
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(radiusKm))
+        return std::vector<Station>{};
     const auto session = transport_->openSession();
     PageFetcher fetcher(*session, *clock_, std::move(stop), observer);
     return fetchAll(radiusFilter(latitude, longitude, radiusKm), fetcher, observer);

@@ -41,6 +41,7 @@ public:
     static FuelAPI& shared();
 
     // Stations within radiusKm (at least 0.5) of the centre, at most 2000, smallest ids first.
+    // None, without a request, when a number is not finite.
     Result fetchStations(double latitude, double longitude, double radiusKm, std::stop_token stop,
                          FeedObserver* observer = nullptr) const;
     // Stations with these ids, in chunks of 50 fetched one after the other; an empty list

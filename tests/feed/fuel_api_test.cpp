@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <numeric>
 
 namespace daruvel::test {
@@ -320,6 +322,20 @@ TEST_F(FuelAPITest, NoIdsMakeNoRequest)
 
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->empty());
+    EXPECT_TRUE(transport->urls.empty());
+}
+
+TEST_F(FuelAPITest, NumbersThatAreNotFiniteFindNothingAndMakeNoRequest)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const auto& [latitude, longitude, radiusKm] : std::vector<std::array<double, 3>>{
+             {nan, 2.3, 10}, {48.8, -infinity, 10}, {48.8, 2.3, nan}, {48.8, 2.3, infinity}}) {
+        const auto result = api.fetchStations(latitude, longitude, radiusKm, {});
+
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->empty());
+    }
     EXPECT_TRUE(transport->urls.empty());
 }
 
