@@ -161,6 +161,8 @@ TEST_F(CliTest, BadArgumentsAreUsageErrors)
         {"search", "--at", "47,-1", "--sort", "FullTank"},
         {"search", "--at", "47,-1", "--now", "2026-12-15 08:00"},
         {"search", "--at", "47,-1", "--any-age", "--max-age-days", "3"},
+        {"search", "--at", "47,-1", "--radius", "nan"},
+        {"search", "--at", "47,-1", "--tank", "nan"},
         {"search", "--at", "47,-1", "--feed-url", "http://example.com/records"},
         {"stations", "--ids", "12,x"},
         {"frobnicate"},
