@@ -4,11 +4,13 @@
 #include "command_support.hpp"
 #include "exit_status.hpp"
 #include "favorites_command.hpp"
+#include "feed/version.hpp"
 #include "feed_selection.hpp"
 #include "places/place_index.hpp"
 #include "search_command.hpp"
 #include "settings_command.hpp"
 #include "stations_command.hpp"
+#include "terminal_style.hpp"
 #include "user_profile.hpp"
 
 #include <CLI/CLI.hpp>
@@ -74,6 +76,14 @@ std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOption
     return std::nullopt;
 }
 
+// The end of every command's help: how it is used, and what its exit status says.
+std::string footer(const std::string& examples)
+{
+    return "Exemple :\n" + examples +
+           "\n\nCodes de sortie : 0 fait, 1 échec du flux ou de ses données, 2 argument "
+           "invalide.";
+}
+
 void addOutputOptions(CLI::App& command, OutputOptions& output)
 {
     command.add_flag("--json", output.json, "Un document JSON au lieu du tableau");
@@ -109,6 +119,11 @@ int run(int argc, char** argv)
         "daruvel-cli"};
     app.require_subcommand(1);
     app.fallthrough();
+    app.set_version_flag("--version", std::string("daruvel-cli ") + projectVersion,
+                         "Afficher la version et quitter");
+    app.footer(
+        footer("  daruvel-cli --demo search --near nantes\n"
+               "  daruvel-cli search --at 47.2184,-1.5536 --fuel e10 --json"));
 
     bool demo = false;
     std::optional<std::string> feedUrl;
@@ -124,10 +139,14 @@ int run(int argc, char** argv)
         ->check(CLI::Range(1, 600));
     app.add_option("--config-dir", configDir,
                    "Dossier des réglages de l'app (sinon DARUVEL_CONFIG_DIR, sinon XDG)");
+    bool quiet = false;
+    app.add_flag("-q,--quiet", quiet, "Pas de ligne de progression sur stderr");
 
     SearchOptions search;
     SearchTexts searchTexts;
     CLI::App* searchCommand = app.add_subcommand("search", "Stations autour d'un point, classées");
+    searchCommand->footer(
+        footer("  daruvel-cli --demo search --near nantes --fuel sp98 --sort distance --limit 5"));
     auto* at = searchCommand->add_option("--at", searchTexts.at, "Centre de la recherche LAT,LON");
     auto* near = searchCommand->add_option("--near", searchTexts.near,
                                            "Centre de la recherche : une ville ou un code postal");
@@ -170,6 +189,7 @@ int run(int argc, char** argv)
     std::string idsText;
     std::string stationsFuel;
     CLI::App* stationsCommand = app.add_subcommand("stations", "Stations par identifiant");
+    stationsCommand->footer(footer("  daruvel-cli stations --ids 44000001,44000002 --fuel e10"));
     stationsCommand->add_option("--ids", idsText, "Identifiants séparés par des virgules")
         ->required();
     stationsCommand->add_option("--fuel", stationsFuel, "Carburant (sinon celui des réglages)");
@@ -177,34 +197,45 @@ int run(int argc, char** argv)
     addOutputOptions(*stationsCommand, stations.output);
 
     CLI::App* favoritesCommand = app.add_subcommand("favorites", "Stations favorites de l'app");
+    favoritesCommand->footer(
+        footer("  daruvel-cli favorites add 44000001\n  daruvel-cli favorites list"));
     favoritesCommand->require_subcommand(1);
     std::string favoritesFuel;
     std::optional<std::string> favoritesNow;
     OutputOptions favoritesOutput;
     CLI::App* favoritesList = favoritesCommand->add_subcommand(
         "list", "Prix actuels des favoris, du moins cher au plus cher");
+    favoritesList->footer(footer("  daruvel-cli favorites list --fuel gazole --json"));
     favoritesList->add_option("--fuel", favoritesFuel, "Carburant (sinon celui des réglages)");
     favoritesList->add_option("--now", favoritesNow, "Instant de référence RFC 3339");
     addOutputOptions(*favoritesList, favoritesOutput);
     std::int64_t favoriteId = 0;
     CLI::App* favoritesAdd = favoritesCommand->add_subcommand("add", "Ajouter une station");
+    favoritesAdd->footer(footer("  daruvel-cli favorites add 44000001"));
     favoritesAdd->add_option("ID", favoriteId, "Identifiant de la station")->required();
     CLI::App* favoritesRemove = favoritesCommand->add_subcommand("remove", "Retirer une station");
+    favoritesRemove->footer(footer("  daruvel-cli favorites remove 44000001"));
     favoritesRemove->add_option("ID", favoriteId, "Identifiant de la station")->required();
 
     CLI::App* settingsCommand = app.add_subcommand("settings", "Réglages de l'app");
+    settingsCommand->footer(
+        footer("  daruvel-cli settings show\n  daruvel-cli settings set tank 60"));
     settingsCommand->require_subcommand(1);
-    settingsCommand->add_subcommand("show", "Afficher les réglages");
+    settingsCommand->add_subcommand("show", "Afficher les réglages")
+        ->footer(footer("  daruvel-cli settings show"));
     std::string settingName;
     std::string settingValue;
     CLI::App* settingsSet = settingsCommand->add_subcommand("set", "Changer un réglage");
+    settingsSet->footer(
+        footer("  daruvel-cli settings set fuel e10\n"
+               "  daruvel-cli settings set consumption 5.8"));
     settingsSet->add_option("NAME", settingName, "fuel, tank ou consumption")->required();
     settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         return usageError(error.what());
     }
@@ -236,6 +267,9 @@ int run(int argc, char** argv)
     const auto listFuel = chosenFuel(settings, *favoritesList, favoritesFuel);
     if (favoritesList->parsed() && !listFuel)
         return usageError("--fuel : carburant inconnu « " + favoritesFuel + " »");
+
+    const TerminalStyle terminal = terminalStyle(TerminalFacts::ofThisProcess(), quiet);
+    search.output.terminal = stations.output.terminal = favoritesOutput.terminal = terminal;
 
     auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
