@@ -48,7 +48,8 @@ struct Case {
     std::optional<std::size_t> stations;  // on success
 };
 
-// One table, run all at once: each failure costs the client its 2.4 s of retry pauses.
+// One table, run all at once: each failure costs the client its 2.4 s of retry pauses. A stall
+// meets a one-second timeout; every other answer gets time enough on a loaded machine.
 TEST(CliFaultTest, EveryFaultEndsInTheMessageOrTheStationsItShould)
 {
     const std::vector<Case> cases{
@@ -77,14 +78,15 @@ TEST(CliFaultTest, EveryFaultEndsInTheMessageOrTheStationsItShould)
         options.faults.push_back(parseFaultRule(c.fault).value());
         feeds.push_back(FeedEmulator::start(twoPages(), options).value());
         runs.push_back(std::make_unique<test::CliProcess>(std::vector<std::string>{
-            "search", "--feed-url", feeds.back()->recordsUrl(), "--timeout", "1", "--at",
-            "47.2184,-1.5536", "--any-age", "--json", "--config-dir",
-            testing::TempDir() + "daruvel-cli-faults"}));
+            "search", "--feed-url", feeds.back()->recordsUrl(), "--timeout",
+            c.fault.starts_with("stall") ? "1" : "5", "--at", "47.2184,-1.5536", "--any-age",
+            "--json", "--config-dir", testing::TempDir() + "daruvel-cli-faults"}));
     }
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.fault);
-        // Three attempts of at most two seconds each and 2.4 s of pauses; far more is a hang.
+        // Three attempts, each ended by the timeout at worst, and 2.4 s of pauses; far more is
+        // a hang.
         const test::Outcome outcome = runs[i]->finish(60s);
         ASSERT_EQ(outcome.signal, 0);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;

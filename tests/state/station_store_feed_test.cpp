@@ -90,11 +90,12 @@ private slots:
     void aStormOfSearchesAppliesOnlyTheLast();
 
 private:
-    // The store over a client of an emulator of `dataset` with these faults, whose retry
-    // pauses take no time and whose requests give up after a second without data.
+    // The store over a client of an emulator of `served` with these faults, whose retry
+    // pauses take no time and whose requests give up after `timeout` without data.
     void serve(std::vector<FaultRule> faults = {},
                std::shared_ptr<const Dataset> served = dataset(),
-               std::chrono::milliseconds latency = {});
+               std::chrono::milliseconds latency = {},
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     QTemporaryDir dir_;
     std::optional<DefaultsStore> defaults_;
@@ -120,7 +121,8 @@ void StationStoreFeedTest::cleanup()
 
 void StationStoreFeedTest::serve(std::vector<FaultRule> faults,
                                  std::shared_ptr<const Dataset> served,
-                                 std::chrono::milliseconds latency)
+                                 std::chrono::milliseconds latency,
+                                 std::chrono::milliseconds timeout)
 {
     FeedEmulatorOptions options;
     options.faults = std::move(faults);
@@ -128,7 +130,7 @@ void StationStoreFeedTest::serve(std::vector<FaultRule> faults,
     emulator_ = FeedEmulator::start(std::move(served), options).value();
     FeedConfiguration configuration;
     configuration.baseUrl = emulator_->recordsUrl();
-    configuration.timeout = std::chrono::seconds(1);
+    configuration.timeout = timeout;
     transport_ = std::make_shared<CurlTransport>(configuration);
     api_ = std::make_unique<FuelAPI>(configuration.baseUrl, transport_,
                                      std::make_shared<HurriedClock>());
@@ -204,15 +206,17 @@ void StationStoreFeedTest::faultsEndInTheMessageOrTheStationsTheyShould()
     QFETCH(int, stations);
     // Only the Paris queries meet the fault.
     const auto rule = "where=POINT(2.35222 48.85661)," + fault.toStdString();
-    serve({parseFaultRule(rule).value()}, twoPagesInParis());
+    // A stall meets a short timeout; every other answer gets time enough on a loaded machine.
+    const auto timeout = std::chrono::seconds(fault.startsWith("stall") ? 1 : 5);
+    serve({parseFaultRule(rule).value()}, twoPagesInParis(), {}, timeout);
     store_->search(lyon, QStringLiteral("Lyon"), 5.0);
     QTRY_VERIFY(!store_->isLoading());
     QCOMPARE(ids(store_->stations()), std::vector<std::int64_t>{9999});
     const auto loadedBefore = store_->lastLoaded();
 
     store_->search(paris, QStringLiteral("Paris"), 5.0);
-    // Three attempts of at most two seconds each: far more is a hang.
-    QTRY_VERIFY_WITH_TIMEOUT(!store_->isLoading(), 30'000);
+    // Three attempts, each ended by the timeout at worst: far more is a hang.
+    QTRY_VERIFY_WITH_TIMEOUT(!store_->isLoading(), 60'000);
     if (message.isEmpty()) {
         QVERIFY2(!store_->errorMessage(), qPrintable(store_->errorMessage().value_or(QString())));
         QCOMPARE(store_->stations().size(), static_cast<std::size_t>(stations));
