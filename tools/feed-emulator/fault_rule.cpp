@@ -69,26 +69,26 @@ Expected<FaultRule, std::string> parseFaultRule(std::string_view text)
         const auto item = text.substr(0, comma);
         const auto eq = item.find('=');
         const auto name = item.substr(0, eq);
-        const auto value =
-            eq == std::string_view::npos ? std::optional<std::string_view>{} : item.substr(eq + 1);
-        const auto number = value ? readNumber(*value) : std::nullopt;
+        const bool hasValue = eq != std::string_view::npos;
+        const auto value = hasValue ? item.substr(eq + 1) : std::string_view{};
+        const auto number = hasValue ? readNumber(value) : std::nullopt;
         const auto bad = [&] { return "bad fault item \"" + std::string(item) + "\""; };
 
         if (name == "offset" && number) {
             rule.offset = number;
-        } else if (name == "where" && value && !value->empty()) {
-            rule.whereContains = std::string(*value);
+        } else if (name == "where" && !value.empty()) {
+            rule.whereContains = std::string(value);
         } else if (name == "times" && number && *number > 0) {
             rule.times = number;
         } else if (name == "status" && number && *number >= 100 && *number <= 599) {
             rule.action = FaultRule::Action::status;
             rule.status = static_cast<int>(*number);
             ++actions;
-        } else if (name == "stall" && (!value || number)) {
+        } else if (name == "stall" && (!hasValue || number)) {
             rule.action = FaultRule::Action::stall;
             if (number) rule.stall = std::chrono::milliseconds(*number);
             ++actions;
-        } else if (name == "huge" && (!value || number)) {
+        } else if (name == "huge" && (!hasValue || number)) {
             rule.action = FaultRule::Action::huge;
             if (number) rule.recordBytes = static_cast<std::size_t>(*number);
             ++actions;
@@ -96,7 +96,7 @@ Expected<FaultRule, std::string> parseFaultRule(std::string_view text)
             rule.action = FaultRule::Action::total;
             rule.totalCount = *number;
             ++actions;
-        } else if (const auto plain = plainAction(name); !value && plain) {
+        } else if (const auto plain = plainAction(name); !hasValue && plain) {
             rule.action = *plain;
             ++actions;
         } else {
