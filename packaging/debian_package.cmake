@@ -4,15 +4,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME daruvel)
 set(CPACK_PACKAGE_VENDOR "Daruvel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cheapest fuel in France, from the open-data price feed")
+# CPack puts the summary first and indents the rest as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "cheapest fuel in France, from the open-data price feed
- Daruvel reads the French government's open-data feed of instantaneous pump prices
- and ranks the filling stations around you, a town or the visible map area for your
- fuel: by price, distance, freshness of the price or the real cost of a full tank
- including the drive there and back. The screens are in French.
- .
- This package holds the app (daruvel), the same search in a terminal (daruvel-cli)
- and a local stand-in for the open-data portal (daruvel-feed-emulator).")
+    "Daruvel reads the French government's open-data feed of instantaneous pump prices
+and ranks the filling stations around you, a town or the visible map area for your
+fuel: by price, distance, freshness of the price or the real cost of a full tank
+including the drive there and back. The screens are in French.
+
+This package holds the app (daruvel), the same search in a terminal (daruvel-cli)
+and a local stand-in for the open-data portal (daruvel-feed-emulator).")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DARUVEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DARUVEL_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
