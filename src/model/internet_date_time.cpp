@@ -64,8 +64,12 @@ std::optional<Timestamp> parseInternetDateTime(std::string_view text)
         if (sign == '-') offset = -offset;
     }
 
-    const auto local = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
-    return time_point_cast<Timestamp::duration>(local - offset);
+    // In seconds first: a Timestamp counts nanoseconds and holds only the years 1677 to 2262.
+    const sys_seconds instant = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s} - offset;
+    constexpr auto earliest = time_point_cast<seconds>(Timestamp::min());
+    constexpr auto latest = time_point_cast<seconds>(Timestamp::max());
+    if (instant < earliest || instant > latest) return std::nullopt;
+    return time_point_cast<Timestamp::duration>(instant);
 }
 
 std::string formatInternetDateTime(Timestamp instant)

@@ -25,6 +25,8 @@ TEST(ParseInternetDateTime, ReadsTheZoneDesignator)
         {"2024-01-01T00:30:00+01:00", utc(2023, 12, 31, 23, 30, 0)},
         {"2024-02-29T23:59:59-00:00", utc(2024, 2, 29, 23, 59, 59)},
         {"1970-01-01T00:00:00Z", utc(1970, 1, 1, 0, 0, 0)},
+        {"1677-09-21T00:12:44Z", utc(1677, 9, 21, 0, 12, 44)},  // the first and last whole
+        {"2262-04-11T23:47:16Z", utc(2262, 4, 11, 23, 47, 16)},  // seconds a Timestamp holds
     };
     for (const auto& c : cases) EXPECT_EQ(parseInternetDateTime(c.text), c.instant) << c.text;
 }
@@ -57,6 +59,10 @@ TEST(ParseInternetDateTime, RejectsEveryOtherForm)
         "2024-05-13T06:41:00Z ",          // trailing space
         " 2024-05-13T06:41:00Z",          // leading space
         "2024-05-1３T06:41:00Z",          // non-ASCII digit
+        "0001-01-01T00:00:00-23:59",      // before the first instant a Timestamp holds
+        "1677-09-21T00:12:43Z",           // a second before it
+        "2262-04-11T23:47:17Z",           // a second after the last
+        "9999-12-31T23:59:59Z",
     };
     for (const auto text : rejected) EXPECT_EQ(parseInternetDateTime(text), std::nullopt) << text;
 }
