@@ -72,15 +72,23 @@ std::error_code syncDirectory(const std::filesystem::path& directory)
     return fd.close();
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// A write's temporary file is the file's name, this, and six random characters.
+constexpr std::string_view temporaryInfix = ".tmp-";
+
 }  // namespace
 
 std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view contents)
 {
-    const auto directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const auto directory = folderOf(file);
     if (auto error = makePrivateDirectories(directory)) return error;
 
     // mkostemp opens with O_CREAT | O_EXCL and mode 0600 under a fresh name.
-    std::string temporary = file.string() + ".tmp-XXXXXX";
+    std::string temporary = file.string().append(temporaryInfix).append("XXXXXX");
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return lastError();
 
@@ -93,6 +101,21 @@ std::error_code writeFileAtomically(const std::filesystem::path& file, std::stri
         return error;
     }
     return syncDirectory(directory);
+}
+
+void removeAbandonedWrites(const std::filesystem::path& file, std::chrono::seconds age)
+{
+    const auto prefix = file.filename().string().append(temporaryInfix);
+    const auto before = std::filesystem::file_time_type::clock::now() - age;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folderOf(file), error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        const auto written = entry->last_write_time(unreadable);
+        if (entry->path().filename().string().starts_with(prefix) && !unreadable &&
+            written < before)
+            std::filesystem::remove(entry->path(), unreadable);
+    }
 }
 
 }  // namespace daruvel

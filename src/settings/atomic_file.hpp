@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -12,5 +13,9 @@ namespace daruvel {
 // folder is synced. Missing folders are created with mode 0700. On failure the
 // temporary file is removed and `file` is untouched.
 std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// Removes the temporary files of writes to `file` that were killed before their rename and
+// untouched for longer than `age`; younger ones may belong to a write still going on.
+void removeAbandonedWrites(const std::filesystem::path& file, std::chrono::seconds age);
 
 }  // namespace daruvel

@@ -72,6 +72,9 @@ bool fitsInt64(const json& element)
 DefaultsStore::DefaultsStore(std::filesystem::path directory)
     : file_(std::move(directory) / fileName), values_(std::make_unique<json>(json::object()))
 {
+    // A process killed mid-write leaves its temporary file behind; a minute is far longer
+    // than any write still going on takes.
+    removeAbandonedWrites(file_, std::chrono::minutes(1));
     if (auto values = readValues(file_)) {
         *values_ = std::move(*values);
     } else {

@@ -49,6 +49,25 @@ TEST(WriteFileAtomically, FailedRenameLeavesNoTemporaryFile)
     EXPECT_TRUE(std::filesystem::is_directory(file / "occupied"));
 }
 
+TEST(WriteFileAtomically, RemovesOnlyTheOldTemporaryFilesOfItsFile)
+{
+    const TemporaryDirectory root;
+    const auto file = root.path() / "defaults.json";
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* name : {"defaults.json", "defaults.json.tmp-killed",
+                             "defaults.json.tmp-live00", "other.json.tmp-killed"}) {
+        testing::writeFile(root.path() / name, "");
+        if (std::string_view(name) != "defaults.json.tmp-live00")
+            std::filesystem::last_write_time(root.path() / name, longAgo);
+    }
+
+    removeAbandonedWrites(file, std::chrono::minutes(1));
+
+    EXPECT_EQ(fileNames(root.path()),
+              (std::vector<std::string>{"defaults.json", "defaults.json.tmp-live00",
+                                        "other.json.tmp-killed"}));
+}
+
 TEST(WriteFileAtomically, ReportsAFolderThatCannotBeMade)
 {
     const TemporaryDirectory root;
