@@ -6,6 +6,7 @@
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
 #include "ranking/coordinate.hpp"
+#include "ranking/price_stats.hpp"
 #include "ranking/station_filters.hpp"
 
 #include <QMetaType>
@@ -15,6 +16,7 @@
 // declared type.
 Q_DECLARE_METATYPE(daruvel::Station)
 Q_DECLARE_METATYPE(daruvel::StationFilters)
+Q_DECLARE_METATYPE(daruvel::PriceStats)
 Q_DECLARE_METATYPE(daruvel::Coordinate)
 Q_DECLARE_METATYPE(std::optional<daruvel::Coordinate>)
 Q_DECLARE_METATYPE(std::optional<daruvel::Timestamp>)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ranking/price_stats.hpp"
+#include "state/meta_types.hpp"
 
 #include <QColor>
 #include <QFont>
@@ -72,5 +72,3 @@ private:
 };
 
 }  // namespace daruvel
-
-Q_DECLARE_METATYPE(daruvel::PriceStats)
