@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Render each tab of the app, as a user sees it after the first load, into OUTDIR/*.png:
+# Render each tab of the app, as a user sees it after the first load, then its sheets, the
+# list narrowed by a text and the favourites, into OUTDIR/*.png:
 # the demo feed, a fixed position in Nantes, fresh settings, a virtual display with Mesa's
 # software OpenGL. Builds first, like run.sh.
 set -euo pipefail
@@ -51,3 +52,14 @@ if [[ -n $closed ]]; then
 else
   echo "no station of the demo search is closed now: no 8-detail-closed.png" >&2
 fi
+
+shoot "$out/9-list-narrowed.png" --tab 2 --open "list:Rezé"
+shoot "$out/10-place-search.png" --open "places:nan"
+
+# Last, as the stars show on every screen from now on.
+for id in "$cheapest" "$motorway"; do
+  if [[ -n $id ]]; then
+    "$build_dir/tools/cli/daruvel-cli" --config-dir "$config" favorites add "$id" >/dev/null
+  fi
+done
+shoot "$out/11-favorites.png" --tab 3

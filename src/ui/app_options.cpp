@@ -14,6 +14,7 @@ const QString positionOption = QStringLiteral("position");
 const QString configDirOption = QStringLiteral("config-dir");
 const QString sizeOption = QStringLiteral("size");
 const QString screenshotOption = QStringLiteral("screenshot");
+const QString startupReportOption = QStringLiteral("startup-report");
 const QString tabOption = QStringLiteral("tab");
 const QString openOption = QStringLiteral("open");
 
@@ -48,10 +49,15 @@ void addAppOptions(QCommandLineParser& parser)
          QStringLiteral("Enregistre une capture PNG une fois le premier chargement terminé, "
                         "puis quitte."),
          QStringLiteral("FILE")},
+        {startupReportOption,
+         QStringLiteral("Mesure le démarrage (première image, puis stations, marqueurs et "
+                        "mémoire une fois le premier chargement affiché), l'écrit en JSON "
+                        "dans le fichier, puis quitte."),
+         QStringLiteral("FILE")},
         {tabOption, QStringLiteral("Onglet affiché au lancement, de 1 à 4."), QStringLiteral("N")},
         {openOption,
-         QStringLiteral("Ouvre sur la carte, une fois chargée : filters, detail:ID ou "
-                        "detail-large:ID."),
+         QStringLiteral("Ouvre, une fois chargé : filters, detail:ID, detail-large:ID, "
+                        "places:TEXTE (la recherche de lieu) ou list:TEXTE (la liste filtrée)."),
          QStringLiteral("FEUILLE")},
     });
 }
@@ -87,6 +93,13 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
         if (file.isEmpty()) return QStringLiteral("--screenshot attend un fichier.");
         options.screenshot = file;
     }
+    if (parser.isSet(startupReportOption)) {
+        const QString file = parser.value(startupReportOption);
+        if (file.isEmpty()) return QStringLiteral("--startup-report attend un fichier.");
+        if (options.screenshot)
+            return QStringLiteral("--screenshot et --startup-report s'excluent.");
+        options.startupReport = file;
+    }
     if (parser.isSet(tabOption)) {
         bool isNumber = false;
         const int tab = parser.value(tabOption).toInt(&isNumber);
@@ -98,7 +111,8 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
     }
     if (parser.isSet(openOption)) {
         options.open = StartupSheetRequest::parse(parser.value(openOption));
-        if (!options.open) return QStringLiteral("Feuille invalide : %1").arg(parser.value(openOption));
+        if (!options.open)
+            return QStringLiteral("Feuille invalide : %1").arg(parser.value(openOption));
     }
     return options;
 }

@@ -22,9 +22,10 @@ struct AppOptions {
     std::optional<Coordinate> position;  // a fixed device position
     std::optional<std::filesystem::path> configDir;
     QSize windowSize{390, 844};
-    std::optional<QString> screenshot;  // PNG path: render once loaded, then quit
-    int tab = 0;                        // index of the tab shown at launch
-    std::optional<StartupSheetRequest> open;  // a map sheet opened once loaded
+    std::optional<QString> screenshot;        // PNG path: render once loaded, then quit
+    std::optional<QString> startupReport;     // JSON path: measure the start once loaded, then quit
+    int tab = 0;                              // index of the tab shown at launch
+    std::optional<StartupSheetRequest> open;  // a sheet opened or the list narrowed once loaded
 
     friend bool operator==(const AppOptions&, const AppOptions&) = default;
 };

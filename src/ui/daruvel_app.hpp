@@ -51,6 +51,7 @@ public:
     FavoritesStore& favorites() { return favorites_; }
     StartupSequence& startup() { return startup_; }
     ScreenModels& screens() { return screens_; }
+    StationListScreenModel& stationList() { return stationList_; }
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,

@@ -7,6 +7,7 @@
 #include "ui/app_options.hpp"
 #include "ui/daruvel_app.hpp"
 #include "ui/first_load_screenshot.hpp"
+#include "ui/startup_report.hpp"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -22,10 +23,11 @@ namespace daruvel {
 
 namespace {
 
-// Long enough for the 5 s position wait and a slow first load.
-constexpr std::chrono::seconds screenshotTimeout{60};
+// For --screenshot and --startup-report: long enough for the 5 s position wait and a slow
+// first load.
+constexpr std::chrono::seconds firstLoadTimeout{60};
 // Long enough for the map's markers, built a few at a time, and a sheet opened with --open.
-constexpr std::chrono::milliseconds screenshotSettleDelay{800};
+constexpr std::chrono::milliseconds firstLoadSettleDelay{800};
 
 int fail(const QString& message)
 {
@@ -81,15 +83,23 @@ int run(QGuiApplication& application)
 
     std::optional<StartupSheet> startupSheet;
     if (options->open)
-        startupSheet.emplace(app.startup(), app.store(), *app.screens().map(), *options->open);
+        startupSheet.emplace(app.startup(), app.store(), *app.screens().map(), app.stationList(),
+                             *options->open);
 
+    const auto quitWhenDone = [](const QString& error) {
+        QGuiApplication::exit(error.isEmpty() ? 0 : fail(error));
+    };
     std::optional<FirstLoadScreenshot> screenshot;
     if (options->screenshot) {
         screenshot.emplace(*window, app.startup(), app.store(), *options->screenshot,
-                           screenshotTimeout, screenshotSettleDelay);
-        QObject::connect(
-            &*screenshot, &FirstLoadScreenshot::finished, &application,
-            [](const QString& error) { QGuiApplication::exit(error.isEmpty() ? 0 : fail(error)); });
+                           firstLoadTimeout, firstLoadSettleDelay);
+        QObject::connect(&*screenshot, &FirstLoadScreenshot::finished, &application, quitWhenDone);
+    }
+    std::optional<StartupReport> report;
+    if (options->startupReport) {
+        report.emplace(*window, app.startup(), app.store(), *app.screens().map()->markers(),
+                       *options->startupReport, firstLoadTimeout, firstLoadSettleDelay);
+        QObject::connect(&*report, &StartupReport::finished, &application, quitWhenDone);
     }
     return QGuiApplication::exec();
 }

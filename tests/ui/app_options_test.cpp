@@ -42,6 +42,8 @@ private slots:
         QCOMPARE(read->feedUrl, std::string("http://127.0.0.1:8080/records"));
         QVERIFY(!read->demo);
         QVERIFY(options({"--demo"})->demo);
+        QCOMPARE(options({"--startup-report", "start.json"})->startupReport,
+                 QStringLiteral("start.json"));
     }
 
     void wrongArgumentsAreRefused_data()
@@ -54,6 +56,8 @@ private slots:
         QTest::newRow("tab zero") << QStringList{"--tab", "0"};
         QTest::newRow("tab five") << QStringList{"--tab", "5"};
         QTest::newRow("demo and feed url") << QStringList{"--demo", "--feed-url", "https://x.fr"};
+        QTest::newRow("screenshot and report")
+            << QStringList{"--screenshot", "a.png", "--startup-report", "a.json"};
         QTest::newRow("unknown option") << QStringList{"--map"};
         QTest::newRow("stray argument") << QStringList{"Nantes"};
     }

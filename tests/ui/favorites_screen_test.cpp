@@ -1,6 +1,5 @@
-#include "screen_fixture.hpp"
-#include "state/favorites_store.hpp"
 #include "ui/favorites/favorites_screen_model.hpp"
+#include "ui_fixture.hpp"
 
 #include <QtTest>
 #include <condition_variable>
@@ -8,8 +7,8 @@
 
 namespace daruvel {
 
-using screen_testing::makeStation;
-using screen_testing::StoreFixture;
+using testing::makeStation;
+using testing::UiFixture;
 
 namespace {
 
@@ -92,16 +91,15 @@ class FavoritesScreenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<StoreFixture> fixture_;
-    std::optional<FavoritesStore> favorites_;
+    std::optional<UiFixture> fixture_;
     ScriptedIdsFeed feed_;
     std::unique_ptr<FavoritesScreenModel> model_;
 
     void open(std::initializer_list<std::int64_t> ids)
     {
-        for (auto id : ids) favorites_->toggle(id);
-        model_ =
-            std::make_unique<FavoritesScreenModel>(fixture_->store(), *favorites_, feed_.fetch());
+        for (auto id : ids) fixture_->favorites().toggle(id);
+        model_ = std::make_unique<FavoritesScreenModel>(fixture_->store(), fixture_->favorites(),
+                                                        feed_.fetch());
         model_->setActive(true);
     }
 
@@ -114,14 +112,12 @@ private slots:
     void init()
     {
         fixture_.emplace();
-        favorites_.emplace(UserSettings(fixture_->defaults()));
         feed_ = ScriptedIdsFeed();
     }
 
     void cleanup()
     {
         model_.reset();
-        favorites_.reset();
         fixture_.reset();
     }
 
@@ -177,7 +173,7 @@ private slots:
     {
         open({10, 12});
         QVERIFY(feed_.waitForCalls(1));
-        favorites_->toggle(14);
+        fixture_->favorites().toggle(14);
         QVERIFY(feed_.waitForCalls(2));
         QCOMPARE(feed_.ids(1), (std::vector<std::int64_t>{10, 12, 14}));
         QTest::qWait(20);  // the stopped fetch has reported back by now
@@ -197,7 +193,7 @@ private slots:
         QVERIFY(settle());
 
         model_->remove(0);  // station 12, the cheapest
-        QVERIFY(!favorites_->contains(12));
+        QVERIFY(!fixture_->favorites().contains(12));
         QCOMPARE(rowIds(*model_), QList<qint64>{10});
         QVERIFY(feed_.waitForCalls(2));
         QCOMPARE(feed_.ids(1), std::vector<std::int64_t>{10});
@@ -215,7 +211,7 @@ private slots:
     {
         open({10});
         QVERIFY(feed_.waitForCalls(1));
-        favorites_->toggle(10);
+        fixture_->favorites().toggle(10);
         QVERIFY(!model_->loading());
         QVERIFY(model_->showsEmptyState());
         QVERIFY(!model_->showsIndicator());
@@ -227,7 +223,7 @@ private slots:
         QVERIFY(feed_.waitForCalls(1));
         model_->setActive(false);
         QVERIFY(!model_->loading());
-        favorites_->toggle(12);
+        fixture_->favorites().toggle(12);
         QTest::qWait(20);
         QCOMPARE(feed_.callCount(), 1);
         model_->setActive(true);

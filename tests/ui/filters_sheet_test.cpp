@@ -77,7 +77,8 @@ private slots:
     void maxPriceSeedsFromTheStoreNotTheDraft()
     {
         UiFixture fixture;
-        fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.35, 1.90)});
+        QVERIFY(fixture.load(
+            {pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.35, 1.90)}));
         FiltersModel sheet(fixture.store());
         sheet.setFuelIndex(3);  // SP98: no price listed, but the store still says gazole
         sheet.setHasMaxPrice(true);
@@ -98,7 +99,7 @@ private slots:
         QFETCH(QList<double>, radiusMoves);
         QFETCH(bool, reloads);
         UiFixture fixture;
-        fixture.load({pricedStation(1, 48.86, 2.35, 1.70)});
+        QVERIFY(fixture.load({pricedStation(1, 48.86, 2.35, 1.70)}));
         FiltersModel sheet(fixture.store());
         sheet.setFuelIndex(3);
         for (const double radius : radiusMoves) sheet.setRadiusKm(radius);

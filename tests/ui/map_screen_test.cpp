@@ -98,7 +98,7 @@ private slots:
         for (int i = 0; i < 300; ++i)
             stations.push_back(pricedStation(i + 1, 48.8566 + i * 1e-4, 2.3522, 1.50 + i * 0.001));
         MapScreenModel model(fixture.store(), ExternalHosts{});
-        fixture.load(stations);
+        QVERIFY(fixture.load(stations));
         QCOMPARE(model.stationCount(), 300);
         QCOMPARE(model.markers()->rowCount(), 250);
         QCOMPARE(model.maxText(), QString::fromUtf8("1,799 €"));
@@ -117,7 +117,8 @@ private slots:
         // The default maximum age counts as a filter.
         QCOMPARE(model.filterBadgeCount(), 1);
 
-        fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)});
+        QVERIFY(fixture.load(
+            {pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)}));
         QCOMPARE(model.status(), MapScreenModel::Status::Stats);
         QCOMPARE(model.minText(), QString::fromUtf8("1,700 €"));
         QCOMPARE(model.averageText(), QString::fromUtf8("1,800 €"));
@@ -133,11 +134,11 @@ private slots:
         model.screenShown();
         QCOMPARE(recenter.count(), 1);
 
-        fixture.load({}, {48.8566, 2.3522});
+        QVERIFY(fixture.load({}));
         QCOMPARE(recenter.count(), 2);
-        fixture.load({}, {48.8566, 2.3522});  // same centre, same radius
+        QVERIFY(fixture.load({}));  // same centre, same radius
         QCOMPARE(recenter.count(), 2);
-        fixture.load({}, {48.8566, 3.0});  // due east
+        QVERIFY(fixture.load({}, {.center = {48.8566, 3.0}}));  // due east
         QCOMPARE(recenter.count(), 3);
 
         StationFilters filters = fixture.store().filters();
@@ -154,7 +155,7 @@ private slots:
     {
         UiFixture fixture;
         MapScreenModel model(fixture.store(), ExternalHosts{});
-        fixture.load({}, {48.8566, 2.3522});
+        QVERIFY(fixture.load({}));
         QVERIFY(!model.showsSearchHereButton());
         model.cameraRested(QGeoCoordinate(45.76, 4.84), 0.05, 0.07);
         QVERIFY(model.showsSearchHereButton());
@@ -182,7 +183,8 @@ private slots:
     {
         UiFixture fixture;
         MapScreenModel model(fixture.store(), ExternalHosts{});
-        fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)});
+        QVERIFY(fixture.load(
+            {pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)}));
         QSignalSpy reset(model.markers(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(model.markers(), &QAbstractItemModel::dataChanged);
         model.select(2);
@@ -202,7 +204,12 @@ private slots:
                  (StartupSheetRequest{.sheet = Sheet::detail, .stationId = 44200004}));
         QCOMPARE(StartupSheetRequest::parse("detail-large:7"),
                  (StartupSheetRequest{.sheet = Sheet::detail, .stationId = 7, .large = true}));
-        for (const char* wrong : {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1"})
+        QCOMPARE(StartupSheetRequest::parse("places:nan"),
+                 (StartupSheetRequest{.sheet = Sheet::places, .text = "nan"}));
+        QCOMPARE(StartupSheetRequest::parse("list:rue de la"),
+                 (StartupSheetRequest{.sheet = Sheet::list, .text = "rue de la"}));
+        for (const char* wrong :
+             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "places:", "list"})
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 

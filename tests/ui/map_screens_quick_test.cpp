@@ -8,7 +8,11 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace daruvel {
 
@@ -18,13 +22,14 @@ namespace {
 
 constexpr Coordinate paris{48.8566, 2.3522};
 
-Station station(std::int64_t id, double kmNorth, double gazole, bool is24h = false)
+Station station(std::int64_t id, double kmNorth, double gazole, bool is24h = false,
+                std::string address = "1 AVENUE DES CHAMPS")
 {
     Station s;
     s.id = id;
     s.latitude = paris.latitude + kmNorth / 111.2;
     s.longitude = paris.longitude;
-    s.address = "1 AVENUE DES CHAMPS";
+    s.address = std::move(address);
     s.city = "PARIS";
     s.postalCode = "75008";
     s.is24h = is24h;
@@ -33,31 +38,50 @@ Station station(std::int64_t id, double kmNorth, double gazole, bool is24h = fal
     return s;
 }
 
-QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
+std::vector<Station> fakeFeed()
+{
+    return {station(1, 1, 1.70, true), station(2, 2, 1.90, false, "8 RUE DE RIVOLI"),
+            station(3, -1, 1.70)};
+}
+
+// The first visible item, in the visual tree, whose property has that value.
+QQuickItem* findVisibleItem(QQuickItem* root, const char* property, const QVariant& value)
 {
     if (!root->isVisible()) return nullptr;
-    if (root->objectName() == objectName) return root;
+    if (root->property(property) == value) return root;
     for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findVisibleItem(child, objectName)) return found;
+        if (QQuickItem* found = findVisibleItem(child, property, value)) return found;
     return nullptr;
+}
+
+QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
+{
+    return findVisibleItem(root, "objectName", objectName);
 }
 
 }  // namespace
 
 // The app's window over three stations around the device in Paris: what the map, the
-// station detail and the filters sheet show, and what their controls do.
+// station detail, the filters sheet, the list, the favourites, the settings and the place
+// search show, and what their controls do.
 class MapScreensQuickTest : public QObject {
     Q_OBJECT
 
-    QQuickItem* item(const QString& name)
+    // Waits for a visible item whose property has that value.
+    QQuickItem* itemWith(const char* property, const QVariant& value)
     {
         QQuickItem* found = nullptr;
         // Popups draw in the window's overlay, which sits in the content item's tree.
         [[maybe_unused]] const bool appeared = QTest::qWaitFor(
-            [&] { return (found = findVisibleItem(window_->contentItem(), name)) != nullptr; },
+            [&] {
+                return (found = findVisibleItem(window_->contentItem(), property, value)) !=
+                       nullptr;
+            },
             2000);
         return found;
     }
+
+    QQuickItem* item(const QString& name) { return itemWith("objectName", name); }
 
     // A property of the named item, or a note that the item never showed.
     QVariant read(const QString& name, const char* property)
@@ -81,11 +105,38 @@ class MapScreensQuickTest : public QObject {
         return sheet && QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); });
     }
 
-    void click(QQuickItem* target)
+    // Clicks the item at that share of its width (its centre by default).
+    void click(QQuickItem* target, double atWidth = 0.5)
     {
         QVERIFY(target != nullptr);
-        const QPointF center = target->mapToScene({target->width() / 2, target->height() / 2});
-        QTest::mouseClick(window_, Qt::LeftButton, {}, center.toPoint());
+        const QPointF point = target->mapToScene({target->width() * atWidth, target->height() / 2});
+        QTest::mouseClick(window_, Qt::LeftButton, {}, point.toPoint());
+    }
+
+    // Into the item with the keyboard focus.
+    void type(std::string_view text)
+    {
+        for (const char key : text) QTest::keyClick(window_, key);
+    }
+
+    // Once every sheet has slid out: a closing sheet still takes the clicks.
+    void showTab(const char* title)
+    {
+        QVERIFY(QTest::qWaitFor([this] {
+            const auto objects = engine_.rootObjects().first()->findChildren<QObject*>();
+            return std::ranges::none_of(objects, [](QObject* object) {
+                return object->inherits("QQuickPopup") && object->property("visible").toBool();
+            });
+        }));
+        click(itemWith("text", QString::fromUtf8(title)));
+    }
+
+    // Where the earlier cases leave another fuel.
+    void useGazole()
+    {
+        StationFilters filters = app_->store().filters();
+        filters.fuel = FuelType::gazole;
+        app_->store().setFilters(filters);
     }
 
 private slots:
@@ -96,10 +147,16 @@ private slots:
         services.configDirectory = directory_.path().toStdString();
         services.positions = std::make_unique<FixedPositionProvider>(paris);
         services.fetch = [](double, double, double, std::stop_token) {
-            return FuelAPI::Result(std::vector<Station>{station(1, 1, 1.70, true),
-                                                        station(2, 2, 1.90), station(3, -1, 1.70)});
+            return FuelAPI::Result(fakeFeed());
+        };
+        services.favoritesFetch = [](std::vector<std::int64_t> ids, std::stop_token) {
+            std::vector<Station> found;
+            for (Station& s : fakeFeed())
+                if (std::ranges::find(ids, s.id) != ids.end()) found.push_back(std::move(s));
+            return FuelAPI::Result(std::move(found));
         };
         services.positionCheckInterval = 1ms;
+        services.demo = true;
         app_ = std::make_unique<DaruvelApp>(std::move(services));
         app_->registerForQml();
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -153,6 +210,77 @@ private slots:
         QTRY_COMPARE(app_->store().filters().fuel, FuelType::sp98);
         QVERIFY(!app_->store().isLoading());  // same radius: no reload
         QTRY_COMPARE(item("statusNoStation") != nullptr, true);
+    }
+
+    void listShowsTheRowsAndNarrowsThemByText()
+    {
+        useGazole();
+        showTab("Liste");
+        QTRY_COMPARE(read("stationList", "count").toInt(), 3);
+        QCOMPARE(read("sectionHeader", "text").toString(),
+                 QStringLiteral("3 stations · Autour de moi · 10 km"));
+
+        click(item("queryField"));
+        type("rivoli");
+        QTRY_COMPARE(read("stationList", "count").toInt(), 1);
+        QCOMPARE(read("address", "text").toString(), QStringLiteral("8 Rue De Rivoli"));
+        app_->stationList().setQuery({});
+        QTRY_COMPARE(read("stationList", "count").toInt(), 3);
+    }
+
+    void favouritesShowTheStarredStation()
+    {
+        useGazole();
+        if (!app_->favorites().contains(2)) app_->favorites().toggle(2);
+        if (app_->favorites().contains(1)) app_->favorites().toggle(1);
+        showTab("Favoris");
+        QTRY_COMPARE(read("favoritesList", "count").toInt(), 1);
+        QCOMPARE(read("address", "text").toString(), QStringLiteral("8 Rue De Rivoli"));
+        QVERIFY(!findVisibleItem(window_->contentItem(), "emptyState"));
+
+        app_->favorites().toggle(2);
+        QTRY_COMPARE(read("favoritesList", "count").toInt(), 0);
+        QVERIFY(item("emptyState") != nullptr);
+    }
+
+    void settingsChangeTheDefaultFuel()
+    {
+        useGazole();
+        showTab("Réglages");
+        click(item("fuelPicker"), 0.9);
+        click(itemWith("text", QStringLiteral("SP98")));
+        QTRY_COMPARE(app_->store().filters().fuel, FuelType::sp98);
+        DefaultsStore saved(directory_.path().toStdString());
+        QCOMPARE(UserSettings(saved).defaultFuel(), FuelType::sp98);
+    }
+
+    void demoMarkHidesNoControl()
+    {
+        const auto sceneRect = [](QQuickItem* target) {
+            return target->mapRectToScene({0, 0, target->width(), target->height()});
+        };
+        for (const char* tab : {"Liste", "Favoris", "Réglages", "Carte"}) {
+            showTab(tab);
+            QQuickItem* mark = item("demoMark");
+            QVERIFY2(mark != nullptr, tab);
+            for (const char* control :
+                 {"filtersButton", "refreshButton", "placeSearchButton", "placeText"}) {
+                QQuickItem* shown = findVisibleItem(window_->contentItem(), control);
+                QVERIFY2(!shown || !sceneRect(shown).intersects(sceneRect(mark)),
+                         qPrintable(QStringLiteral("%1: %2").arg(tab, control)));
+            }
+        }
+    }
+
+    void placeSearchListsTownsAsTyped()
+    {
+        showTab("Carte");
+        click(item("searchField"));
+        QVERIFY(sheetOpened("placeSearchSheet"));
+        click(item("placeField"));
+        type("nan");
+        QVERIFY(itemWith("title", QStringLiteral("Nantes")) != nullptr);
+        QTest::keyClick(window_, Qt::Key_Escape);
     }
 
 private:

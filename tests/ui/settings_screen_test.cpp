@@ -1,31 +1,18 @@
-#include "screen_fixture.hpp"
 #include "ui/settings/settings_screen_model.hpp"
+#include "ui_fixture.hpp"
 
 #include <QtTest>
 
 namespace daruvel {
 
-using screen_testing::StoreFixture;
-
-namespace {
-
-class RecordingOpener : public UrlOpener {
-public:
-    QList<QUrl> opened;
-    bool open(const QUrl& url) override
-    {
-        opened.append(url);
-        return true;
-    }
-};
-
-}  // namespace
+using testing::RecordingOpener;
+using testing::UiFixture;
 
 class SettingsScreenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::optional<StoreFixture> fixture_;
+    std::optional<UiFixture> fixture_;
     RecordingOpener opener_;
 
     std::unique_ptr<SettingsScreenModel> model(const QString& version = QStringLiteral("1.2.0"))
@@ -110,9 +97,9 @@ private slots:
         settings->openOfficialSite();
         settings->openDataset();
         QCOMPARE(opener_.opened,
-                 (QList<QUrl>{QUrl("https://www.prix-carburants.gouv.fr/"),
-                              QUrl("https://data.economie.gouv.fr/explore/dataset/"
-                                   "prix-des-carburants-en-france-flux-instantane-v2/")}));
+                 (QStringList{"https://www.prix-carburants.gouv.fr/",
+                              "https://data.economie.gouv.fr/explore/dataset/"
+                              "prix-des-carburants-en-france-flux-instantane-v2/"}));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "ui/detail/coordinate_text.hpp"
 #include "ui/detail/station_detail_model.hpp"
 #include "ui/detail/station_links.hpp"
-#include "ui/detail/url_opener.hpp"
 #include "ui/palette.hpp"
 #include "ui_fixture.hpp"
 
@@ -15,22 +14,10 @@ namespace daruvel {
 using namespace std::chrono;
 using testing::fixedNow;
 using testing::pricedStation;
+using testing::RecordingOpener;
 using testing::UiFixture;
 
 namespace {
-
-// Records the links; accepts those whose scheme it is told to.
-class RecordingOpener : public UrlOpener {
-public:
-    QStringList acceptedSchemes{QStringLiteral("https")};
-    QStringList opened;
-
-    bool open(const QUrl& url) override
-    {
-        opened.append(url.toString());
-        return acceptedSchemes.contains(url.scheme());
-    }
-};
 
 QStringList badgeTexts(const StationDetailModel& model)
 {
@@ -60,7 +47,7 @@ class StationDetailTest : public QObject {
 
         explicit Detail(Station station, std::vector<Station> listed = {})
         {
-            fixture.load(std::move(listed));
+            QVERIFY(fixture.load(std::move(listed)));
             model = std::make_unique<StationDetailModel>(std::move(station), fixture.store(),
                                                          fixture.favorites(), opener,
                                                          ExternalHosts{}, fixedNow);

@@ -1,16 +1,16 @@
-#include "screen_fixture.hpp"
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/list/station_query.hpp"
 #include "ui/list/station_row.hpp"
 #include "ui/palette.hpp"
+#include "ui_fixture.hpp"
 
 #include <QtTest>
 
 namespace daruvel {
 
-using screen_testing::makeStation;
-using screen_testing::StationSpec;
-using screen_testing::StoreFixture;
+using testing::fixedNow;
+using testing::makeStation;
+using testing::UiFixture;
 
 namespace {
 
@@ -80,8 +80,7 @@ private slots:
         const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.80, .count = 5};
         Station station =
             makeStation({7, "12 RUE SAINT-MARTIN", "PARIS", "75004", 1.70, 1.5, true, true});
-        const auto row =
-            StationRow::make(station, FuelType::gazole, stats, 1.5, 2, screen_testing::fixedNow);
+        const auto row = StationRow::make(station, FuelType::gazole, stats, 1.5, 2, fixedNow());
         QCOMPARE(row.address, QStringLiteral("12 Rue Saint-Martin"));
         QCOMPARE(row.cityLine, QStringLiteral("75004 Paris"));
         QCOMPARE(row.distanceText, QStringLiteral("1,5 km"));
@@ -92,7 +91,7 @@ private slots:
         QCOMPARE(row.deltaColor, QColor::fromRgba(palette::green));
 
         const auto dearest = StationRow::make(makeStation({8, "", "", "", 1.85}), FuelType::gazole,
-                                              stats, 1, std::nullopt, screen_testing::fixedNow);
+                                              stats, 1, std::nullopt, fixedNow());
         QCOMPARE(dearest.deltaColor, QColor::fromRgba(palette::red));
         QVERIFY(!dearest.rank);
     }
@@ -101,7 +100,7 @@ private slots:
     {
         const auto row =
             StationRow::make(makeStation({9, "A", "B", "1", std::nullopt}), FuelType::gazole,
-                             std::nullopt, 1, std::nullopt, screen_testing::fixedNow);
+                             std::nullopt, 1, std::nullopt, fixedNow());
         QVERIFY(!row.hasPrice);
         QCOMPARE(row.priceText, QStringLiteral("—"));
         QCOMPARE(row.ageText, QStringLiteral("date inconnue"));
@@ -109,7 +108,7 @@ private slots:
 
         const auto noStats =
             StationRow::make(makeStation({9, "A", "B", "1", 1.8}), FuelType::gazole, std::nullopt,
-                             1, std::nullopt, screen_testing::fixedNow);
+                             1, std::nullopt, fixedNow());
         QVERIFY(noStats.deltaText.isEmpty());
         QCOMPARE(noStats.priceColor, QColor::fromRgba(palette::green));
     }
@@ -127,7 +126,7 @@ private slots:
     {
         QFETCH(int, sort);
         QFETCH(bool, ranked);
-        StoreFixture fixture;
+        UiFixture fixture;
         QVERIFY(fixture.load(fiveStations()));
         StationListScreenModel model(fixture.store());
         model.setSortIndex(sort);
@@ -143,7 +142,7 @@ private slots:
 
     void queryRenumbersRowsAndHeaderButNotTheSpread()
     {
-        StoreFixture fixture;
+        UiFixture fixture;
         QVERIFY(fixture.load(fiveStations()));
         StationListScreenModel model(fixture.store());
         QCOMPARE(model.headerText(), QStringLiteral("5 stations · Paris · 10 km"));
@@ -161,18 +160,18 @@ private slots:
 
     void headerWithoutPlaceNameKeepsBothSeparators()
     {
-        StoreFixture fixture;
+        UiFixture fixture;
         std::vector<Station> twelve;
         for (int id = 1; id <= 12; ++id)
             twelve.push_back(makeStation({id, "A", "B", "1", 1.8, 0.5 * id}));
-        QVERIFY(fixture.load(twelve, std::nullopt));
+        QVERIFY(fixture.load(twelve, {.placeName = std::nullopt}));
         StationListScreenModel model(fixture.store());
         QCOMPARE(model.headerText(), QStringLiteral("12 stations ·  · 10 km"));
     }
 
     void samePriceEverywhereGivesNoSpread()
     {
-        StoreFixture fixture;
+        UiFixture fixture;
         fixture.store().setTankLiters(47.9);
         QVERIFY(fixture.load(
             {makeStation({1, "A", "B", "1", 1.8}), makeStation({2, "C", "D", "2", 1.8, 2})}));
@@ -187,7 +186,7 @@ private slots:
 
     void loadingRowOnlyOverAnEmptyList()
     {
-        StoreFixture fixture;
+        UiFixture fixture;
         StationListScreenModel model(fixture.store());
         QVERIFY(!model.showsLoadingRow());
         QVERIFY(!model.hasStats());
@@ -207,7 +206,7 @@ private slots:
 
     void errorRowKeepsTheRowsAndRetryClearsIt()
     {
-        StoreFixture fixture;
+        UiFixture fixture;
         QVERIFY(fixture.load(fiveStations()));
         StationListScreenModel model(fixture.store());
         fixture.setAnswer(FeedError::badStatus(503));
@@ -224,7 +223,7 @@ private slots:
 
     void filterSymbolFollowsActiveFilters()
     {
-        StoreFixture fixture;
+        UiFixture fixture;
         StationListScreenModel model(fixture.store());
         QCOMPARE(model.filterSymbol(), QStringLiteral("line.3.horizontal.decrease.circle.fill"));
         StationFilters filters = fixture.store().filters();

@@ -11,17 +11,37 @@ Timestamp fixedNow()
     return sys_days{2026y / March / 10} + 12h;
 }
 
-Station pricedStation(std::int64_t id, double latitude, double longitude, double gazole)
+Station makeStation(const StationSpec& spec)
 {
     Station station;
-    station.id = id;
+    station.id = spec.id;
+    station.latitude = paris.latitude + spec.kmNorth / 111.2;
+    station.longitude = paris.longitude;
+    station.address = spec.address;
+    station.city = spec.city;
+    station.postalCode = spec.postalCode;
+    station.is24h = spec.is24h;
+    station.isHighway = spec.isHighway;
+    if (spec.gazole) station.prices.set({FuelType::gazole, *spec.gazole, fixedNow() - 1h});
+    return station;
+}
+
+Station pricedStation(std::int64_t id, double latitude, double longitude, double gazole)
+{
+    Station station = makeStation({.id = id,
+                                   .address = "12 RUE DE LA PAIX",
+                                   .city = "PARIS",
+                                   .postalCode = "75002",
+                                   .gazole = gazole});
     station.latitude = latitude;
     station.longitude = longitude;
-    station.address = "12 RUE DE LA PAIX";
-    station.city = "PARIS";
-    station.postalCode = "75002";
-    station.prices.set({FuelType::gazole, gazole, fixedNow() - 1h});
     return station;
+}
+
+bool RecordingOpener::open(const QUrl& url)
+{
+    opened.append(url.toString());
+    return acceptedSchemes.contains(url.scheme());
 }
 
 UiFixture::UiFixture()
@@ -30,21 +50,24 @@ UiFixture::UiFixture()
           UserSettings(defaults_),
           [feed = feed_](double, double, double, std::stop_token) -> FuelAPI::Result {
               const std::lock_guard lock(feed->mutex);
-              return feed->stations;
+              return feed->answer;
           },
           fixedNow),
       favorites_(UserSettings(defaults_))
 {
 }
 
-void UiFixture::load(std::vector<Station> stations, Coordinate center)
+void UiFixture::setAnswer(FuelAPI::Result answer)
 {
-    {
-        const std::lock_guard lock(feed_->mutex);
-        feed_->stations = std::move(stations);
-    }
-    store_.search(center, QStringLiteral("Paris"), std::nullopt);
-    QTRY_VERIFY(!store_.isLoading());
+    const std::lock_guard lock(feed_->mutex);
+    feed_->answer = std::move(answer);
+}
+
+bool UiFixture::load(std::vector<Station> stations, Search search)
+{
+    setAnswer(std::move(stations));
+    store_.search(search.center, std::move(search.placeName), std::nullopt);
+    return QTest::qWaitFor([&] { return !store_.isLoading(); });
 }
 
 }  // namespace daruvel::testing

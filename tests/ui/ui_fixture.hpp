@@ -1,13 +1,18 @@
 #pragma once
 
+#include "feed/fuel_api.hpp"
 #include "model/station.hpp"
 #include "settings/defaults_store.hpp"
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
+#include "ui/detail/url_opener.hpp"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace daruvel::testing {
@@ -15,11 +20,41 @@ namespace daruvel::testing {
 // 2026-03-10 12:00 UTC, a Tuesday: the clock of every screen test.
 Timestamp fixedNow();
 
-// A station at `position` with a gazole price set an hour before fixedNow.
+inline constexpr Coordinate paris{48.8566, 2.3522};
+
+struct StationSpec {
+    std::int64_t id = 0;
+    std::string address;
+    std::string city;
+    std::string postalCode;
+    std::optional<double> gazole;  // priced an hour before fixedNow
+    double kmNorth = 1;            // from paris
+    bool is24h = false;
+    bool isHighway = false;
+};
+
+Station makeStation(const StationSpec& spec);
+
+// A station in Paris at `latitude`, `longitude` with a gazole price set an hour before fixedNow.
 Station pricedStation(std::int64_t id, double latitude, double longitude, double gazole);
 
+// Records the links it is handed; accepts those of the schemes it is told to.
+class RecordingOpener : public UrlOpener {
+public:
+    QStringList acceptedSchemes{QStringLiteral("https")};
+    QStringList opened;
+
+    bool open(const QUrl& url) override;
+};
+
+// Where UiFixture::load searches.
+struct Search {
+    Coordinate center = paris;
+    std::optional<QString> placeName = QStringLiteral("Paris");
+};
+
 // A station store and a favourites store over a temporary settings folder, whose feed answers
-// every load at once with the stations given to load().
+// every load at once with what it was last given.
 class UiFixture {
 public:
     UiFixture();
@@ -27,13 +62,17 @@ public:
     DefaultsStore& defaults() { return defaults_; }
     StationStore& store() { return store_; }
     FavoritesStore& favorites() { return favorites_; }
-    // Searches around `center` and waits until the store holds `stations`.
-    void load(std::vector<Station> stations, Coordinate center = {48.8566, 2.3522});
+
+    // What the feed answers from now on.
+    void setAnswer(FuelAPI::Result answer);
+    // Searches and waits until the store holds `stations`; false when it never settles.
+    [[nodiscard]] bool load(std::vector<Station> stations, Search search = {});
 
 private:
+    // Read on the store's worker thread.
     struct Feed {
         std::mutex mutex;
-        std::vector<Station> stations;
+        FuelAPI::Result answer = std::vector<Station>{};
     };
 
     QTemporaryDir directory_;

@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE void clearSelection();
     // Opens the filters sheet, as its button does.
     void showFilters() { emit filtersRequested(); }
+    // Opens the place search sheet with `text` typed in its field.
+    void showPlaceSearch(const QString& text) { emit placeSearchRequested(text); }
     // The scale bar for a horizontal span of the map: the longest round distance (1, 2 or 5
     // times a power of ten metres) that fits in maxWidth, as {text, width} in pixels.
     Q_INVOKABLE QVariantMap scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
@@ -101,6 +103,7 @@ signals:
     void changed();
     void selectionChanged();
     void filtersRequested();
+    void placeSearchRequested(const QString& text);
     // Move the camera, animated, to this region.
     void recenterRequested(const QGeoCoordinate& center, double latitudeDelta,
                            double longitudeDelta);

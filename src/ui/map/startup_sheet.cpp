@@ -1,12 +1,18 @@
 #include "ui/map/startup_sheet.hpp"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace daruvel {
 
 std::optional<StartupSheetRequest> StartupSheetRequest::parse(const QString& text)
 {
     if (text == QStringLiteral("filters")) return StartupSheetRequest{};
+    for (const auto& [prefix, sheet] : {std::pair{QStringLiteral("places:"), Sheet::places},
+                                        std::pair{QStringLiteral("list:"), Sheet::list}}) {
+        if (text.startsWith(prefix) && text.size() > prefix.size())
+            return StartupSheetRequest{.sheet = sheet, .text = text.mid(prefix.size())};
+    }
     static const QRegularExpression detail(QStringLiteral("^detail(-large)?:([0-9]{1,18})$"));
     const auto match = detail.match(text);
     if (!match.hasMatch()) return std::nullopt;
@@ -16,8 +22,14 @@ std::optional<StartupSheetRequest> StartupSheetRequest::parse(const QString& tex
 }
 
 StartupSheet::StartupSheet(const StartupSequence& startup, const StationStore& store,
-                           MapScreenModel& map, StartupSheetRequest request, QObject* parent)
-    : QObject(parent), startup_(startup), store_(store), map_(map), request_(request)
+                           MapScreenModel& map, StationListScreenModel& list,
+                           StartupSheetRequest request, QObject* parent)
+    : QObject(parent),
+      startup_(startup),
+      store_(store),
+      map_(map),
+      list_(list),
+      request_(std::move(request))
 {
     connect(&startup_, &StartupSequence::searchStartedChanged, this, &StartupSheet::checkSettled);
     connect(&store_, &StationStore::isLoadingChanged, this, &StartupSheet::checkSettled);
@@ -28,10 +40,20 @@ void StartupSheet::checkSettled()
 {
     if (done_ || !startup_.searchStarted() || store_.isLoading()) return;
     done_ = true;
-    if (request_.sheet == StartupSheetRequest::Sheet::filters)
-        map_.showFilters();
-    else
-        map_.select(request_.stationId, request_.large);
+    switch (request_.sheet) {
+        case StartupSheetRequest::Sheet::filters:
+            map_.showFilters();
+            break;
+        case StartupSheetRequest::Sheet::detail:
+            map_.select(request_.stationId, request_.large);
+            break;
+        case StartupSheetRequest::Sheet::places:
+            map_.showPlaceSearch(request_.text);
+            break;
+        case StartupSheetRequest::Sheet::list:
+            list_.setQuery(request_.text);
+            break;
+    }
 }
 
 }  // namespace daruvel

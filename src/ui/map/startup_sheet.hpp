@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/station_store.hpp"
+#include "ui/list/station_list_screen_model.hpp"
 #include "ui/map/map_screen_model.hpp"
 #include "ui/startup_sequence.hpp"
 
@@ -11,28 +12,32 @@
 
 namespace daruvel {
 
-// A sheet of the map screen to open once the first load has settled (--open).
+// What to show once the first load has settled (--open): a sheet of the map screen, or the
+// station list narrowed by a text.
 struct StartupSheetRequest {
-    enum class Sheet : std::uint8_t { filters, detail };
+    enum class Sheet : std::uint8_t { filters, detail, places, list };
 
     Sheet sheet = Sheet::filters;
     std::int64_t stationId = 0;  // detail only
     bool large = false;          // detail only: at the large height
+    QString text{};              // places: typed in the place search; list: the list's query
 
-    // "filters", "detail:ID" or "detail-large:ID"; absent otherwise.
+    // "filters", "detail:ID", "detail-large:ID", "places:TEXT" or "list:TEXT"; absent
+    // otherwise.
     static std::optional<StartupSheetRequest> parse(const QString& text);
 
     friend bool operator==(const StartupSheetRequest&, const StartupSheetRequest&) = default;
 };
 
-// Opens the requested sheet on the map screen when the start-up search has been handed to
+// Opens the requested sheet or narrows the list when the start-up search has been handed to
 // the store and the store is no longer loading; once.
 class StartupSheet : public QObject {
     Q_OBJECT
 
 public:
     StartupSheet(const StartupSequence& startup, const StationStore& store, MapScreenModel& map,
-                 StartupSheetRequest request, QObject* parent = nullptr);
+                 StationListScreenModel& list, StartupSheetRequest request,
+                 QObject* parent = nullptr);
 
 private:
     void checkSettled();
@@ -40,6 +45,7 @@ private:
     const StartupSequence& startup_;
     const StationStore& store_;
     MapScreenModel& map_;
+    StationListScreenModel& list_;
     StartupSheetRequest request_;
     bool done_ = false;
 };

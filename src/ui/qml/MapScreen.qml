@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import QtLocation 5.15
 import QtPositioning 5.15
 import Daruvel 1.0
@@ -122,6 +123,9 @@ Page {
         function onFiltersRequested() {
             filtersSheet.open()
         }
+        function onPlaceSearchRequested(text) {
+            placeSheet.openTyped(text)
+        }
     }
 
     MapControls {
@@ -157,25 +161,24 @@ Page {
                     radius: 14
                     color: Theme.material
                 }
-                contentItem: Row {
+                contentItem: RowLayout {
                     spacing: 8
 
                     SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
                         symbol: "magnifyingglass"
                         font.pixelSize: 20
                         color: Theme.secondary
                     }
                     Text {
                         objectName: "placeText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 28
+                        Layout.fillWidth: true
                         text: screen.model.placeText
                         font: Theme.body
                         color: screen.model.hasPlaceName ? Theme.primary : Theme.secondary
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
+                    DemoMark {}
                 }
             }
 

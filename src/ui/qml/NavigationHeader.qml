@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// A screen's navigation bar: optional leading and trailing buttons over a large title.
+// A screen's navigation bar: optional leading and trailing buttons over a large title, and
+// the demo mark beside the title.
 ToolBar {
     id: bar
 
@@ -30,13 +31,18 @@ ToolBar {
             Item { Layout.fillWidth: true }
             Row { id: trailingRow }
         }
-        Text {
+        RowLayout {
             Layout.leftMargin: 8
             Layout.bottomMargin: 4
-            text: bar.title
-            font.pixelSize: Theme.largeTitle.pixelSize
-            font.bold: true
-            color: Theme.primary
+            spacing: 10
+
+            Text {
+                text: bar.title
+                font.pixelSize: Theme.largeTitle.pixelSize
+                font.bold: true
+                color: Theme.primary
+            }
+            DemoMark {}
         }
     }
 }

@@ -10,7 +10,15 @@ import Daruvel 1.0
 BottomSheet {
     id: sheet
 
+    // Typed in the field when the sheet next shows (--open places:TEXT).
+    property string typedText
+
     signal chosen(var coordinate, string name)
+
+    function openTyped(text) {
+        typedText = text
+        open()
+    }
 
     objectName: "placeSearchSheet"
     mediumAllowed: false
@@ -81,6 +89,13 @@ BottomSheet {
                     font: Theme.body
                     focus: true
                     onTextEdited: body.search.query = text
+                    Component.onCompleted: {
+                        if (sheet.typedText === "")
+                            return
+                        text = sheet.typedText
+                        body.search.query = text
+                        sheet.typedText = ""
+                    }
                 }
 
                 Flickable {

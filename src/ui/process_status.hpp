@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace daruvel {
+
+// What Linux says of this process in /proc, for the start-up report.
+struct ProcessMemory {
+    std::int64_t residentKb = 0;      // VmRSS
+    std::int64_t peakResidentKb = 0;  // VmHWM
+
+    friend bool operator==(const ProcessMemory&, const ProcessMemory&) = default;
+};
+
+// VmRSS and VmHWM of a /proc/PID/status text; absent when either is missing.
+std::optional<ProcessMemory> parseProcessMemory(std::string_view status);
+
+// The start time of a /proc/PID/stat text, in clock ticks after boot; absent when malformed.
+std::optional<std::int64_t> parseStartTicks(std::string_view stat);
+
+std::optional<ProcessMemory> processMemory();
+
+// CPU time of every thread of this process so far, user and system.
+std::chrono::milliseconds processCpuTime();
+
+// Time since the kernel started this process, exec and library loading included, in clock
+// ticks (10 ms); absent when /proc cannot be read.
+std::optional<std::chrono::milliseconds> processAge();
+
+}  // namespace daruvel
