@@ -2,7 +2,7 @@
 """Prints the summary table of a benchmark run: figure, target and whether it is met.
 
 Reads the Google Benchmark JSON files that scripts/bench.sh writes (decode.json,
-ranking.json, fetch.json, places.json) and uses the median of each benchmark's repetitions.
+ranking.json, fetch.json, places.json, app.json) and uses the median of each benchmark's repetitions.
 Ratios compare benchmarks of the same run, so they hold better than absolute times on a
 loaded machine. Exits with 1 when a target is missed.
 """
@@ -85,6 +85,24 @@ def rows(results):
         f"p50 wall {keystroke['p50_us']:.0f} µs",
         "p99 < 2 ms (CPU)",
         keystroke["cpu_p99_us"] < 2000,
+    )
+
+
+    app = medians(results / "app.json")["AppStart/iterations:1/manual_time"]
+    # The figures hold only for the load they were asked of.
+    loaded = app["stations"] == 2000 and app["markers"] == 250
+    load = f"{app['stations']:.0f} stations, {app['markers']:.0f} markers"
+    yield (
+        "App start to first frame (xvfb, software GL)",
+        f"{app['first_frame_ms']:.0f} ms; first load drawn at {app['settled_ms']:.0f} ms; {load}",
+        "< 1.5 s",
+        loaded and app["first_frame_ms"] < 1500,
+    )
+    yield (
+        "App memory, first load drawn",
+        f"RSS {app['rss_mb']:.0f} MB, peak {app['hwm_mb']:.0f} MB; {load}",
+        "RSS < 200 MB",
+        loaded and app["rss_mb"] < 200,
     )
 
 
