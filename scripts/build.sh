@@ -5,7 +5,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARUVEL_BUILD_DIR:-$root/build/main}
 
 "$root/scripts/install-deps.sh"
-werror=OFF
-[[ -n "${CI:-}" ]] && werror=ON
-cmake -S "$root" -B "$build_dir" -G Ninja -DDARUVEL_WERROR=$werror "$@" >/dev/null
+# Warnings fail the build in CI; elsewhere the tree keeps what it was configured with, so
+# switching between scripts never forces a full rebuild.
+options=()
+[[ -n "${CI:-}" ]] && options+=(-DDARUVEL_WERROR=ON)
+cmake -S "$root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
 cmake --build "$build_dir"
