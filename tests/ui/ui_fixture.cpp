@@ -11,18 +11,18 @@ Timestamp fixedNow()
     return sys_days{2026y / March / 10} + 12h;
 }
 
-Station makeStation(const StationSpec& spec)
+Station makeStation(const StationTraits& traits)
 {
     Station station;
-    station.id = spec.id;
-    station.latitude = paris.latitude + spec.kmNorth / 111.2;
+    station.id = traits.id;
+    station.latitude = paris.latitude + traits.kmNorth / 111.2;
     station.longitude = paris.longitude;
-    station.address = spec.address;
-    station.city = spec.city;
-    station.postalCode = spec.postalCode;
-    station.is24h = spec.is24h;
-    station.isHighway = spec.isHighway;
-    if (spec.gazole) station.prices.set({FuelType::gazole, *spec.gazole, fixedNow() - 1h});
+    station.address = traits.address;
+    station.city = traits.city;
+    station.postalCode = traits.postalCode;
+    station.is24h = traits.is24h;
+    station.isHighway = traits.isHighway;
+    if (traits.gazole) station.prices.set({FuelType::gazole, *traits.gazole, fixedNow() - 1h});
     return station;
 }
 

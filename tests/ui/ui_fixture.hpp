@@ -22,7 +22,7 @@ Timestamp fixedNow();
 
 inline constexpr Coordinate paris{48.8566, 2.3522};
 
-struct StationSpec {
+struct StationTraits {
     std::int64_t id = 0;
     std::string address;
     std::string city;
@@ -33,7 +33,7 @@ struct StationSpec {
     bool isHighway = false;
 };
 
-Station makeStation(const StationSpec& spec);
+Station makeStation(const StationTraits& traits);
 
 // A station in Paris at `latitude`, `longitude` with a gazole price set an hour before fixedNow.
 Station pricedStation(std::int64_t id, double latitude, double longitude, double gazole);
