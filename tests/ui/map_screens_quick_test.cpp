@@ -2,6 +2,7 @@
 #include "ui/app_options.hpp"
 #include "ui/daruvel_app.hpp"
 
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -280,6 +281,10 @@ private slots:
         click(item("placeField"));
         type("nan");
         QVERIFY(itemWith("title", QStringLiteral("Nantes")) != nullptr);
+        // Material buttons shout their labels unless told otherwise; the texts read as written.
+        QQuickItem* close = itemWith("text", QStringLiteral("Fermer"));
+        QVERIFY(close != nullptr);
+        QVERIFY(close->property("font").value<QFont>().capitalization() != QFont::AllUppercase);
         QTest::keyClick(window_, Qt::Key_Escape);
     }
 

@@ -68,7 +68,8 @@ BottomSheet {
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
                         text: "Fermer"
-                        font: Theme.body
+                        font.pixelSize: Theme.body.pixelSize
+                        font.capitalization: Font.MixedCase
                         Material.foreground: Theme.accent
                         onClicked: sheet.close()
                     }

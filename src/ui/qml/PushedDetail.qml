@@ -17,7 +17,8 @@ Page {
         ToolButton {
             objectName: "backButton"
             text: "‹ Retour"
-            font: Theme.body
+            font.pixelSize: Theme.body.pixelSize
+            font.capitalization: Font.MixedCase
             onClicked: page.back()
         }
     }

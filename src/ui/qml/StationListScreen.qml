@@ -153,6 +153,7 @@ StackView {
                         objectName: "retryButton"
                         flat: true
                         text: "Réessayer"
+                        font.capitalization: Font.MixedCase
                         onClicked: StationListModel.reload()
                     }
                 }
