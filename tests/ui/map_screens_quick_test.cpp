@@ -1,6 +1,6 @@
 #include "location/fixed_position_provider.hpp"
-#include "ui/app_options.hpp"
 #include "ui/daruvel_app.hpp"
+#include "ui_fixture.hpp"
 
 #include <QFont>
 #include <QQmlApplicationEngine>
@@ -161,12 +161,8 @@ private slots:
         app_ = std::make_unique<DaruvelApp>(std::move(services));
         app_->registerForQml();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        const QSize size = AppOptions{}.windowSize;
-        engine_.setInitialProperties(
-            {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}});
-        engine_.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+        window_ = testing::loadAppWindow(engine_);
         QCOMPARE(engine_.rootObjects().size(), 1);
-        window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         QTRY_VERIFY(app_->startup().searchStarted() && !app_->store().isLoading());
     }

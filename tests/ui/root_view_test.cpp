@@ -1,6 +1,6 @@
 #include "location/fake_position_provider.hpp"
-#include "ui/app_options.hpp"
 #include "ui/daruvel_app.hpp"
+#include "ui_fixture.hpp"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -51,12 +51,8 @@ private slots:
                                      },
                                  .positionCheckInterval = 1ms});
         app_->registerForQml();
-        const QSize size = AppOptions{}.windowSize;
-        engine_.setInitialProperties(
-            {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}});
-        engine_.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+        window_ = testing::loadAppWindow(engine_);
         QCOMPARE(engine_.rootObjects().size(), 1);
-        window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().first());
         QVERIFY(window_ != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }

@@ -1,10 +1,23 @@
 #include "ui_fixture.hpp"
 
+#include "ui/app_options.hpp"
+
 #include <QTest>
 
 namespace daruvel::testing {
 
 using namespace std::chrono;
+
+QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine)
+{
+    const QSize size = AppOptions{}.windowSize;
+    engine.setInitialProperties(
+        {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}});
+    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    return engine.rootObjects().isEmpty()
+               ? nullptr
+               : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+}
 
 Timestamp fixedNow()
 {

@@ -7,6 +7,8 @@
 #include "state/station_store.hpp"
 #include "ui/detail/url_opener.hpp"
 
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -37,6 +39,10 @@ Station makeStation(const StationTraits& traits);
 
 // A station in Paris at `latitude`, `longitude` with a gazole price set an hour before fixedNow.
 Station pricedStation(std::int64_t id, double latitude, double longitude, double gazole);
+
+// Loads the app's window, at its default size, into an engine whose QML singletons are
+// registered; null when it did not load.
+QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine);
 
 // Records the links it is handed; accepts those of the schemes it is told to.
 class RecordingOpener : public UrlOpener {
