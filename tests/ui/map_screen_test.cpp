@@ -213,13 +213,33 @@ private slots:
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 
-    void noTileServerDrawsAPlainMap()
+    void noTileServerDrawsAPlainMapWithoutAttribution()
     {
         UiFixture fixture;
-        QCOMPARE(MapScreenModel(fixture.store(), ExternalHosts{}).mapPluginName(),
-                 QStringLiteral("osm"));
-        QCOMPARE(MapScreenModel(fixture.store(), ExternalHosts{.tileServer = ""}).mapPluginName(),
-                 QStringLiteral("itemsoverlay"));
+        const MapScreenModel tiled(fixture.store(), ExternalHosts{});
+        QCOMPARE(tiled.mapPluginName(), QStringLiteral("osm"));
+        QCOMPARE(tiled.attributionText(), QString::fromUtf8("© OpenStreetMap contributors"));
+        const MapScreenModel plain(fixture.store(), ExternalHosts{.tileServer = ""});
+        QCOMPARE(plain.mapPluginName(), QStringLiteral("itemsoverlay"));
+        QCOMPARE(plain.attributionText(), QString());
+    }
+
+    // Listed by distance: the dearest first. The cheapest are drawn over the others (the first
+    // listed of equal prices on top), the selection over all.
+    void cheapestMarkersAreDrawnOnTop()
+    {
+        std::vector<Station> stations{pricedStation(1, 48, 2, 1.90), pricedStation(2, 48, 2, 1.70),
+                                      pricedStation(3, 48, 2, 1.80), pricedStation(4, 48, 2, 1.70)};
+        std::vector<const Station*> visible{&stations[0], &stations[1], &stations[2], &stations[3]};
+        const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.775, .count = 4};
+        const auto order = [&](std::optional<std::int64_t> selected) {
+            std::vector<int> levels;
+            for (const PriceMarker& marker : priceMarkers(visible, FuelType::gazole, stats, selected))
+                levels.push_back(marker.stackOrder);
+            return levels;
+        };
+        QCOMPARE(order(std::nullopt), (std::vector<int>{0, 3, 1, 2}));
+        QCOMPARE(order(1), (std::vector<int>{4, 3, 1, 2}));
     }
 };
 

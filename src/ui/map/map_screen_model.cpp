@@ -93,6 +93,11 @@ QString MapScreenModel::userAgent() const
         .arg(QString::fromLatin1(projectVersion));
 }
 
+QString MapScreenModel::attributionText() const
+{
+    return tileServer_.empty() ? QString() : QString::fromUtf8("© OpenStreetMap contributors");
+}
+
 QGeoCoordinate MapScreenModel::devicePosition() const
 {
     const auto position = store_.referenceLocation();

@@ -25,6 +25,9 @@ Flickable {
 
             delegate: AbstractButton {
                 objectName: "fuelChip_" + model.rawValue
+                Accessible.name: model.label
+                Accessible.checkable: true
+                Accessible.checked: model.selected
                 leftPadding: 12
                 rightPadding: 12
                 topPadding: 7

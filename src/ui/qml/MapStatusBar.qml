@@ -55,12 +55,15 @@ Rectangle {
             Layout.fillWidth: true
         }
         AbstractButton {
+            id: retryButton
+
             objectName: "retryButton"
             visible: bar.model.status === MapScreenModel.Error
+            text: "Réessayer"
             onClicked: bar.model.retry()
 
             contentItem: Text {
-                text: "Réessayer"
+                text: retryButton.text
                 font.pixelSize: Theme.subheadline.pixelSize
                 font.bold: true
                 color: Theme.accent

@@ -87,6 +87,7 @@ BottomSheet {
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     placeholderText: "Ville, adresse, code postal…"
+                    Accessible.name: placeholderText
                     font: Theme.body
                     focus: true
                     onTextEdited: body.search.query = text

@@ -11,8 +11,13 @@ Item {
     property color color
     property bool isBest
     property bool isSelected
+    property string accessibleName
 
     signal tapped
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName + ", " + priceText + " €"
+    Accessible.onPressAction: tapped()
 
     implicitWidth: body.implicitWidth
     implicitHeight: body.implicitHeight
@@ -72,6 +77,7 @@ Item {
             }
         }
         Triangle {
+            objectName: "pointer"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 10
             height: 6
@@ -79,7 +85,9 @@ Item {
         }
     }
 
-    TapHandler {
-        onTapped: marker.tapped()
+    // Takes the press, so of overlapping markers only the one drawn on top opens.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: marker.tapped()
     }
 }

@@ -32,12 +32,16 @@ Page {
             }
             ToolButton {
                 objectName: "shareButton"
+                Accessible.name: "Partager"
                 onClicked: view.model.share()
 
                 contentItem: SymbolIcon { symbol: "square.and.arrow.up"; color: Theme.accent }
             }
             ToolButton {
                 objectName: "favoriteButton"
+                Accessible.name: "Favori"
+                Accessible.checkable: true
+                Accessible.checked: view.model ? view.model.isFavorite : false
                 onClicked: view.model.toggleFavorite()
 
                 contentItem: SymbolIcon {
@@ -99,9 +103,12 @@ Page {
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        objectName: "detailCityLine"
+                        width: parent.width
                         text: view.model.cityLine
                         font: Theme.body
                         color: Theme.secondary
+                        wrapMode: Text.Wrap
                     }
                     Flow {
                         width: parent.width
@@ -259,6 +266,7 @@ Page {
                     delegate: ItemDelegate {
                         objectName: "goButton_" + modelData.title
                         width: parent.width
+                        text: modelData.title
                         onClicked: modelData.open()
 
                         contentItem: Row {
@@ -305,25 +313,29 @@ Page {
 
                     delegate: Item {
                         width: parent.width
-                        height: 44
+                        height: Math.max(44, serviceName.implicitHeight + 20)
 
-                        Row {
+                        SymbolIcon {
+                            id: serviceIcon
+
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 12
+                            symbol: modelData.symbol
+                            font.pixelSize: 20
+                            color: Theme.accent
+                        }
+                        Text {
+                            id: serviceName
 
-                            SymbolIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: modelData.symbol
-                                font.pixelSize: 20
-                                color: Theme.accent
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.name
-                                font: Theme.body
-                                color: Theme.primary
-                            }
+                            anchors.left: serviceIcon.right
+                            anchors.leftMargin: 12
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.name
+                            font: Theme.body
+                            color: Theme.primary
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

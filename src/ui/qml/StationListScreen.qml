@@ -20,17 +20,20 @@ StackView {
 
                 leading: SymbolButton {
                     objectName: "placeSearchButton"
+                    Accessible.name: "Rechercher un lieu"
                     symbol: "mappin.and.ellipse"
                     onClicked: placeSearch.open()
                 }
 
                 SymbolButton {
                     objectName: "refreshButton"
+                    Accessible.name: "Actualiser"
                     symbol: "arrow.clockwise"
                     onClicked: StationListModel.reload()
                 }
                 SymbolButton {
                     objectName: "filtersButton"
+                    Accessible.name: "Filtres"
                     symbol: StationListModel.filterSymbol
                     onClicked: filtersSheet.open()
                 }
@@ -48,6 +51,7 @@ StackView {
                     x: 16
                     width: parent.width - 32
                     placeholderText: "Filtrer par adresse, ville…"
+                    Accessible.name: placeholderText
                     text: StationListModel.query
                     font: Theme.body
                     onTextEdited: StationListModel.query = text
@@ -166,6 +170,7 @@ StackView {
                 leftPadding: 16
                 rightPadding: 16
                 background: Rectangle { color: "white" }
+                Accessible.name: model.address + ", " + model.priceText
                 onClicked: stack.push(detailPage, {model: ScreenModels.stationDetail(model.stationId)})
 
                 contentItem: StationRow {

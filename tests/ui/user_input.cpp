@@ -1,0 +1,179 @@
+#include "user_input.hpp"
+
+#include <QTest>
+#include <QTouchDevice>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace daruvel::testing {
+
+namespace {
+
+// A steady finger moves this far between two touch updates.
+constexpr double gestureStep = 20;
+
+QTouchDevice* touchScreen()
+{
+    static QTouchDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+double effectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem()) opacity *= item->opacity();
+    return opacity;
+}
+
+// The part of the item a user sees, in window coordinates: cut by every clipping ancestor and
+// by the window; empty when it is hidden.
+QRectF shownRect(const QQuickItem* item)
+{
+    if (!item || !item->isVisible() || !item->window() || effectiveOpacity(item) <= 0) return {};
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* ancestor = item->parentItem(); ancestor;
+         ancestor = ancestor->parentItem()) {
+        if (ancestor->clip())
+            shown = shown.intersected(ancestor->mapRectToScene(ancestor->boundingRect()));
+    }
+    return shown.intersected(QRectF(QPointF(), item->window()->size()));
+}
+
+// The items under `root` that pass `wanted`, in the order they are drawn (a parent before its
+// children, siblings by z).
+void collectInPaintOrder(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted,
+                         std::vector<QQuickItem*>& found)
+{
+    if (!root->isVisible()) return;
+    if (wanted(root)) found.push_back(root);
+    QList<QQuickItem*> children = root->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children) collectInPaintOrder(child, wanted, found);
+}
+
+QQuickItem* topmostShown(QQuickWindow* window, const std::function<bool(QQuickItem*)>& wanted)
+{
+    std::vector<QQuickItem*> found;
+    collectInPaintOrder(window->contentItem(), wanted, found);
+    const auto shown = std::ranges::find_if(
+        found.rbegin(), found.rend(), [](QQuickItem* item) { return !shownRect(item).isEmpty(); });
+    return shown == found.rend() ? nullptr : *shown;
+}
+
+QQuickItem* waitFor(const std::function<QQuickItem*()>& find)
+{
+    QQuickItem* found = nullptr;
+    [[maybe_unused]] const bool appeared =
+        QTest::qWaitFor([&] { return (found = find()) != nullptr; }, 2000);
+    return found;
+}
+
+// Where a gesture on the item starts, when a user can reach it.
+std::optional<QPoint> reachablePoint(QQuickItem* item, QPointF at)
+{
+    if (!item) return std::nullopt;
+    const QPointF point = scenePoint(item, at);
+    if (!shownRect(item).contains(point)) return std::nullopt;
+    return point.toPoint();
+}
+
+// A finger from `from`, moved by `by` in steps, then lifted.
+void drag(QQuickWindow* window, QPoint from, QPointF by)
+{
+    QTest::touchEvent(window, touchScreen()).press(0, from, window).commit();
+    const int steps = std::max(1, static_cast<int>(std::hypot(by.x(), by.y()) / gestureStep));
+    QPoint at = from;
+    for (int step = 1; step <= steps; ++step) {
+        at = from + (by * step / steps).toPoint();
+        QTest::touchEvent(window, touchScreen()).move(0, at, window).commit();
+    }
+    QTest::touchEvent(window, touchScreen()).release(0, at, window).commit();
+}
+
+}  // namespace
+
+QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
+{
+    return topmostShown(window, [&](QQuickItem* item) {
+        return item->inherits("QQuickText") && item->property("text").toString() == text;
+    });
+}
+
+QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName)
+{
+    return topmostShown(window,
+                        [&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
+QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text)
+{
+    return waitFor([&] { return findVisibleText(window, text); });
+}
+
+QQuickItem* waitForVisibleItem(QQuickWindow* window, const QString& objectName)
+{
+    return waitFor([&] { return findVisibleItem(window, objectName); });
+}
+
+QPointF scenePoint(const QQuickItem* item, QPointF at)
+{
+    return item->mapToScene({item->width() * at.x(), item->height() * at.y()});
+}
+
+bool tap(QQuickWindow* window, QQuickItem* item, QPointF at)
+{
+    const auto point = reachablePoint(item, at);
+    if (!point) return false;
+    QTest::mouseClick(window, Qt::LeftButton, {}, *point);
+    return true;
+}
+
+bool touchTap(QQuickWindow* window, QQuickItem* item)
+{
+    const auto point = reachablePoint(item, {0.5, 0.5});
+    if (!point) return false;
+    QTest::touchEvent(window, touchScreen()).press(0, *point, window).commit();
+    QTest::touchEvent(window, touchScreen()).release(0, *point, window).commit();
+    return true;
+}
+
+bool tapText(QQuickWindow* window, const QString& text)
+{
+    return tap(window, waitForVisibleText(window, text));
+}
+
+void typeText(QQuickWindow* window, const QString& text)
+{
+    for (const QChar character : text) {
+        // Latin-1 letters have key codes of their own; the rest arrive as text alone.
+        const char16_t upper = character.toUpper().unicode();
+        const auto key = upper <= 0xff ? static_cast<Qt::Key>(upper) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window, key, QString(character), Qt::NoModifier);
+    }
+}
+
+void pressKey(QQuickWindow* window, Qt::Key key)
+{
+    QTest::keyClick(window, key);
+}
+
+bool swipe(QQuickWindow* window, QQuickItem* item, double dx)
+{
+    const auto point = reachablePoint(item, {0.5, 0.5});
+    if (!point) return false;
+    drag(window, *point, {dx, 0});
+    return true;
+}
+
+bool pullDown(QQuickWindow* window, QQuickItem* list, double dy)
+{
+    const auto point = reachablePoint(list, {0.5, 0.1});
+    if (!point) return false;
+    drag(window, *point, {0, dy});
+    return true;
+}
+
+}  // namespace daruvel::testing
