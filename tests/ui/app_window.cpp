@@ -12,6 +12,14 @@ namespace daruvel::testing {
 
 using namespace std::chrono_literals;
 
+Station freshStation(const StationTraits& traits)
+{
+    Station station = makeStation(traits);
+    if (traits.gazole)
+        station.prices.set({FuelType::gazole, *traits.gazole, std::chrono::system_clock::now() - 1h});
+    return station;
+}
+
 AppWindow::AppWindow(std::vector<Station> feed, QSize size)
 {
     feed_->stations = std::move(feed);

@@ -14,6 +14,10 @@
 
 namespace daruvel::testing {
 
+// makeStation's station with its gazole priced an hour before now on the real clock, which the
+// app reads: fresh enough for its default filters.
+Station freshStation(const StationTraits& traits);
+
 // The app as a user starts it, over a feed that answers every search (and the favourites) from
 // a fixed list of stations: fresh settings, the device fixed in Paris, links recorded instead
 // of opened, the window at the given size. One per process: QML's singletons are the app's.

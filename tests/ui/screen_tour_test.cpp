@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 namespace daruvel {
@@ -17,13 +18,13 @@ namespace {
 // every day in two periods.
 Station longTextStation()
 {
-    Station station = makeStation({.id = 1,
+    Station station = freshStation({.id = 1,
                                    .address = "ZONE ARTISANALE DU MOULIN DE LA CHAUSSÉE, ROUTE "
                                               "DÉPARTEMENTALE 137",
                                    .city = "SAINT-GERMAIN-LÈS-ARPAJON-SUR-ORGE-ET-LES-DEUX-ÉGLISES",
                                    .postalCode = "91180",
                                    .gazole = 1.709});
-    station.prices.set({FuelType::sp98, 1.989, fixedNow() - 50h});
+    station.prices.set({FuelType::sp98, 1.989, std::chrono::system_clock::now() - 50h});
     station.temporaryShortages = {FuelType::e85};
     station.services = {"Vente de gaz domestique (Butane, Propane)",
                         "DAB (Distributeur automatique de billets)",
@@ -42,7 +43,7 @@ Station longTextStation()
 std::vector<Station> feed()
 {
     return {longTextStation(),
-            makeStation({.id = 2,
+            freshStation({.id = 2,
                          .address = "AIRE DE SERVICE DE LA FORÊT DE FONTAINEBLEAU OUEST, A6",
                          .city = "FONTAINEBLEAU",
                          .postalCode = "77300",
@@ -50,7 +51,7 @@ std::vector<Station> feed()
                          .kmNorth = 3,
                          .is24h = true,
                          .isHighway = true}),
-            makeStation({.id = 3,
+            freshStation({.id = 3,
                          .address = "2 RUE DE LA PAIX",
                          .city = "PARIS",
                          .postalCode = "75002",
@@ -78,7 +79,12 @@ bool showDetail(AppWindow& app, bool large)
 {
     if (!app.showTab(QStringLiteral("Carte"))) return false;
     app.app().screens().map()->select(1, large);
-    return opened(app, "detailSheet");
+    QObject* sheet = app.window()->findChild<QObject*>(QStringLiteral("detailSheet"));
+    // Opened, then grown to its height.
+    return opened(app, "detailSheet") && QTest::qWaitFor([&] {
+               const double height = app.window()->height() * (large ? 0.94 : 0.5);
+               return std::abs(sheet->property("height").toDouble() - height) < 1;
+           });
 }
 
 // Every screen and sheet, as a user reaches it. A new screen is covered by adding it here.
@@ -133,8 +139,6 @@ class ScreenTourTest : public QObject {
         pressKey(app_.window(), Qt::Key_Escape);
         QVERIFY(app_.sheetsClosed());
         QVERIFY(everyScreen()[static_cast<std::size_t>(screen)].show(app_));
-        // What slides in or follows the new size comes to rest.
-        QTest::qWait(300);
     }
 
 private slots:

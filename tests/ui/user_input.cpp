@@ -1,5 +1,6 @@
 #include "user_input.hpp"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTouchDevice>
 #include <algorithm>
@@ -33,11 +34,14 @@ double effectiveOpacity(const QQuickItem* item)
 QRectF shownRect(const QQuickItem* item)
 {
     if (!item || !item->isVisible() || !item->window() || effectiveOpacity(item) <= 0) return {};
-    QRectF shown = item->mapRectToScene(item->boundingRect());
+    // Not boundingRect(): a text field's is its text's.
+    const auto bounds = [](const QQuickItem* of) {
+        return of->mapRectToScene(QRectF(0, 0, of->width(), of->height()));
+    };
+    QRectF shown = bounds(item);
     for (const QQuickItem* ancestor = item->parentItem(); ancestor;
          ancestor = ancestor->parentItem()) {
-        if (ancestor->clip())
-            shown = shown.intersected(ancestor->mapRectToScene(ancestor->boundingRect()));
+        if (ancestor->clip()) shown = shown.intersected(bounds(ancestor));
     }
     return shown.intersected(QRectF(QPointF(), item->window()->size()));
 }
@@ -50,7 +54,8 @@ void collectInPaintOrder(QQuickItem* root, const std::function<bool(QQuickItem*)
     if (!root->isVisible()) return;
     if (wanted(root)) found.push_back(root);
     QList<QQuickItem*> children = root->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
     for (QQuickItem* child : children) collectInPaintOrder(child, wanted, found);
 }
 
@@ -71,10 +76,11 @@ QQuickItem* waitFor(const std::function<QQuickItem*()>& find)
     return found;
 }
 
-// Where a gesture on the item starts, when a user can reach it.
+// Where a gesture on the item starts, when a user can reach it: where it is drawn, once what
+// changed before has been laid out and drawn.
 std::optional<QPoint> reachablePoint(QQuickItem* item, QPointF at)
 {
-    if (!item) return std::nullopt;
+    if (!item || !waitForFrame(item->window())) return std::nullopt;
     const QPointF point = scenePoint(item, at);
     if (!shownRect(item).contains(point)) return std::nullopt;
     return point.toPoint();
@@ -94,6 +100,13 @@ void drag(QQuickWindow* window, QPoint from, QPointF by)
 }
 
 }  // namespace
+
+bool waitForFrame(QQuickWindow* window)
+{
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return drawn.wait(2000);
+}
 
 QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
 {
@@ -170,7 +183,7 @@ bool swipe(QQuickWindow* window, QQuickItem* item, double dx)
 
 bool pullDown(QQuickWindow* window, QQuickItem* list, double dy)
 {
-    const auto point = reachablePoint(list, {0.5, 0.1});
+    const auto point = reachablePoint(list, {0.5, 0.3});
     if (!point) return false;
     drag(window, *point, {0, dy});
     return true;

@@ -19,6 +19,9 @@ QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName);
 QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text);
 QQuickItem* waitForVisibleItem(QQuickWindow* window, const QString& objectName);
 
+// Waits until the window has laid out and drawn what changed; false when it draws nothing.
+[[nodiscard]] bool waitForFrame(QQuickWindow* window);
+
 // The point of the window under `at`, a share of the item's width and height.
 QPointF scenePoint(const QQuickItem* item, QPointF at = {0.5, 0.5});
 
@@ -35,7 +38,7 @@ void pressKey(QQuickWindow* window, Qt::Key key);
 
 // A finger laid on the item's centre, moved `dx` pixels sideways in small steps, then lifted.
 [[nodiscard]] bool swipe(QQuickWindow* window, QQuickItem* item, double dx);
-// A finger laid near the top of a list, moved `dy` pixels down in small steps, then lifted.
+// A finger laid on the upper part of a list, moved `dy` pixels down in small steps, then lifted.
 [[nodiscard]] bool pullDown(QQuickWindow* window, QQuickItem* list, double dy = 240);
 
 }  // namespace daruvel::testing

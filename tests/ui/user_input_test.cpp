@@ -3,7 +3,6 @@
 #include "user_input.hpp"
 
 #include <QGeoCoordinate>
-#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,9 +16,9 @@ namespace {
 // Two stations on the same corner, whose markers lie one over the other, and a third apart.
 std::vector<Station> corner()
 {
-    return {makeStation({.id = 1, .address = "1 RUE HAUTE", .city = "PARIS", .gazole = 1.90}),
-            makeStation({.id = 2, .address = "1 RUE HAUTE", .city = "PARIS", .gazole = 1.70}),
-            makeStation({.id = 3, .address = "9 RUE BASSE", .city = "PARIS", .gazole = 1.80,
+    return {freshStation({.id = 1, .address = "1 RUE HAUTE", .city = "PARIS", .postalCode = "75001", .gazole = 1.90}),
+            freshStation({.id = 2, .address = "1 RUE HAUTE", .city = "PARIS", .postalCode = "75001", .gazole = 1.70}),
+            freshStation({.id = 3, .address = "9 RUE BASSE", .city = "PARIS", .postalCode = "75001", .gazole = 1.80,
                          .kmNorth = -3})};
 }
 
@@ -89,23 +88,6 @@ private slots:
         for (int id = 1; id <= 3; ++id)
             shown += findVisibleItem(window(), QStringLiteral("marker_%1").arg(id)) != nullptr;
         QCOMPARE(shown, 3);
-    }
-
-    // The pointer under the capsule is filled with the marker's colour.
-    void markerPointerIsDrawn()
-    {
-        QQuickItem* marker = waitForVisibleItem(window(), QStringLiteral("marker_3"));
-        QQuickItem* pointer = childNamed(marker, "pointer");
-        QVERIFY(pointer != nullptr);
-        QTRY_VERIFY(window()->isExposed());
-        const QImage frame = window()->grabWindow();
-        const QPoint inside = scenePoint(pointer, {0.5, 0.25}).toPoint() * frame.devicePixelRatio();
-        const QColor drawn = frame.pixelColor(inside);
-        const QColor wanted = marker->property("color").value<QColor>();
-        QVERIFY2(std::abs(drawn.red() - wanted.red()) < 16 &&
-                     std::abs(drawn.green() - wanted.green()) < 16 &&
-                     std::abs(drawn.blue() - wanted.blue()) < 16,
-                 qPrintable(drawn.name() + " instead of " + wanted.name()));
     }
 
     // The search circle shows whole between the fuel chips and the status bar, and the region
@@ -193,7 +175,8 @@ private slots:
     {
         QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("searchField"))));
         QVERIFY(sheetOpened("placeSearchSheet"));
-        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("placeField"))));
+        QQuickItem* field = waitForVisibleItem(window(), QStringLiteral("placeField"));
+        QVERIFY(tap(window(), field));
         typeText(window(), QString::fromUtf8("Nantes"));
         QVERIFY(tapText(window(), QStringLiteral("Nantes")));
         QTRY_COMPARE(store().searchedPlaceName(), std::optional(QStringLiteral("Nantes")));

@@ -27,7 +27,7 @@ Item {
 
         Text {
             objectName: "rowLabel"
-            Layout.maximumWidth: content.width * 0.6
+            Layout.maximumWidth: (row.width - 32) * 0.6
             text: row.label
             font: Theme.body
             color: row.labelColor
