@@ -97,7 +97,7 @@ const std::vector<Screen>& everyScreen()
          [](AppWindow& app) {
              if (!app.showTab(QStringLiteral("Favoris"))) return false;
              // The pointer over the first row shows its remove button.
-             QQuickItem* row = waitForVisibleText(app.window(), QStringLiteral("1,709 €"));
+             QQuickItem* row = waitForVisibleItem(app.window(), QStringLiteral("price"));
              if (!row) return false;
              QTest::mouseMove(app.window(), scenePoint(row).toPoint());
              return waitForVisibleItem(app.window(), QStringLiteral("removeButton")) != nullptr;
@@ -139,6 +139,8 @@ class ScreenTourTest : public QObject {
         pressKey(app_.window(), Qt::Key_Escape);
         QVERIFY(app_.sheetsClosed());
         QVERIFY(everyScreen()[static_cast<std::size_t>(screen)].show(app_));
+        // Laid out, then laid out again after what sized itself from the first pass.
+        QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));
     }
 
 private slots:

@@ -99,6 +99,19 @@ void drag(QQuickWindow* window, QPoint from, QPointF by)
     QTest::touchEvent(window, touchScreen()).release(0, at, window).commit();
 }
 
+// The same with a mouse button held.
+void mouseDrag(QQuickWindow* window, QPoint from, QPointF by)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    const int steps = std::max(1, static_cast<int>(std::hypot(by.x(), by.y()) / gestureStep));
+    QPoint at = from;
+    for (int step = 1; step <= steps; ++step) {
+        at = from + (by * step / steps).toPoint();
+        QTest::mouseMove(window, at);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
 }  // namespace
 
 bool waitForFrame(QQuickWindow* window)
@@ -185,7 +198,7 @@ bool pullDown(QQuickWindow* window, QQuickItem* list, double dy)
 {
     const auto point = reachablePoint(list, {0.5, 0.3});
     if (!point) return false;
-    drag(window, *point, {0, dy});
+    mouseDrag(window, *point, {0, dy});
     return true;
 }
 

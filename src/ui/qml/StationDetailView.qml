@@ -134,13 +134,19 @@ Page {
                 visible: view.model.hasPrice
                 header: view.model.priceHeader
 
+                // The gap to the average beside the price, or under it when both do not fit.
                 Item {
+                    readonly property bool stacked: priceRow.implicitWidth + deltaText.implicitWidth
+                                                    + 48 > width
+
                     width: parent.width
-                    height: 64
+                    height: stacked ? priceRow.height + deltaText.height + 28 : 64
 
                     Row {
+                        id: priceRow
+
                         x: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: parent.stacked ? 12 : (parent.height - height) / 2
                         spacing: 4
 
                         Text {
@@ -159,10 +165,12 @@ Page {
                         }
                     }
                     Text {
+                        id: deltaText
+
                         objectName: "deltaText"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        x: parent.stacked ? 16 : parent.width - width - 16
+                        y: parent.stacked ? priceRow.y + priceRow.height + 4
+                                          : (parent.height - height) / 2
                         visible: text !== ""
                         text: view.model.deltaText
                         font.pixelSize: Theme.subheadline.pixelSize
