@@ -98,6 +98,14 @@ QRectF sceneRect(const QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// What of a painted rectangle the clipping items above it let through.
+QRectF unclipped(const QQuickItem* item, QRectF painted)
+{
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip()) painted = painted.intersected(sceneRect(up));
+    return painted;
+}
+
 bool isText(const QQuickItem* item)
 {
     return item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
@@ -115,15 +123,28 @@ bool cutsItsText(const QQuickItem* item)
 
 bool isInteractive(const QQuickItem* item)
 {
-    if (item->inherits("QQuickTextInput")) return !item->property("readOnly").toBool();
+    // A menu's field is the menu's own.
+    if (item->inherits("QQuickTextInput"))
+        return !item->property("readOnly").toBool() && !item->parentItem()->inherits("QQuickComboBox");
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
            item->inherits("QQuickSlider") ||
            (item->inherits("QQuickMouseArea") && item->isEnabled());
 }
 
-bool isPressable(const QQuickItem* item)
+// A control reads as its kind, is pressed as a control is and, once a screen reader starts,
+// takes its text (a field: its placeholder) as its name; a bare touch area has none of these.
+bool isControl(const QQuickItem* item)
 {
-    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea");
+    return item->inherits("QQuickControl") || item->inherits("QQuickTextInput");
+}
+
+QString nameOf(QQuickItem* item, QAccessibleInterface* accessible)
+{
+    const QString name = accessible->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty() || !isControl(item)) return name;
+    return item->property(item->inherits("QQuickTextInput") ? "placeholderText" : "text")
+        .toString()
+        .trimmed();
 }
 
 QString describe(const QQuickItem* item)
@@ -172,11 +193,14 @@ QStringList layoutFaults(QQuickItem* layer)
                 break;
             }
         }
+        // Scrolled out of its list or form, it is not drawn there.
+        const QRectF shown = unclipped(item, painted);
+        if (shown.isEmpty()) return;
         for (const auto& [other, otherRect] : texts) {
-            if (overlap(painted, otherRect))
+            if (overlap(shown, otherRect))
                 faults << QStringLiteral("%1 overlaps %2").arg(quoted(item), quoted(other));
         }
-        texts.emplace_back(item, painted);
+        texts.emplace_back(item, shown);
     });
     return faults;
 }
@@ -192,14 +216,13 @@ QStringList accessibilityFaults(QQuickItem* layer)
             faults << describe(item) + " is not reachable";
             return;
         }
-        if (accessible->text(QAccessible::Name).trimmed().isEmpty())
-            faults << describe(item) + " has no name";
+        if (nameOf(item, accessible).isEmpty()) faults << describe(item) + " has no name";
+        if (isControl(item)) return;
         if (accessible->role() == QAccessible::Client || accessible->role() == QAccessible::NoRole)
             faults << describe(item) + " has no role";
-        if (isPressable(item) &&
-            (!accessible->actionInterface() ||
-             !accessible->actionInterface()->actionNames().contains(
-                 QAccessibleActionInterface::pressAction())))
+        if (!accessible->actionInterface() ||
+            !accessible->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()))
             faults << describe(item) + " cannot be pressed";
     });
     return faults;

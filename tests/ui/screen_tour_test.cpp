@@ -97,9 +97,9 @@ const std::vector<Screen>& everyScreen()
          [](AppWindow& app) {
              if (!app.showTab(QStringLiteral("Favoris"))) return false;
              // The pointer over the first row shows its remove button.
-             QQuickItem* row = waitForVisibleItem(app.window(), QStringLiteral("price"));
-             if (!row) return false;
-             QTest::mouseMove(app.window(), scenePoint(row).toPoint());
+             QQuickItem* price = waitForVisibleItem(app.window(), QStringLiteral("price"));
+             if (!price || !waitForFrame(app.window())) return false;
+             QTest::mouseMove(app.window(), scenePoint(price).toPoint());
              return waitForVisibleItem(app.window(), QStringLiteral("removeButton")) != nullptr;
          }},
         {"settings", [](AppWindow& app) { return app.showTab(QStringLiteral("Réglages")); }},

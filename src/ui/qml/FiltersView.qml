@@ -201,6 +201,9 @@ Page {
                     delegate: ItemDelegate {
                         objectName: "service_" + modelData.name
                         width: parent.width
+                        text: modelData.name
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.selected
                         onClicked: view.model.toggleService(index)
 
                         contentItem: RowLayout {

@@ -12,6 +12,7 @@ ItemDelegate {
     property bool accent: false
 
     width: parent ? parent.width : 0
+    text: title
     leftPadding: 16
     rightPadding: 16
 

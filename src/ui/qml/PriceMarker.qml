@@ -15,10 +15,6 @@ Item {
 
     signal tapped
 
-    Accessible.role: Accessible.Button
-    Accessible.name: accessibleName + ", " + priceText + " €"
-    Accessible.onPressAction: tapped()
-
     implicitWidth: body.implicitWidth
     implicitHeight: body.implicitHeight
 
@@ -88,6 +84,9 @@ Item {
     // Takes the press, so of overlapping markers only the one drawn on top opens.
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: marker.accessibleName + ", " + marker.priceText + " €"
+        Accessible.onPressAction: marker.tapped()
         onClicked: marker.tapped()
     }
 }
