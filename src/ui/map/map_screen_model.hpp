@@ -46,7 +46,7 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(QString userAgent READ userAgent CONSTANT)
 
 public:
-    enum class Status { Loading, Error, NoStation, Stats };
+    enum class Status { WaitingForPosition, Loading, Error, NoStation, Stats };
     Q_ENUM(Status)
 
     static constexpr char placeholder[] = "Ville, adresse, code postal…";

@@ -18,6 +18,7 @@ Item {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
+        textFormat: Text.PlainText
         font: Theme.body
         color: row.labelColor
     }
@@ -26,6 +27,7 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         text: row.value
+        textFormat: Text.PlainText
         font: Theme.body
         color: row.valueColor
     }

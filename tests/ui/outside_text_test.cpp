@@ -1,0 +1,152 @@
+#include "location/fixed_position_provider.hpp"
+#include "ui/daruvel_app.hpp"
+#include "ui_fixture.hpp"
+#include "user_input.hpp"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace daruvel {
+
+using testing::paris;
+
+namespace {
+
+// Markup a feed or a geocoder could send: rich text would draw a huge red word and fetch the
+// image from the given host.
+constexpr char markup[] =
+    R"(<font color="red" size="7">ROUGE</font><img src="http://127.0.0.1:1/svc.png">)";
+
+std::string hostile(const char* before)
+{
+    return std::string(before) + markup;
+}
+
+Station hostileStation()
+{
+    Station station = testing::makeStation({.id = 1,
+                                            .address = hostile("1 RUE "),
+                                            .city = hostile("PARIS "),
+                                            .postalCode = "75002",
+                                            .gazole = 1.70});
+    station.services = {hostile("Boutique "), "Wifi"};
+    WeekSchedule schedule;
+    schedule.days.push_back({1, hostile("Lundi "), false, {{8 * 60, 20 * 60}}});
+    station.schedule = schedule;
+    // The app runs on the system clock.
+    station.prices.set({FuelType::gazole, 1.70, std::chrono::system_clock::now()});
+    return station;
+}
+
+// Every visible text item under `root` that shows the markup's word.
+void collectOutsideTexts(QQuickItem* root, QList<QQuickItem*>& found)
+{
+    if (!root->isVisible()) return;
+    if (root->inherits("QQuickText") &&
+        root->property("text").toString().contains(QStringLiteral("rouge"), Qt::CaseInsensitive))
+        found.append(root);
+    for (QQuickItem* child : root->childItems()) collectOutsideTexts(child, found);
+}
+
+}  // namespace
+
+// Texts from the feed and the geocoder, on every screen that shows them, are drawn as plain
+// text: the markup shows as typed, nothing is fetched.
+class OutsideTextTest : public QObject {
+    Q_OBJECT
+
+    // Every text showing the markup is plain text; at least `atLeast` of them show.
+    void expectPlainTexts(const char* screen, int atLeast)
+    {
+        QList<QQuickItem*> found;
+        QTRY_VERIFY2((found.clear(), collectOutsideTexts(window_->contentItem(), found),
+                      found.size() >= atLeast),
+                     screen);
+        for (QQuickItem* text : found)
+            QVERIFY2(text->property("textFormat").toInt() == Qt::PlainText,
+                     qPrintable(QStringLiteral("%1: %2 \"%3\"")
+                                    .arg(screen, text->objectName(),
+                                         text->property("text").toString())));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(directory_.isValid());
+        DaruvelApp::Services services;
+        services.configDirectory = directory_.path().toStdString();
+        services.positions = std::make_unique<FixedPositionProvider>(paris);
+        services.fetch = [](double, double, double, std::stop_token) {
+            return FuelAPI::Result(std::vector{hostileStation()});
+        };
+        services.favoritesFetch = [](std::vector<std::int64_t>, std::stop_token) {
+            return FuelAPI::Result(std::vector{hostileStation()});
+        };
+        services.placeSearchOnline = [](std::string_view, std::stop_token) {
+            return std::vector<PlaceSuggestion>{
+                {hostile("Rue "), hostile("75002 · "), {48.87, 2.33}}};
+        };
+        services.positionCheckInterval = std::chrono::milliseconds(1);
+        app_ = std::make_unique<DaruvelApp>(std::move(services));
+        app_->registerForQml();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        window_ = testing::loadAppWindow(engine_);
+        QVERIFY(window_ != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QTRY_VERIFY(app_->startup().searchStarted() && !app_->store().isLoading());
+        // A searched place named by the geocoder.
+        app_->store().search(paris, QString::fromStdString(hostile("Rue ")), std::nullopt);
+        QTRY_VERIFY(!app_->store().isLoading());
+        app_->favorites().toggle(1);
+    }
+
+    void mapAndItsDetailSheet()
+    {
+        expectPlainTexts("map", 1);
+        app_->screens().map()->select(1, true);
+        expectPlainTexts("detail sheet", 4);
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QVERIFY(testing::waitForPopupsClosed(window_));
+    }
+
+    void listAndThePushedDetail()
+    {
+        QVERIFY(testing::tapText(window_, QStringLiteral("Liste")));
+        expectPlainTexts("list", 3);
+        QVERIFY(testing::tap(window_, testing::waitForVisibleItem(window_, "address")));
+        expectPlainTexts("pushed detail", 4);
+        QVERIFY(testing::tap(window_, testing::waitForVisibleItem(window_, "backButton")));
+    }
+
+    void favourites()
+    {
+        QVERIFY(testing::tapText(window_, QStringLiteral("Favoris")));
+        expectPlainTexts("favourites", 2);
+    }
+
+    void placeSearchSuggestions()
+    {
+        QVERIFY(testing::tapText(window_, QStringLiteral("Liste")));
+        QVERIFY(testing::tap(window_, testing::waitForVisibleItem(window_, "placeSearchButton")));
+        QVERIFY(testing::tap(window_, testing::waitForVisibleItem(window_, "placeField")));
+        testing::typeText(window_, QStringLiteral("rue"));
+        expectPlainTexts("place search", 2);
+        QTest::keyClick(window_, Qt::Key_Escape);
+    }
+
+private:
+    QTemporaryDir directory_;
+    std::unique_ptr<DaruvelApp> app_;
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+}  // namespace daruvel
+
+QTEST_MAIN(daruvel::OutsideTextTest)
+#include "outside_text_test.moc"
