@@ -223,13 +223,14 @@ private slots:
         QTRY_VERIFY(inView("e85"));
 
         testing::swipe(window_, chips, -shown.width() * 0.8);
-        QTRY_VERIFY(inView("gplc"));
+        QTRY_VERIFY(inView("gplc") && !chips->property("moving").toBool());
         QTRY_VERIFY(!findVisibleItem(window_, "moreChipsAfter"));
         QVERIFY(findVisibleItem(window_, "moreChipsBefore") != nullptr);
         QVERIFY(tap(window_, chip("gplc")));
         QTRY_COMPARE(app_->store().filters().fuel, FuelType::gplc);
 
         testing::swipe(window_, chips, shown.width() * 0.8);
+        QTRY_VERIFY(!chips->property("moving").toBool());
         QVERIFY(tap(window_, chip("gazole")));
         QTRY_COMPARE(app_->store().filters().fuel, FuelType::gazole);
     }
@@ -299,13 +300,10 @@ private slots:
 
         QVERIFY(tap(window_, item("placeField")));
         testing::typeText(window_, QStringLiteral("nan"));
-        QQuickItem* suggestion = nullptr;
-        QTRY_VERIFY((suggestion = findVisibleItem(window_->contentItem(), "title",
-                                                  QStringLiteral("Nantes"))) != nullptr);
-        QVERIFY(tap(window_, suggestion));
+        QVERIFY(tap(window_, waitForVisibleItem(window_, "title", QStringLiteral("Nantes"))));
 
-        QTRY_COMPARE(app_->store().searchedPlaceName(), QStringLiteral("Autour de moi"));
-        QVERIFY(std::abs(app_->store().searchCenter().latitude - 47.2) < 0.1);
+        QTRY_VERIFY(std::abs(app_->store().searchCenter().latitude - 47.2) < 0.1);
+        QCOMPARE(app_->store().searchedPlaceName(), QStringLiteral("Autour de moi"));
         QTRY_VERIFY(app_->location().location().has_value() &&
                     std::abs(app_->location().location()->latitude - 47.2) < 0.1);
         DefaultsStore saved(directory_.path().toStdString());

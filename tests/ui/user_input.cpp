@@ -72,14 +72,20 @@ QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
     return findVisibleItem(window->contentItem(), "text", text);
 }
 
+QQuickItem* waitForVisibleItem(QQuickWindow* window, const char* property, const QVariant& value)
+{
+    return waitUntilShown(
+        window, [&] { return findVisibleItem(window->contentItem(), property, value); });
+}
+
 QQuickItem* waitForVisibleItem(QQuickWindow* window, const QString& objectName)
 {
-    return waitUntilShown(window, [&] { return findVisibleItem(window, objectName); });
+    return waitForVisibleItem(window, "objectName", objectName);
 }
 
 QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text)
 {
-    return waitUntilShown(window, [&] { return findVisibleText(window, text); });
+    return waitForVisibleItem(window, "text", text);
 }
 
 bool tap(QQuickWindow* window, QQuickItem* item)

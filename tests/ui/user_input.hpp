@@ -20,7 +20,8 @@ QQuickItem* findVisibleItem(QQuickItem* root, const char* property, const QVaria
 QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName);
 QQuickItem* findVisibleText(QQuickWindow* window, const QString& text);
 
-// The same, waited for up to two seconds while the window animates.
+// The same, waited for up to two seconds until it sits still inside the window.
+QQuickItem* waitForVisibleItem(QQuickWindow* window, const char* property, const QVariant& value);
 QQuickItem* waitForVisibleItem(QQuickWindow* window, const QString& objectName);
 QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text);
 
