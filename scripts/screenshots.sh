@@ -2,7 +2,8 @@
 # Render each tab of the app, as a user sees it after the first load, then its sheets, the
 # list narrowed by a text and the favourites, into OUTDIR/*.png:
 # the demo feed, a fixed position in Nantes, fresh settings, a virtual display with Mesa's
-# software OpenGL. Builds first, like run.sh.
+# software OpenGL, at phone size (DARUVEL_SCREENSHOT_SIZE=1280x800 for a desktop window).
+# Builds first, like run.sh.
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
   echo "usage: scripts/screenshots.sh OUTDIR" >&2
@@ -27,7 +28,7 @@ shoot() {  # FILE, then app options
   shift
   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build_dir/src/ui/daruvel" --demo --position "$nantes" --config-dir "$config" \
-    --screenshot "$file" "$@"
+    --size "${DARUVEL_SCREENSHOT_SIZE:-390x844}" --screenshot "$file" "$@"
   echo "$file"
 }
 
@@ -54,6 +55,7 @@ else
 fi
 
 shoot "$out/9-list-narrowed.png" --tab 2 --open "list:Rezé"
+[[ -n $cheapest ]] && shoot "$out/9b-list-detail.png" --tab 2 --open "pushed:$cheapest"
 shoot "$out/10-place-search.png" --open "places:nan"
 
 # Last, as the stars show on every screen from now on.

@@ -212,8 +212,11 @@ private slots:
                  (StartupSheetRequest{.sheet = Sheet::places, .text = "nan"}));
         QCOMPARE(StartupSheetRequest::parse("list:rue de la"),
                  (StartupSheetRequest{.sheet = Sheet::list, .text = "rue de la"}));
+        QCOMPARE(StartupSheetRequest::parse("pushed:12"),
+                 (StartupSheetRequest{.sheet = Sheet::pushedDetail, .stationId = 12}));
         for (const char* wrong :
-             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "places:", "list"})
+             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "pushed-large:1",
+              "places:", "list"})
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 

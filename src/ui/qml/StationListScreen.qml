@@ -195,6 +195,14 @@ StackView {
         }
     }
 
+    Connections {
+        target: StationListModel
+
+        function onDetailRequested(stationId) {
+            stack.push(detailPage, {model: ScreenModels.stationDetail(stationId)})
+        }
+    }
+
     Component {
         id: detailPage
 
