@@ -5,7 +5,6 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -93,11 +92,8 @@ private slots:
         };
         services.positionCheckInterval = std::chrono::milliseconds(1);
         app_ = std::make_unique<DaruvelApp>(std::move(services));
-        app_->registerForQml();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        window_ = testing::loadAppWindow(engine_);
+        window_ = testing::showAppWindow(*app_, engine_);
         QVERIFY(window_ != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
         QTRY_VERIFY(app_->startup().searchStarted() && !app_->store().isLoading());
         // A searched place named by the geocoder.
         app_->store().search(paris, QString::fromStdString(hostile("Rue ")), std::nullopt);

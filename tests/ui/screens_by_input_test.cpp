@@ -8,7 +8,6 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -132,11 +131,8 @@ private slots:
         opener_ = opener.get();
         services.urlOpener = std::move(opener);
         app_ = std::make_unique<DaruvelApp>(std::move(services));
-        app_->registerForQml();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        window_ = testing::loadAppWindow(engine_);
+        window_ = testing::showAppWindow(*app_, engine_);
         QVERIFY(window_ != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
     void mapWaitsForThePositionBeforeAnySearch()

@@ -2,6 +2,7 @@
 
 #include "ui/app_options.hpp"
 
+#include <QQuickStyle>
 #include <QTest>
 
 namespace daruvel::testing {
@@ -17,6 +18,14 @@ QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine)
     return engine.rootObjects().isEmpty()
                ? nullptr
                : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+}
+
+QQuickWindow* showAppWindow(DaruvelApp& app, QQmlApplicationEngine& engine)
+{
+    app.registerForQml();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQuickWindow* window = loadAppWindow(engine);
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 Timestamp fixedNow()

@@ -5,6 +5,7 @@
 #include "settings/defaults_store.hpp"
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
+#include "ui/daruvel_app.hpp"
 #include "ui/detail/url_opener.hpp"
 
 #include <QQmlApplicationEngine>
@@ -43,6 +44,10 @@ Station pricedStation(std::int64_t id, double latitude, double longitude, double
 // Loads the app's window, at its default size, into an engine whose QML singletons are
 // registered; null when it did not load.
 QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine);
+
+// Registers the app's objects for QML (once per process), then loads its window in the app's
+// style and waits until it is shown; null when it did not load or show.
+QQuickWindow* showAppWindow(DaruvelApp& app, QQmlApplicationEngine& engine);
 
 // Records the links it is handed; accepts those of the schemes it is told to.
 class RecordingOpener : public UrlOpener {
