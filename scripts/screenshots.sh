@@ -60,6 +60,7 @@ else
 fi
 
 shoot "$out/9-list-narrowed.png" --tab 2 --open "list:Rezé"
+[[ -n $cheapest ]] && shoot "$out/9b-list-detail.png" --tab 2 --open "pushed:$cheapest"
 shoot "$out/10-place-search.png" --open "places:nan"
 
 # Last, as the stars show on every screen from now on.

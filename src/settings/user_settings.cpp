@@ -58,4 +58,14 @@ void UserSettings::setRecentPlaces(std::string_view bytes)
     store_.setBytes(recentPlacesKey, bytes);
 }
 
+std::string UserSettings::positionPlace() const
+{
+    return store_.bytes(positionPlaceKey);
+}
+
+void UserSettings::setPositionPlace(std::string_view bytes)
+{
+    store_.setBytes(positionPlaceKey, bytes);
+}
+
 }  // namespace daruvel

@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view consumptionKey = "consumption";
     static constexpr std::string_view favoriteStationIDsKey = "favoriteStationIDs";
     static constexpr std::string_view recentPlacesKey = "recentPlaces";
+    static constexpr std::string_view positionPlaceKey = "positionPlace";
 
     static constexpr double defaultTankLiters = 50.0;
     static constexpr double defaultConsumption = 6.5;
@@ -43,6 +44,11 @@ public:
     // The recent places' JSON bytes; empty when the key is missing.
     std::string recentPlaces() const;
     void setRecentPlaces(std::string_view bytes);
+
+    // The place chosen in Réglages as the device's position, in the recent places' form (a
+    // list of one); empty when the key is missing: the system's positioning.
+    std::string positionPlace() const;
+    void setPositionPlace(std::string_view bytes);
 
 private:
     DefaultsStore& store_;

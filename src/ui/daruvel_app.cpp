@@ -24,7 +24,8 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
     : QObject(parent),
       defaults_(services.configDirectory),
       store_(UserSettings(defaults_), std::move(services.fetch)),
-      location_(std::move(services.positions)),
+      positionChoice_(new PositionChoice(std::move(services.positions), UserSettings(defaults_))),
+      location_(std::unique_ptr<PositionProvider>(positionChoice_)),
       favorites_(UserSettings(defaults_)),
       fuelChoices_(store_),
       startup_(store_, location_, services.positionCheckInterval),
@@ -36,6 +37,7 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
           QString::fromUtf8(projectVersion)),
+      positionSetting_(*positionChoice_, store_),
       placeSearches_(location_, store_, UserSettings(defaults_), PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
       screens_(store_, favorites_, *urlOpener_,
@@ -59,6 +61,7 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationListModel", &stationList_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesModel", &favoritesScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
     qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
                                                    QStringLiteral("Made by PlaceSearches.open"));

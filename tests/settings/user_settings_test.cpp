@@ -18,6 +18,7 @@ TEST(UserSettings, FallsBackUntilSomethingUsableIsSaved)
     EXPECT_EQ(settings.consumption(), 6.5);
     EXPECT_TRUE(settings.favoriteStationIDs().empty());
     EXPECT_EQ(settings.recentPlaces(), "");
+    EXPECT_EQ(settings.positionPlace(), "");
 
     // Values of the wrong kind or shape are ignored, like a missing key.
     store.setString("tankLiters", "50");
@@ -39,6 +40,7 @@ TEST(UserSettings, KeepsWhatIsSavedAcrossLaunches)
         settings.setConsumption(7);
         settings.setFavoriteStationIDs({40, 12});
         settings.setRecentPlaces(R"([{"name":"Nantes","lat":47.2,"lon":-1.5}])");
+        settings.setPositionPlace(R"([{"name":"Rennes","lat":48.1,"lon":-1.7}])");
     }
     DefaultsStore store(directory.path());
     const UserSettings settings(store);
@@ -47,6 +49,7 @@ TEST(UserSettings, KeepsWhatIsSavedAcrossLaunches)
     EXPECT_EQ(settings.consumption(), 7.0);
     EXPECT_EQ(settings.favoriteStationIDs(), (std::set<std::int64_t>{12, 40}));
     EXPECT_EQ(settings.recentPlaces(), R"([{"name":"Nantes","lat":47.2,"lon":-1.5}])");
+    EXPECT_EQ(settings.positionPlace(), R"([{"name":"Rennes","lat":48.1,"lon":-1.7}])");
     EXPECT_EQ(store.stringValue("defaultFuel"), "e85");
 }
 

@@ -20,48 +20,51 @@ Station freshStation(const StationTraits& traits)
     return station;
 }
 
-AppWindow::AppWindow(std::vector<Station> feed, QSize size)
+AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
+                     const std::function<void(DaruvelApp::Services&)>& adjust)
 {
-    feed_->stations = std::move(feed);
+    feed_->set(std::move(feed));
     auto opener = std::make_unique<RecordingOpener>();
     opener_ = opener.get();
-    app_ = std::make_unique<DaruvelApp>(DaruvelApp::Services{
+    DaruvelApp::Services services{
         .configDirectory = directory_.path().toStdString(),
         .positions = std::make_unique<FixedPositionProvider>(paris),
-        .fetch =
-            [feed = feed_](double, double, double, std::stop_token) {
-                const std::lock_guard lock(feed->mutex);
-                return FuelAPI::Result(feed->stations);
-            },
+        .fetch = [feed = feed_](double, double, double, std::stop_token) { return feed->answer(); },
         .positionCheckInterval = 1ms,
         .favoritesFetch =
-            [feed = feed_](std::vector<std::int64_t> ids, std::stop_token) {
-                const std::lock_guard lock(feed->mutex);
+            [feed = feed_](std::vector<std::int64_t> ids, std::stop_token) -> FuelAPI::Result {
+                auto answer = feed->answer();
+                if (!answer) return answer;
                 std::vector<Station> found;
-                std::ranges::copy_if(feed->stations, std::back_inserter(found),
-                                     [&](const Station& s) {
-                                         return std::ranges::find(ids, s.id) != ids.end();
-                                     });
-                return FuelAPI::Result(std::move(found));
+                std::ranges::copy_if(*answer, std::back_inserter(found), [&](const Station& s) {
+                    return std::ranges::find(ids, s.id) != ids.end();
+                });
+                return found;
             },
-        .urlOpener = std::move(opener)});
+        .urlOpener = std::move(opener)};
+    if (adjust) adjust(services);
+    app_ = std::make_unique<DaruvelApp>(std::move(services));
     app_->registerForQml();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     window_ = loadAppWindow(engine_);
     if (window_) window_->resize(size);
 }
 
+bool AppWindow::shown()
+{
+    return window_ && QTest::qWaitForWindowExposed(window_);
+}
+
 bool AppWindow::started()
 {
-    return window_ && QTest::qWaitForWindowExposed(window_) &&
+    return shown() &&
            QTest::qWaitFor(
                [this] { return app_->startup().searchStarted() && !app_->store().isLoading(); });
 }
 
-void AppWindow::setFeed(std::vector<Station> stations)
+void AppWindow::setFeed(FuelAPI::Result answer)
 {
-    const std::lock_guard lock(feed_->mutex);
-    feed_->stations = std::move(stations);
+    feed_->set(std::move(answer));
 }
 
 bool AppWindow::resize(QSize size)
@@ -70,19 +73,9 @@ bool AppWindow::resize(QSize size)
     return QTest::qWaitFor([&] { return window_->contentItem()->size() == QSizeF(size); });
 }
 
-bool AppWindow::sheetsClosed()
-{
-    return QTest::qWaitFor([this] {
-        const auto objects = engine_.rootObjects().first()->findChildren<QObject*>();
-        return std::ranges::none_of(objects, [](QObject* object) {
-            return object->inherits("QQuickPopup") && object->property("visible").toBool();
-        });
-    });
-}
-
 bool AppWindow::showTab(const QString& title)
 {
-    return sheetsClosed() && tapText(window_, title);
+    return waitForPopupsClosed(window_) && tapText(window_, title);
 }
 
 }  // namespace daruvel::testing

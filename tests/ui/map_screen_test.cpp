@@ -22,10 +22,12 @@ class MapScreenTest : public QObject {
 private slots:
     void statusBarTakesTheFirstCaseThatApplies()
     {
-        QCOMPARE(statusBarCase(true, true, true), StatusBarCase::loading);
-        QCOMPARE(statusBarCase(false, true, true), StatusBarCase::error);
-        QCOMPARE(statusBarCase(false, false, false), StatusBarCase::noStation);
-        QCOMPARE(statusBarCase(false, false, true), StatusBarCase::stats);
+        // hasSearched, isLoading, hasError, hasStats
+        QCOMPARE(statusBarCase(false, false, false, false), StatusBarCase::waitingForPosition);
+        QCOMPARE(statusBarCase(true, true, true, true), StatusBarCase::loading);
+        QCOMPARE(statusBarCase(true, false, true, true), StatusBarCase::error);
+        QCOMPARE(statusBarCase(true, false, false, false), StatusBarCase::noStation);
+        QCOMPARE(statusBarCase(true, false, false, true), StatusBarCase::stats);
     }
 
     void searchHereRadiusIsHalfTheHeightFrom2To50_data()
@@ -110,13 +112,15 @@ private slots:
     {
         UiFixture fixture;
         MapScreenModel model(fixture.store(), ExternalHosts{});
-        // Before the first search: not loading, nothing listed.
-        QCOMPARE(model.status(), MapScreenModel::Status::NoStation);
+        // Before the first search (the start-up wait for a position): nothing looked for yet.
+        QCOMPARE(model.status(), MapScreenModel::Status::WaitingForPosition);
         QCOMPARE(model.placeText(), QString::fromUtf8("Ville, adresse, code postal…"));
         QVERIFY(!model.hasPlaceName());
         // The default maximum age counts as a filter.
         QCOMPARE(model.filterBadgeCount(), 1);
 
+        QVERIFY(fixture.load({}));
+        QCOMPARE(model.status(), MapScreenModel::Status::NoStation);
         QVERIFY(fixture.load(
             {pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)}));
         QCOMPARE(model.status(), MapScreenModel::Status::Stats);
@@ -208,8 +212,11 @@ private slots:
                  (StartupSheetRequest{.sheet = Sheet::places, .text = "nan"}));
         QCOMPARE(StartupSheetRequest::parse("list:rue de la"),
                  (StartupSheetRequest{.sheet = Sheet::list, .text = "rue de la"}));
+        QCOMPARE(StartupSheetRequest::parse("pushed:12"),
+                 (StartupSheetRequest{.sheet = Sheet::pushedDetail, .stationId = 12}));
         for (const char* wrong :
-             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "places:", "list"})
+             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "pushed-large:1",
+              "places:", "list"})
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 

@@ -137,7 +137,7 @@ class ScreenTourTest : public QObject {
     void show(int screen)
     {
         pressKey(app_.window(), Qt::Key_Escape);
-        QVERIFY(app_.sheetsClosed());
+        QVERIFY(waitForPopupsClosed(app_.window()));
         QVERIFY(everyScreen()[static_cast<std::size_t>(screen)].show(app_));
         // Laid out, then laid out again after what sized itself from the first pass.
         QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));

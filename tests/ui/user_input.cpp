@@ -1,5 +1,6 @@
 #include "user_input.hpp"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchDevice>
@@ -15,6 +16,10 @@ namespace {
 
 // A steady finger moves this far between two touch updates.
 constexpr double gestureStep = 20;
+constexpr int waitMs = 2000;
+// A few frames without a move: the item has come to rest.
+constexpr int settleMs = 100;
+constexpr int frameMs = 16;
 
 QTouchDevice* touchScreen()
 {
@@ -68,11 +73,22 @@ QQuickItem* topmostShown(QQuickWindow* window, const std::function<bool(QQuickIt
     return shown == found.rend() ? nullptr : *shown;
 }
 
-QQuickItem* waitFor(const std::function<QQuickItem*()>& find)
+// The found item once it sits still.
+QQuickItem* waitUntilStill(const std::function<QQuickItem*()>& find)
 {
     QQuickItem* found = nullptr;
-    [[maybe_unused]] const bool appeared =
-        QTest::qWaitFor([&] { return (found = find()) != nullptr; }, 2000);
+    QPointF last(-1, -1);
+    QElapsedTimer stillFor;
+    [[maybe_unused]] const bool settled = QTest::qWaitFor(
+        [&] {
+            found = find();
+            if (!found) return false;
+            const QPointF at = found->mapToScene({0, 0});
+            if (at != last) stillFor.restart();
+            last = at;
+            return stillFor.elapsed() >= settleMs;
+        },
+        waitMs);
     return found;
 }
 
@@ -82,24 +98,13 @@ std::optional<QPoint> reachablePoint(QQuickItem* item, QPointF at)
 {
     if (!item || !waitForFrame(item->window())) return std::nullopt;
     const QPointF point = scenePoint(item, at);
-    if (!shownRect(item).contains(point)) return std::nullopt;
-    return point.toPoint();
+    const QRectF shown = shownRect(item);
+    if (shown.contains(point)) return point.toPoint();
+    if (at == QPointF(0.5, 0.5) && !shown.isEmpty()) return shown.center().toPoint();
+    return std::nullopt;
 }
 
-// A finger from `from`, moved by `by` in steps, then lifted.
-void drag(QQuickWindow* window, QPoint from, QPointF by)
-{
-    QTest::touchEvent(window, touchScreen()).press(0, from, window).commit();
-    const int steps = std::max(1, static_cast<int>(std::hypot(by.x(), by.y()) / gestureStep));
-    QPoint at = from;
-    for (int step = 1; step <= steps; ++step) {
-        at = from + (by * step / steps).toPoint();
-        QTest::touchEvent(window, touchScreen()).move(0, at, window).commit();
-    }
-    QTest::touchEvent(window, touchScreen()).release(0, at, window).commit();
-}
-
-// The same with a mouse button held.
+// A press at `from`, moved by `by` in steps at a finger's pace, then released.
 void mouseDrag(QQuickWindow* window, QPoint from, QPointF by)
 {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
@@ -107,9 +112,9 @@ void mouseDrag(QQuickWindow* window, QPoint from, QPointF by)
     QPoint at = from;
     for (int step = 1; step <= steps; ++step) {
         at = from + (by * step / steps).toPoint();
-        QTest::mouseMove(window, at);
+        QTest::mouseMove(window, at, frameMs);
     }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at, frameMs);
 }
 
 }  // namespace
@@ -118,7 +123,28 @@ bool waitForFrame(QQuickWindow* window)
 {
     QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
     window->update();
-    return drawn.wait(2000);
+    return drawn.wait(waitMs);
+}
+
+QQuickItem* findVisibleItem(QQuickWindow* window, const char* property, const QVariant& value)
+{
+    return topmostShown(window,
+                        [&](QQuickItem* item) { return item->property(property) == value; });
+}
+
+QQuickItem* findItem(QQuickWindow* window, const QString& objectName)
+{
+    std::vector<QQuickItem*> found;
+    collectInPaintOrder(
+        window->contentItem(), [&](QQuickItem* item) { return item->objectName() == objectName; },
+        found);
+    return found.empty() ? nullptr : found.back();
+}
+
+QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName)
+{
+    return topmostShown(window,
+                        [&](QQuickItem* item) { return item->objectName() == objectName; });
 }
 
 QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
@@ -128,20 +154,19 @@ QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
     });
 }
 
-QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName)
+QQuickItem* waitForVisibleItem(QQuickWindow* window, const char* property, const QVariant& value)
 {
-    return topmostShown(window,
-                        [&](QQuickItem* item) { return item->objectName() == objectName; });
-}
-
-QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text)
-{
-    return waitFor([&] { return findVisibleText(window, text); });
+    return waitUntilStill([&] { return findVisibleItem(window, property, value); });
 }
 
 QQuickItem* waitForVisibleItem(QQuickWindow* window, const QString& objectName)
 {
-    return waitFor([&] { return findVisibleItem(window, objectName); });
+    return waitUntilStill([&] { return findVisibleItem(window, objectName); });
+}
+
+QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text)
+{
+    return waitUntilStill([&] { return findVisibleText(window, text); });
 }
 
 QPointF scenePoint(const QQuickItem* item, QPointF at)
@@ -188,9 +213,12 @@ void pressKey(QQuickWindow* window, Qt::Key key)
 
 bool swipe(QQuickWindow* window, QQuickItem* item, double dx)
 {
-    const auto point = reachablePoint(item, {0.5, 0.5});
-    if (!point) return false;
-    drag(window, *point, {dx, 0});
+    const auto middle = reachablePoint(item, {0.5, 0.5});
+    if (!middle) return false;
+    // Across the middle, so that a long swipe stays in the window.
+    const QPoint from = *middle - QPointF(dx / 2, 0).toPoint();
+    if (!QRect(QPoint(), window->size()).contains(from)) return false;
+    mouseDrag(window, from, {dx, 0});
     return true;
 }
 
@@ -200,6 +228,37 @@ bool pullDown(QQuickWindow* window, QQuickItem* list, double dy)
     if (!point) return false;
     mouseDrag(window, *point, {0, dy});
     return true;
+}
+
+bool scrollIntoView(QQuickWindow* window, QQuickItem* item)
+{
+    QQuickItem* flickable = item->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable")) flickable = flickable->parentItem();
+    if (!flickable) return false;
+    const QRectF view = shownRect(flickable);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (view.contains(drawn)) return true;
+        const double up = std::min(drawn.bottom() - view.bottom() + 20, view.height() / 2);
+        mouseDrag(window, QPointF(view.center().x(), view.center().y() + up / 2).toPoint(),
+                  {0, -up});
+        // Let a fling come to rest before looking again.
+        [[maybe_unused]] const bool rested = QTest::qWaitFor(
+            [flickable] { return !flickable->property("moving").toBool(); }, waitMs);
+    }
+    return false;
+}
+
+bool waitForPopupsClosed(QQuickWindow* window)
+{
+    return QTest::qWaitFor(
+        [window] {
+            const auto objects = window->findChildren<QObject*>();
+            return std::ranges::none_of(objects, [](QObject* object) {
+                return object->inherits("QQuickPopup") && object->property("visible").toBool();
+            });
+        },
+        waitMs);
 }
 
 }  // namespace daruvel::testing

@@ -49,7 +49,7 @@ class UserInputTest : public QObject {
     void closeSheets()
     {
         pressKey(window(), Qt::Key_Escape);
-        QVERIFY(app_.sheetsClosed());
+        QVERIFY(waitForPopupsClosed(app_.window()));
     }
 
 private slots:
@@ -129,6 +129,7 @@ private slots:
         QVERIFY(!choice->property("truncated").toBool());
         QVERIFY(tap(window(), choice));
         QTRY_COMPARE(store().filters().sort, SortMode::fullTank);
+        QVERIFY(waitForPopupsClosed(window()));
         QVERIFY(tap(window(), menu));
         QVERIFY(tapText(window(), QStringLiteral("Prix")));
         QTRY_COMPARE(store().filters().sort, SortMode::price);
@@ -153,7 +154,7 @@ private slots:
         QVERIFY(tapText(window(), QStringLiteral("SP98")));
         QVERIFY(tapText(window(), QStringLiteral("Appliquer")));
         QTRY_COMPARE(store().filters().fuel, FuelType::sp98);
-        QVERIFY(app_.sheetsClosed());
+        QVERIFY(waitForPopupsClosed(app_.window()));
         StationFilters filters = store().filters();
         filters.fuel = FuelType::gazole;
         store().setFilters(filters);
@@ -180,7 +181,7 @@ private slots:
         typeText(window(), QString::fromUtf8("Nantes"));
         QVERIFY(tapText(window(), QStringLiteral("Nantes")));
         QTRY_COMPARE(store().searchedPlaceName(), std::optional(QStringLiteral("Nantes")));
-        QVERIFY(app_.sheetsClosed());
+        QVERIFY(waitForPopupsClosed(app_.window()));
         QVERIFY(std::abs(store().searchCenter().latitude - 47.22) < 0.1);
     }
 };

@@ -41,8 +41,13 @@ QString MapScreenModel::placeText() const
 MapScreenModel::Status MapScreenModel::status() const
 {
     const auto visible = store_.visibleStations();
-    switch (statusBarCase(store_.isLoading(), store_.hasErrorMessage(),
+    // Every search ends loaded, failed or superseded by a newer one: nothing of these yet
+    // means none has started.
+    const bool hasSearched = store_.lastLoaded() || store_.isLoading() || store_.hasErrorMessage();
+    switch (statusBarCase(hasSearched, store_.isLoading(), store_.hasErrorMessage(),
                           store_.stats(visible).has_value())) {
+        case StatusBarCase::waitingForPosition:
+            return Status::WaitingForPosition;
         case StatusBarCase::loading:
             return Status::Loading;
         case StatusBarCase::error:

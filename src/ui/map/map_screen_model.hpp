@@ -48,7 +48,7 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(QString attributionText READ attributionText CONSTANT)
 
 public:
-    enum class Status { Loading, Error, NoStation, Stats };
+    enum class Status { WaitingForPosition, Loading, Error, NoStation, Stats };
     Q_ENUM(Status)
 
     static constexpr char placeholder[] = "Ville, adresse, code postal…";

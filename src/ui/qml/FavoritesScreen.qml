@@ -85,6 +85,7 @@ StackView {
                     x: 16
                     width: parent.width - 32
                     text: FavoritesModel.error
+                    textFormat: Text.PlainText
                     font: Theme.footnote
                     color: Theme.red
                     wrapMode: Text.Wrap
@@ -118,6 +119,8 @@ StackView {
                     priceColor: model.priceColor
                     deltaText: model.deltaText
                     deltaColor: model.deltaColor
+                    shortage: model.shortage
+                    realCostText: model.realCostText
                 }
 
                 swipe.right: Rectangle {

@@ -29,6 +29,7 @@ Item {
             objectName: "rowLabel"
             Layout.maximumWidth: (row.width - 32) * 0.6
             text: row.label
+            textFormat: Text.PlainText
             font: Theme.body
             color: row.labelColor
             wrapMode: Text.Wrap
@@ -38,6 +39,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             text: row.value
+            textFormat: Text.PlainText
             font: Theme.body
             color: row.valueColor
             wrapMode: Text.Wrap

@@ -179,6 +179,7 @@ Page {
                         objectName: "placeText"
                         Layout.fillWidth: true
                         text: screen.model.placeText
+                        textFormat: Text.PlainText
                         font: Theme.body
                         color: screen.model.hasPlaceName ? Theme.primary : Theme.secondary
                         elide: Text.ElideRight

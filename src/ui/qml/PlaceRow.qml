@@ -32,12 +32,14 @@ ItemDelegate {
 
             Text {
                 text: row.title
+                textFormat: Text.PlainText
                 font: Theme.body
                 color: row.accent ? Theme.accent : Theme.primary
             }
             Text {
                 visible: row.subtitle !== ""
                 text: row.subtitle
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary
             }

@@ -5,11 +5,15 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // One station in full: address and badges, the chosen fuel's price and costs, all six prices,
-// the ways there, hours, services and the source. Shares it and stars it from the toolbar.
+// the ways there, hours, services and the source. Shares it and stars it from the toolbar,
+// which leads with the way back when the detail is pushed on a screen's stack.
 Page {
     id: view
 
     property StationDetailModel model
+    property bool canGoBack: false
+
+    signal back()
 
     objectName: "StationDetailView"
     background: Rectangle { color: Theme.background }
@@ -20,12 +24,22 @@ Page {
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 16
+            anchors.leftMargin: view.canGoBack ? 4 : 16
             anchors.rightMargin: 4
 
+            ToolButton {
+                objectName: "backButton"
+                visible: view.canGoBack
+                text: "‹ Retour"
+                font.pixelSize: Theme.body.pixelSize
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.accent
+                onClicked: view.back()
+            }
             Label {
                 objectName: "detailTitle"
                 text: view.model ? view.model.title : ""
+                textFormat: Text.PlainText
                 font: Theme.headline
                 elide: Label.ElideRight
                 Layout.fillWidth: true
@@ -97,6 +111,7 @@ Page {
                         objectName: "detailAddress"
                         width: parent.width
                         text: view.model.address
+                        textFormat: Text.PlainText
                         font.pixelSize: Theme.title3.pixelSize
                         font.bold: true
                         color: Theme.primary
@@ -106,6 +121,7 @@ Page {
                         objectName: "detailCityLine"
                         width: parent.width
                         text: view.model.cityLine
+                        textFormat: Text.PlainText
                         font: Theme.body
                         color: Theme.secondary
                         wrapMode: Text.Wrap
@@ -178,6 +194,27 @@ Page {
                         color: view.model.deltaColor
                     }
                 }
+                Row {
+                    objectName: "shortageRow"
+                    visible: view.model.hasShortage
+                    x: 16
+                    height: 32
+                    spacing: 6
+
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "exclamationmark.triangle.fill"
+                        font.pixelSize: 16
+                        color: Theme.red
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Rupture signalée par la station"
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        font.weight: Font.DemiBold
+                        color: Theme.red
+                    }
+                }
                 LabeledRow {
                     label: view.model.tankLabel
                     value: view.model.tankValue
@@ -209,7 +246,7 @@ Page {
 
                     delegate: Item {
                         width: parent.width
-                        height: 48
+                        height: Math.max(48, pricedColumn.implicitHeight + 12)
 
                         Rectangle {
                             x: 16
@@ -228,6 +265,8 @@ Page {
                             color: Theme.primary
                         }
                         Column {
+                            id: pricedColumn
+
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
@@ -245,6 +284,14 @@ Page {
                                 text: modelData.updatedText
                                 font: Theme.caption2
                                 color: Theme.secondary
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                visible: modelData.shortage
+                                text: "Rupture"
+                                font.pixelSize: Theme.caption2.pixelSize
+                                font.bold: true
+                                color: Theme.red
                             }
                         }
                         Text {
@@ -264,18 +311,13 @@ Page {
                 header: "Y aller"
 
                 Repeater {
-                    model: [
-                        { title: "Plans", symbol: "map.fill", open: view.model.openPlans },
-                        { title: "Google Maps", symbol: "arrow.triangle.turn.up.right.circle.fill",
-                          open: view.model.openGoogleMaps },
-                        { title: "Waze", symbol: "car.fill", open: view.model.openWaze }
-                    ]
+                    model: view.model.navigationRows
 
                     delegate: ItemDelegate {
                         objectName: "goButton_" + modelData.title
                         width: parent.width
                         text: modelData.title
-                        onClicked: modelData.open()
+                        onClicked: view.model.openNavigation(index)
 
                         contentItem: Row {
                             spacing: 12
@@ -341,6 +383,7 @@ Page {
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.name
+                            textFormat: Text.PlainText
                             font: Theme.body
                             color: Theme.primary
                             wrapMode: Text.Wrap

@@ -125,6 +125,7 @@ StackView {
                     objectName: "sectionHeader"
                     x: 16
                     text: StationListModel.headerText
+                    textFormat: Text.PlainText
                     font: Theme.footnote
                     color: Theme.secondary
                 }
@@ -149,14 +150,18 @@ StackView {
                     Text {
                         width: parent.width
                         text: StationListModel.errorMessage
+                        textFormat: Text.PlainText
                         font: Theme.footnote
                         color: Theme.primary
                         wrapMode: Text.Wrap
                     }
+                    // Filled in the accent colour, so it reads as the button it is.
                     Button {
                         objectName: "retryButton"
-                        flat: true
+                        highlighted: true
                         text: "Réessayer"
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        font.weight: Font.DemiBold
                         font.capitalization: Font.MixedCase
                         onClicked: StationListModel.reload()
                     }
@@ -188,8 +193,18 @@ StackView {
                     priceColor: model.priceColor
                     deltaText: model.deltaText
                     deltaColor: model.deltaColor
+                    shortage: model.shortage
+                    realCostText: model.realCostText
                 }
             }
+        }
+    }
+
+    Connections {
+        target: StationListModel
+
+        function onDetailRequested(stationId) {
+            stack.push(detailPage, {model: ScreenModels.stationDetail(stationId)})
         }
     }
 
