@@ -68,7 +68,8 @@ std::optional<std::string_view> transportRefusal(const UrlParts& url)
 {
     if (url.scheme == "https") return std::nullopt;
     if (url.scheme != "http") return "seuls https et http sont acceptés.";
-    if (!isLoopbackHost(url.host)) return "http sans chiffrement n’est accepté que vers cette machine.";
+    if (!isLoopbackHost(url.host))
+        return "http sans chiffrement n’est accepté que vers cette machine.";
     return std::nullopt;
 }
 

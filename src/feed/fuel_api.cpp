@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 
 namespace daruvel {
@@ -145,9 +145,8 @@ Expected<RawResponse, FeedError> FuelAPI::fetchPage(const FeedQuery& query, std:
     const std::string url = pageUrl(baseUrl_, query, offset);
     std::optional<RawResponse> page;
     const auto failure =
-        fetcher.fetch(std::span(&url, 1), [&page](std::size_t, RawResponse&& response) {
-            page = std::move(response);
-        });
+        fetcher.fetch(std::span(&url, 1),
+                      [&page](std::size_t, RawResponse&& response) { page = std::move(response); });
     if (failure) return *failure;
     return std::move(*page);
 }

@@ -62,10 +62,10 @@ std::string formatFeedDateTime(Timestamp instant)
 {
     icu::Calendar& calendar = parisCalendar();
     UErrorCode status = U_ZERO_ERROR;
-    calendar.setTime(static_cast<UDate>(
-                         duration_cast<milliseconds>(floor<seconds>(instant).time_since_epoch())
-                             .count()),
-                     status);
+    calendar.setTime(
+        static_cast<UDate>(
+            duration_cast<milliseconds>(floor<seconds>(instant).time_since_epoch()).count()),
+        status);
     const auto field = [&](UCalendarDateFields name) { return calendar.get(name, status); };
     const year_month_day date{year{field(UCAL_YEAR)},
                               month{static_cast<unsigned>(field(UCAL_MONTH) + 1)},

@@ -78,8 +78,8 @@ ParisWeekTime ParisWeekTime::at(Timestamp instant)
     }();
 
     UErrorCode status = U_ZERO_ERROR;
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-        instant.time_since_epoch());
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch());
     calendar->setTime(static_cast<UDate>(millis.count()), status);
     const int calendarWeekday = calendar->get(UCAL_DAY_OF_WEEK, status);  // 1 = Sunday
     const int hour = calendar->get(UCAL_HOUR_OF_DAY, status);

@@ -1,6 +1,7 @@
 // The transport's own rules over loopback HTTP: redirects, the total deadline, the size limit
 // and the proxy.
 #include "feed/curl_transport.hpp"
+
 #include "feed/feed_limits.hpp"
 #include "feed_emulator.hpp"
 
@@ -58,8 +59,8 @@ private:
             location.empty() ? arrived.size() : 0, const_cast<char*>(arrived.data()),
             MHD_RESPMEM_PERSISTENT);
         if (!location.empty()) MHD_add_response_header(response, "Location", location.c_str());
-        const auto queued =
-            MHD_queue_response(connection, location.empty() ? MHD_HTTP_OK : MHD_HTTP_FOUND, response);
+        const auto queued = MHD_queue_response(
+            connection, location.empty() ? MHD_HTTP_OK : MHD_HTTP_FOUND, response);
         MHD_destroy_response(response);
         return queued;
     }
@@ -104,8 +105,7 @@ protected:
         auto dataset = Dataset::fromJson(R"([{"id": 1, "adresse": "1 rue X"}])").value();
         FeedEmulatorOptions options;
         options.faults = {parseFaultRule(fault).value()};
-        emulator = FeedEmulator::start(std::make_shared<const Dataset>(std::move(dataset)),
-                                       options)
+        emulator = FeedEmulator::start(std::make_shared<const Dataset>(std::move(dataset)), options)
                        .value();
     }
 
@@ -120,8 +120,8 @@ TEST_F(CurlTransportOverEmulatorTest, ATricklingAnswerEndsAtTheDeadlineLikeAStal
 
     const auto result = fetch(transport, emulator->recordsUrl());
 
-    EXPECT_EQ(result.outcome, (std::variant<HttpResponse, TransportFailure>(
-                                  TransportFailure::timedOut)));
+    EXPECT_EQ(result.outcome,
+              (std::variant<HttpResponse, TransportFailure>(TransportFailure::timedOut)));
 }
 
 TEST_F(CurlTransportOverEmulatorTest, AnswersPastTheSizeLimitAreDropped)

@@ -30,8 +30,8 @@ TEST(FeedQueryTest, PageUrlIsExactToTheByte)
 TEST(FeedQueryTest, AnAddressWithItsOwnQueryKeepsIt)
 {
     const auto query = idsQuery(std::vector<std::int64_t>{7});
-    const std::string ours = "select=" + encodeQueryValue(feedFields) +
-                             "&where=id%3D7&order_by=id&limit=100&offset=0";
+    const std::string ours =
+        "select=" + encodeQueryValue(feedFields) + "&where=id%3D7&order_by=id&limit=100&offset=0";
     const struct {
         std::string base;
         std::string url;

@@ -106,7 +106,8 @@ TEST_F(FuelAPITest, GathersPagesInOffsetOrderWhicheverFinishesFirst)
     // at offset 100, first in the server's order, is the one kept.
     const auto withPrice = [](std::string& body, std::int64_t id, std::int64_t newId,
                               const char* price) {
-        const auto plain = R"({"id":)" + std::to_string(id) + R"(,"geom":{"lon":2.35,"lat":48.85}})";
+        const auto plain =
+            R"({"id":)" + std::to_string(id) + R"(,"geom":{"lon":2.35,"lat":48.85}})";
         body.replace(body.find(plain), plain.size(),
                      R"({"id":)" + std::to_string(newId) +
                          R"(,"geom":{"lon":2.35,"lat":48.85},"gazole_prix":)" + price + "}");

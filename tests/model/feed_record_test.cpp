@@ -139,7 +139,8 @@ TEST(DecodePage, FailsTheWholePageOnAnyMalformedRecord)
 
 TEST(DecodePage, RefusesMoreRecordsThanTheLimitAsked)
 {
-    const std::string records = R"({"total_count": 3, "results": [{"id": 1}, {"id": 2}, {"id": 3}]})";
+    const std::string records =
+        R"({"total_count": 3, "results": [{"id": 1}, {"id": 2}, {"id": 3}]})";
     EXPECT_EQ(decodePage(records, 3).value().results.size(), 3u);
     const auto decoded = decodePage(records, 2);
     ASSERT_FALSE(decoded);

@@ -95,9 +95,8 @@ TEST(MakeStation, KeepsOnlyPricesWithinTheRealRange)
         std::optional<double> price;
         bool kept;
     } cases[] = {
-        {std::nullopt, false}, {-1.5, false}, {0, false},     {0.3, false},
-        {0.301, true},         {1.859, true}, {5.0, true},    {5.001, false},
-        {9.999, false},        {1e300, false},
+        {std::nullopt, false}, {-1.5, false}, {0, false},     {0.3, false},   {0.301, true},
+        {1.859, true},         {5.0, true},   {5.001, false}, {9.999, false}, {1e300, false},
     };
     for (const auto& c : cases) {
         RawRecord record = placed();

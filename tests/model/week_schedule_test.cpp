@@ -97,16 +97,21 @@ TEST(WeekSchedule, NightPeriodsRunIntoTheNextMorning)
         ParisWeekTime at;
         std::optional<bool> open;
     } cases[] = {
-        {{2, 1319}, false},  // Tuesday before the night
-        {{2, 1320}, true},   {{2, 1439}, true},
-        {{2, 300}, false},   // Tuesday's own morning belongs to Monday, which has no night
-        {{3, 0}, true},      {{3, 330}, true},  // Wednesday 05:30 counts Tuesday's night
-        {{3, 360}, true},    {{3, 361}, false}, {{3, 480}, true},
-        {{1, 330}, true},    // Sunday's night reaches Monday morning
-        {{1, 361}, false},   {{7, 1400}, true},
-        {{5, 60}, true},     // equal bounds: open all Friday, as before
+        {{2, 1319}, false},       // Tuesday before its night
+        {{2, 1320}, true},        // the night begins
+        {{2, 1439}, true},        // and runs to midnight
+        {{2, 300}, false},        // Monday has no night to spill into Tuesday
+        {{3, 0}, true},           // Wednesday from midnight
+        {{3, 330}, true},         // Wednesday 05:30 counts Tuesday's night
+        {{3, 360}, true},         // to its closing minute
+        {{3, 361}, false},        // and no further
+        {{3, 480}, true},         // Wednesday's own day
+        {{1, 330}, true},         // Sunday's night reaches Monday morning
+        {{1, 361}, false},        // and ends there
+        {{7, 1400}, true},        // Sunday night itself
+        {{5, 60}, true},          // equal bounds: open all Friday, as before
+        {{5, 61}, true},          // every minute of it
         {{6, 60}, std::nullopt},  // and nothing of it spills into Saturday
-        {{5, 61}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(week.isOpen(c.at), c.open) << c.at.weekday << " " << c.at.minuteOfDay;

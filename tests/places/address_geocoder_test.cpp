@@ -1,7 +1,6 @@
 #include "places/address_geocoder.hpp"
 
 #include "feed/feed_limits.hpp"
-
 #include "loopback_server.hpp"
 
 #include <gmock/gmock.h>

@@ -172,7 +172,8 @@ void Dataset::order(std::vector<std::size_t>& indices, const std::vector<OrderKe
         Keyed entry{index, {}};
         for (const auto& key : keys) {
             if (!key.distanceFrom)
-                entry.values.push_back(record.id ? std::optional<double>(*record.id) : std::nullopt);
+                entry.values.push_back(record.id ? std::optional<double>(*record.id)
+                                                 : std::nullopt);
             else if (record.position)
                 entry.values.push_back(
                     distanceKm({key.distanceFrom->latitude, key.distanceFrom->longitude},

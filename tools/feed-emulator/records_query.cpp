@@ -81,8 +81,8 @@ Expected<RecordsQuery, QueryError> parseRecordsQuery(const QueryParameters& para
     if (const auto orderBy = parameters.find("order_by")) {
         auto keys = parseOrderBy(*orderBy);
         if (!keys)
-            return malformed("unsupported order_by expression \"" +
-                             std::string(trimmed(*orderBy)) + "\"");
+            return malformed("unsupported order_by expression \"" + std::string(trimmed(*orderBy)) +
+                             "\"");
         query.orderBy = std::move(*keys);
     }
     if (const auto limit = parameters.find("limit")) {
