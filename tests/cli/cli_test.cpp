@@ -98,7 +98,8 @@ TEST_F(CliTest, SearchAsJsonRanksLikeTheApp)
     EXPECT_EQ(first["department"], nullptr);
     EXPECT_EQ(first["schedule"][0]["hoursText"], "07h00 – 19h00");
     EXPECT_EQ(first["open"], nullptr) << "15 December 2026 is a Tuesday, absent from the schedule";
-    EXPECT_EQ(first["prices"]["gazole"]["updatedAt"], "2026-12-14T08:00:00Z");
+    // The feed's 08:00 is Paris time, 07:00 UTC in winter.
+    EXPECT_EQ(first["prices"]["gazole"]["updatedAt"], "2026-12-14T07:00:00Z");
 
     const json& second = document["stations"][1];
     EXPECT_EQ(second["distanceText"], "0 m");
@@ -139,6 +140,24 @@ TEST_F(CliTest, StationsByIdKeepTheClientsOrderWithoutRanking)
     for (const char* key : {"rank", "distanceKm", "realCost", "deltaText"})
         EXPECT_EQ(stations[0][key], nullptr) << key;
     EXPECT_EQ(stations[0]["priceText"], "1,649 €");
+}
+
+TEST_F(CliTest, UpdateTimesAreTheTrueInstantsOfTheFeedsParisDigits)
+{
+    const Outcome outcome = runCli({"stations", "--feed-url", emulator_->recordsUrl(), "--ids",
+                                    "69000001", "--json", "--now", "2026-12-15T08:00:00Z"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json prices = json::parse(outcome.out)["stations"].at(0)["prices"];
+    const std::pair<const char*, const char*> cases[] = {
+        {"gazole", "2026-01-15T09:00:00Z"},  // winter, UTC+1
+        {"sp95", "2026-07-15T08:00:00Z"},    // summer, UTC+2
+        {"e10", "2026-03-29T01:30:00Z"},     // 02:30 does not exist that day: 03:30 summer time
+        {"sp98", "2026-10-25T00:30:00Z"},    // 02:30 comes twice that day: the first
+        {"e85", "2026-10-25T02:00:00Z"},
+    };
+    for (const auto& [fuel, updatedAt] : cases)
+        EXPECT_EQ(prices[fuel]["updatedAt"], updatedAt) << fuel;
+    EXPECT_FALSE(prices.contains("gplc")) << "9.999 €/L is a placeholder, not a price";
 }
 
 TEST_F(CliTest, FeedFailureIsReportedInFrenchWithStatusOne)

@@ -73,7 +73,9 @@ TEST_F(FuelAPIOverHttpTest, FetchesEveryPageWithTheQueryTheServerExpects)
     for (const auto& [name, value] : queries[1].entries()) names.push_back(name);
     EXPECT_THAT(names, ::testing::ElementsAre("select", "where", "order_by", "limit", "offset"));
     EXPECT_EQ(queries[1].find("select"), feedFields);
-    EXPECT_EQ(queries[1].find("where"), radiusFilter(48.85661, 2.35222, 5));
+    const auto query = radiusQuery(48.85661, 2.35222, 5).value();
+    EXPECT_EQ(queries[1].find("where"), query.where);
+    EXPECT_EQ(queries[1].find("order_by"), query.orderBy);
     EXPECT_EQ(queries[1].find("offset"), "100");
 }
 

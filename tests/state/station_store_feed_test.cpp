@@ -190,7 +190,7 @@ void StationStoreFeedTest::faultsEndInTheMessageOrTheStationsTheyShould_data()
     QTest::newRow("truncated JSON") << "truncate" << unreadable << 0;
     QTest::newRow("not JSON") << "malformed" << unreadable << 0;
     QTest::newRow("wrong type") << "mistyped" << unreadable << 0;
-    QTest::newRow("2 MB record") << "huge" << QString() << 150;
+    QTest::newRow("500 kB record") << "huge" << QString() << 150;
     QTest::newRow("20 MB record") << "huge=20000000"
                                   << "La requête au serveur des prix a échoué." << 0;
     QTest::newRow("total_count too large") << "total=5000" << QString() << 150;
