@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/fuel_type.hpp"
+#include "model/week_schedule.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daruvel {
+
+// The texts a station's lists are kept as in its database row. Each reader takes back what
+// its writer made; an unreadable text reads as empty (or absent), never as an error, so a
+// row written by a later version still loads.
+
+std::string servicesColumn(const std::vector<std::string>& services);  // JSON array
+std::vector<std::string> servicesFromColumn(std::string_view text);
+
+std::string fuelSetColumn(FuelSet fuels);  // raw values joined by commas: "e10,sp98"
+FuelSet fuelSetFromColumn(std::string_view text);
+
+std::string scheduleColumn(const WeekSchedule& schedule);  // JSON
+std::optional<WeekSchedule> scheduleFromColumn(std::string_view text);
+
+}  // namespace daruvel
