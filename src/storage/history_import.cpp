@@ -25,9 +25,14 @@ ImportProgress importHistory(StationDatabase& database, const std::filesystem::p
         done.skippedStations = reader.skippedStations();
         if (progress) progress(done);
     };
-    while (auto station = reader.next()) {
-        batch.push_back(std::move(*station));
-        if (batch.size() == importBatchStations) store();
+    try {
+        while (auto station = reader.next()) {
+            batch.push_back(std::move(*station));
+            if (batch.size() == importBatchStations) store();
+        }
+    } catch (const HistorySourceError&) {
+        store();  // the whole stations read before the break
+        throw;
     }
     store();
     return done;

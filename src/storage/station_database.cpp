@@ -30,10 +30,10 @@ std::int64_t millis(double euros)
 SqliteConnection openMigrated(const std::filesystem::path& file)
 {
     SqliteConnection connection(file);
+    migrateSchema(connection);
     // WAL: readers never wait for the writer, and a killed writer loses only its open
     // transaction. NORMAL sync is durable against a killed process, which is what can happen.
     connection.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    migrateSchema(connection);
     return connection;
 }
 
