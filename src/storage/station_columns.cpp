@@ -1,33 +1,44 @@
 #include "storage/station_columns.hpp"
 
-#include <nlohmann/json.hpp>
+#include "model/signed_decimal.hpp"
 
 namespace daruvel {
 namespace {
 
-using nlohmann::json;
-
-std::optional<json> parsed(std::string_view text)
+// The pieces of `text` between separators; one empty piece for empty text.
+std::vector<std::string_view> split(std::string_view text, char separator)
 {
-    auto value = json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    std::vector<std::string_view> pieces;
+    while (true) {
+        const auto at = text.find(separator);
+        pieces.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return pieces;
+        text.remove_prefix(at + 1);
+    }
 }
+
+// These columns are written on every load, so they are plain joined texts rather than
+// JSON: a load of 2000 stations stays far under its time budget.
+constexpr char daySeparator = '\n';
+constexpr char fieldSeparator = '\t';
 
 }  // namespace
 
 std::string servicesColumn(const std::vector<std::string>& services)
 {
-    return json(services).dump();
+    std::string text;
+    for (const std::string& service : services) {
+        if (!text.empty()) text += '\n';
+        text += service;
+    }
+    return text;
 }
 
 std::vector<std::string> servicesFromColumn(std::string_view text)
 {
-    const auto value = parsed(text);
     std::vector<std::string> services;
-    if (!value || !value->is_array()) return services;
-    for (const auto& element : *value)
-        if (element.is_string()) services.push_back(element.get<std::string>());
+    if (text.empty()) return services;
+    for (std::string_view service : split(text, '\n')) services.emplace_back(service);
     return services;
 }
 
@@ -45,43 +56,47 @@ std::string fuelSetColumn(FuelSet fuels)
 FuelSet fuelSetFromColumn(std::string_view text)
 {
     FuelSet fuels;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        if (auto fuel = fuelTypeFromRawValue(text.substr(0, comma))) fuels.insert(*fuel);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
+    for (std::string_view raw : split(text, ','))
+        if (auto fuel = fuelTypeFromRawValue(raw)) fuels.insert(*fuel);
     return fuels;
 }
 
+// A line a day: weekday, name, closed (0 or 1) and ranges "420-720,840-1170", tab-separated.
 std::string scheduleColumn(const WeekSchedule& schedule)
 {
-    json days = json::array();
+    std::string text;
     for (const DaySchedule& day : schedule.days) {
-        json ranges = json::array();
-        for (const MinuteRange& range : day.ranges) ranges.push_back({range.lower, range.upper});
-        days.push_back(
-            {{"weekday", day.weekday}, {"name", day.name}, {"closed", day.closed}, {"ranges", ranges}});
+        if (!text.empty()) text += daySeparator;
+        text += std::to_string(day.weekday) + fieldSeparator + day.name + fieldSeparator +
+                (day.closed ? '1' : '0') + fieldSeparator;
+        for (std::size_t i = 0; i < day.ranges.size(); ++i) {
+            if (i > 0) text += ',';
+            text += std::to_string(day.ranges[i].lower) + '-' + std::to_string(day.ranges[i].upper);
+        }
     }
-    return days.dump();
+    return text;
 }
 
 std::optional<WeekSchedule> scheduleFromColumn(std::string_view text)
 {
-    const auto value = parsed(text);
-    if (!value || !value->is_array() || value->empty()) return std::nullopt;
+    if (text.empty()) return std::nullopt;
     WeekSchedule schedule;
-    try {
-        for (const auto& element : *value) {
-            DaySchedule day{element.at("weekday").get<std::int64_t>(),
-                            element.at("name").get<std::string>(),
-                            element.at("closed").get<bool>(),
-                            {}};
-            for (const auto& range : element.at("ranges"))
-                day.ranges.push_back({range.at(0).get<int>(), range.at(1).get<int>()});
-            schedule.days.push_back(std::move(day));
+    for (std::string_view line : split(text, daySeparator)) {
+        const auto fields = split(line, fieldSeparator);
+        if (fields.size() != 4) return std::nullopt;
+        const auto weekday = parseSignedDecimal(fields[0]);
+        if (!weekday) return std::nullopt;
+        DaySchedule day{*weekday, std::string(fields[1]), fields[2] == "1", {}};
+        if (!fields[3].empty()) {
+            for (std::string_view range : split(fields[3], ',')) {
+                const auto bounds = split(range, '-');
+                const auto lower = bounds.size() == 2 ? parseSignedDecimal(bounds[0]) : std::nullopt;
+                const auto upper = bounds.size() == 2 ? parseSignedDecimal(bounds[1]) : std::nullopt;
+                if (!lower || !upper) return std::nullopt;
+                day.ranges.push_back({static_cast<int>(*lower), static_cast<int>(*upper)});
+            }
         }
-    } catch (const json::exception&) {
-        return std::nullopt;
+        schedule.days.push_back(std::move(day));
     }
     return schedule;
 }

@@ -146,6 +146,22 @@ void bindCurrentPrice(SqliteStatement& statement, std::int64_t stationId, const 
     statement.bind(4, updateSeconds(price));
 }
 
+// The prices a station has in the database, at the precision they are kept in.
+FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
+{
+    FuelPrices prices;
+    select.bind(1, stationId);
+    while (select.step()) {
+        const auto fuel = fuelTypeFromRawValue(select.text(0));
+        if (!fuel) continue;
+        FuelPrice price{*fuel, static_cast<double>(select.integer(1)) / 1000, std::nullopt};
+        if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));
+        prices.set(price);
+    }
+    select.reset();
+    return prices;
+}
+
 }  // namespace
 
 StationDatabase::StationDatabase(const std::filesystem::path& directory)
@@ -164,18 +180,26 @@ StoreCounts StationDatabase::storeLoad(std::span<const Station> stations, Timest
         "is_24h = excluded.is_24h, services = excluded.services, "
         "shortages = excluded.shortages, schedule = excluded.schedule, "
         "stored_at = excluded.stored_at"));
-    auto clearPrices = connection_.prepare("DELETE FROM current_price WHERE station_id = ?1");
+    auto storedPrices = connection_.prepare(
+        "SELECT fuel, price_millis, updated_at FROM current_price WHERE station_id = ?1");
     auto setPrice = connection_.prepare(
-        "INSERT INTO current_price (station_id, fuel, price_millis, updated_at) "
+        "INSERT OR REPLACE INTO current_price (station_id, fuel, price_millis, updated_at) "
         "VALUES (?1, ?2, ?3, ?4)");
+    auto clearPrice =
+        connection_.prepare("DELETE FROM current_price WHERE station_id = ?1 AND fuel = ?2");
     PriceRecorder history(connection_);
     for (const Station& station : stations) {
         bindStation(upsert, station, storedAt);
         upsert.run();
-        clearPrices.bind(1, station.id).run();
+        // Most prices are those of the load before: only the fuels that changed are written.
+        const FuelPrices stored = currentPrices(storedPrices, station.id);
         for (FuelType fuel : allFuelTypes) {
             const auto& price = station.prices[fuel];
-            if (!price) continue;
+            if (price == stored[fuel]) continue;
+            if (!price) {
+                clearPrice.bind(1, station.id).bind(2, rawValue(fuel)).run();
+                continue;
+            }
             bindCurrentPrice(setPrice, station.id, *price);
             setPrice.run();
             history.record(station.id, *price, storedAt);
@@ -239,15 +263,7 @@ std::vector<StoredStation> StationDatabase::readStations(SqliteStatement& statem
         station.services = servicesFromColumn(statement.text(9));
         station.temporaryShortages = fuelSetFromColumn(statement.text(10));
         if (!statement.isNull(11)) station.schedule = scheduleFromColumn(statement.text(11));
-        prices.bind(1, station.id);
-        while (prices.step()) {
-            const auto fuel = fuelTypeFromRawValue(prices.text(0));
-            if (!fuel) continue;
-            FuelPrice price{*fuel, static_cast<double>(prices.integer(1)) / 1000, std::nullopt};
-            if (!prices.isNull(2)) price.updatedAt = fromUnixSeconds(prices.integer(2));
-            station.prices.set(price);
-        }
-        prices.reset();
+        station.prices = currentPrices(prices, station.id);
         stored.push_back({std::move(station), fromUnixSeconds(statement.integer(12))});
     }
     return stored;
