@@ -1,24 +1,13 @@
 #include "storage/station_columns.hpp"
 
 #include "model/signed_decimal.hpp"
+#include "model/text_split.hpp"
 
 namespace daruvel {
 namespace {
 
-// The pieces of `text` between separators; one empty piece for empty text.
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    while (true) {
-        const auto at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return pieces;
-        text.remove_prefix(at + 1);
-    }
-}
-
 // These columns are written on every load, so they are plain joined texts rather than
-// JSON: a load of 2000 stations stays far under its time budget.
+// JSON, which took a fifth of the time of storing a load.
 constexpr char daySeparator = '\n';
 constexpr char fieldSeparator = '\t';
 
@@ -38,7 +27,7 @@ std::vector<std::string> servicesFromColumn(std::string_view text)
 {
     std::vector<std::string> services;
     if (text.empty()) return services;
-    for (std::string_view service : split(text, '\n')) services.emplace_back(service);
+    for (std::string_view service : splitText(text, '\n')) services.emplace_back(service);
     return services;
 }
 
@@ -56,7 +45,7 @@ std::string fuelSetColumn(FuelSet fuels)
 FuelSet fuelSetFromColumn(std::string_view text)
 {
     FuelSet fuels;
-    for (std::string_view raw : split(text, ','))
+    for (std::string_view raw : splitText(text, ','))
         if (auto fuel = fuelTypeFromRawValue(raw)) fuels.insert(*fuel);
     return fuels;
 }
@@ -81,15 +70,15 @@ std::optional<WeekSchedule> scheduleFromColumn(std::string_view text)
 {
     if (text.empty()) return std::nullopt;
     WeekSchedule schedule;
-    for (std::string_view line : split(text, daySeparator)) {
-        const auto fields = split(line, fieldSeparator);
+    for (std::string_view line : splitText(text, daySeparator)) {
+        const auto fields = splitText(line, fieldSeparator);
         if (fields.size() != 4) return std::nullopt;
         const auto weekday = parseSignedDecimal(fields[0]);
         if (!weekday) return std::nullopt;
         DaySchedule day{*weekday, std::string(fields[1]), fields[2] == "1", {}};
         if (!fields[3].empty()) {
-            for (std::string_view range : split(fields[3], ',')) {
-                const auto bounds = split(range, '-');
+            for (std::string_view range : splitText(fields[3], ',')) {
+                const auto bounds = splitText(range, '-');
                 const auto lower = bounds.size() == 2 ? parseSignedDecimal(bounds[0]) : std::nullopt;
                 const auto upper = bounds.size() == 2 ? parseSignedDecimal(bounds[1]) : std::nullopt;
                 if (!lower || !upper) return std::nullopt;
