@@ -93,7 +93,7 @@ HistoryReader::HistoryReader(HistorySource& source) : parser_(std::make_unique<P
     // No network, no external entities: a file is read as it stands.
     parser_->reader = xmlReaderForIO(readFromSource, keepSourceOpen, &source, nullptr, nullptr,
                                      XML_PARSE_NONET | XML_PARSE_COMPACT | XML_PARSE_NOERROR |
-                                         XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+                                         XML_PARSE_NOWARNING);
     if (parser_->reader == nullptr) throw HistorySourceError("Lecteur XML indisponible");
 }
 
@@ -125,7 +125,6 @@ std::optional<ImportedStation> HistoryReader::readStation()
         station.latitude = *latitude;
         station.longitude = *longitude;
     }
-    if (station.postalCode.size() >= 2) station.department = station.postalCode.substr(0, 2);
 
     const int depth = xml.depth();
     std::optional<DaySchedule> day;
