@@ -6,6 +6,7 @@
 #include "favorites_command.hpp"
 #include "feed/version.hpp"
 #include "feed_selection.hpp"
+#include "history_command.hpp"
 #include "places/place_index.hpp"
 #include "search_command.hpp"
 #include "settings_command.hpp"
@@ -232,6 +233,8 @@ int run(int argc, char** argv)
     settingsSet->add_option("NAME", settingName, "fuel, tank ou consumption")->required();
     settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 
+    const HistoryCommands history(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
@@ -243,6 +246,8 @@ int run(int argc, char** argv)
     auto profile = UserProfile::open(configDir);
     if (!profile) return usageError(profile.error());
     const UserSettings& settings = (*profile)->settings();
+    if (history.parsed())
+        return history.run(settings, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
 
     if (settingsCommand->parsed()) {
         return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)

@@ -1,7 +1,5 @@
 #include "progress_line.hpp"
 
-#include "display_width.hpp"
-
 namespace daruvel::cli {
 
 namespace {
@@ -27,7 +25,7 @@ std::string progressText(const FetchProgress& progress)
     return "Flux : " + pagesText(progress.pagesReceived, progress.pagesExpected);
 }
 
-ProgressLine::ProgressLine(std::ostream* out) : out_(out)
+ProgressLine::ProgressLine(std::ostream* out) : line_(out)
 {
     draw();
 }
@@ -57,20 +55,12 @@ void ProgressLine::stationsKept(std::size_t count)
 
 void ProgressLine::clear()
 {
-    if (!out_ || drawnWidth_ == 0) return;
-    *out_ << '\r' << std::string(drawnWidth_, ' ') << '\r' << std::flush;
-    drawnWidth_ = 0;
+    line_.clear();
 }
 
 void ProgressLine::draw()
 {
-    if (!out_) return;
-    const std::string text = progressText(progress_);
-    const std::size_t width = displayWidth(text);
-    // Spaces rather than an erase sequence wipe what a longer line left behind.
-    *out_ << '\r' << text << std::string(drawnWidth_ > width ? drawnWidth_ - width : 0, ' ')
-          << std::flush;
-    drawnWidth_ = width;
+    line_.show(progressText(progress_));
 }
 
 }  // namespace daruvel::cli
