@@ -202,8 +202,8 @@ TEST_F(DefaultsStoreTest, KilledWriterLeavesTheOldOrTheNewFile)
         if (child == 0) {
             DefaultsStore store(directory);
             for (std::int64_t round = lastSeen + 1; round < lastSeen + 100000; ++round) {
-                store.setBytes("payload", bytesFor(round));
-                store.setIntegerArray("round", std::vector<std::int64_t>{round});
+                (void)store.setBytes("payload", bytesFor(round));
+                (void)store.setIntegerArray("round", std::vector<std::int64_t>{round});
             }
             ::_exit(0);
         }

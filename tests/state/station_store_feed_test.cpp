@@ -99,6 +99,7 @@ private:
 
     QTemporaryDir dir_;
     std::optional<DefaultsStore> defaults_;
+    std::optional<SettingsFile> settings_;
     std::unique_ptr<FeedEmulator> emulator_;
     std::shared_ptr<CurlTransport> transport_;
     std::unique_ptr<FuelAPI> api_;
@@ -109,6 +110,7 @@ void StationStoreFeedTest::init()
 {
     QVERIFY(dir_.isValid());
     defaults_.emplace(dir_.path().toStdString());
+    settings_.emplace(*defaults_);
 }
 
 void StationStoreFeedTest::cleanup()
@@ -135,8 +137,8 @@ void StationStoreFeedTest::serve(std::vector<FaultRule> faults,
     api_ = std::make_unique<FuelAPI>(configuration.baseUrl, transport_,
                                      std::make_shared<HurriedClock>());
     store_ = std::make_unique<StationStore>(
-        UserSettings(*defaults_), [api = api_.get()](double latitude, double longitude,
-                                                     double radiusKm, std::stop_token stop) {
+        *settings_, [api = api_.get()](double latitude, double longitude, double radiusKm,
+                                       std::stop_token stop) {
             return api->fetchStations(latitude, longitude, radiusKm, std::move(stop));
         });
 }

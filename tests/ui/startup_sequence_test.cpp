@@ -27,7 +27,8 @@ constexpr auto interval = 4ms;
 struct World {
     explicit World(Status status)
         : defaults(directory.path().toStdString()),
-          store(UserSettings(defaults),
+          settings(defaults),
+          store(settings,
                 [](double, double, double, std::stop_token) {
                     return FuelAPI::Result(std::vector<Station>{});
                 }),
@@ -44,6 +45,7 @@ struct World {
 
     QTemporaryDir directory;
     DefaultsStore defaults;
+    SettingsFile settings;
     StationStore store;
     test::FakePositionProvider* provider;
     LocationManager location;
