@@ -5,6 +5,7 @@
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "state/station_store.hpp"
+#include "support/process_resources.hpp"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -60,12 +61,6 @@ public:
 private:
     mutable std::atomic<std::int64_t> readings_{0};
 };
-
-std::size_t entriesIn(const char* directory)
-{
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(directory),
-                                                  std::filesystem::directory_iterator()));
-}
 
 std::vector<std::int64_t> ids(const std::vector<Station>& stations)
 {
@@ -234,8 +229,7 @@ void StationStoreFeedTest::faultsEndInTheMessageOrTheStationsTheyShould()
 void StationStoreFeedTest::aStormOfSearchesAppliesOnlyTheLast()
 {
     constexpr int searches = 1000;
-    const auto threads = entriesIn("/proc/self/task");
-    const auto descriptors = entriesIn("/proc/self/fd");
+    const auto before = testing::ProcessResources::now();
     // Queries around Paris are held at the feed until they are given up; Lyon's are answered.
     serve({parseFaultRule("where=POINT(2.35222 ,stall=60000").value()}, dataset(),
           std::chrono::milliseconds(5));
@@ -268,8 +262,9 @@ void StationStoreFeedTest::aStormOfSearchesAppliesOnlyTheLast()
     // The store waits for its workers, the client closes its connections and the emulator
     // ends their threads: nothing of the storm is left.
     cleanup();
-    QTRY_COMPARE(entriesIn("/proc/self/task"), threads);
-    QCOMPARE(entriesIn("/proc/self/fd"), descriptors);
+    const auto after = testing::settledResources(before);
+    QCOMPARE(after.threads, before.threads);
+    QCOMPARE(after.descriptors, before.descriptors);
     qInfo("storm: %d searches settled in %lld ms; %lld requests reached the feed", searches,
           static_cast<long long>(
               std::chrono::duration_cast<std::chrono::milliseconds>(settled).count()),
