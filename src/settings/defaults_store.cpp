@@ -205,7 +205,8 @@ std::error_code DefaultsStore::setBytes(std::string_view key, std::string_view b
 
 std::error_code DefaultsStore::updateIntegerArray(std::string_view key, const ArrayChange& change)
 {
-    return update(key, [&change](const json* current) { return json(change(integersOf(current))); });
+    return update(key,
+                  [&change](const json* current) { return json(change(integersOf(current))); });
 }
 
 std::error_code DefaultsStore::update(std::string_view key, const Change& change)

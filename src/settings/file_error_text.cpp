@@ -6,8 +6,7 @@ namespace daruvel {
 
 std::string fileErrorText(std::error_code error)
 {
-    if (error.category() == std::generic_category() ||
-        error.category() == std::system_category()) {
+    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
         switch (error.value()) {
             case EACCES:
             case EPERM:

@@ -52,8 +52,8 @@ std::set<std::int64_t> UserSettings::favoriteStationIDs() const
 Expected<bool, std::error_code> UserSettings::setFavorite(std::int64_t id, bool starred)
 {
     bool changed = false;
-    const auto error = store_.updateIntegerArray(
-        favoriteStationIDsKey, [&](std::vector<std::int64_t> saved) {
+    const auto error =
+        store_.updateIntegerArray(favoriteStationIDsKey, [&](std::vector<std::int64_t> saved) {
             std::set<std::int64_t> ids(saved.begin(), saved.end());
             changed = starred ? ids.insert(id).second : ids.erase(id) > 0;
             return std::vector<std::int64_t>(ids.begin(), ids.end());

@@ -7,8 +7,7 @@
 
 namespace daruvel {
 
-SettingsFile::SettingsFile(DefaultsStore& store, QObject* parent)
-    : QObject(parent), store_(store)
+SettingsFile::SettingsFile(DefaultsStore& store, QObject* parent) : QObject(parent), store_(store)
 {
     // Writers replace the file by renaming a new one over it: the folder sees each of them,
     // while a watch on the file itself only sees edits in place and ends with the renamed file.
@@ -24,7 +23,8 @@ void SettingsFile::watch()
     if (QFileInfo::exists(file) && !watcher_.files().contains(file)) watcher_.addPath(file);
     // Until the folder exists (the first save makes it), its nearest existing parent is watched.
     QString folder = QFileInfo(file).absolutePath();
-    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot()) folder = QFileInfo(folder).absolutePath();
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
     if (!watcher_.directories().contains(folder)) watcher_.addPath(folder);
 }
 

@@ -57,9 +57,9 @@ public:
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
-    // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup, StoreSummary, App,
-    // StationListModel, FavoritesModel, SettingsModel, PlaceSearches)
-    // and the QML files and icon font reachable. Once per process.
+    // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
+    // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PlaceSearches) and the
+    // QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <regex>
-#include <functional>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,8 +21,8 @@ namespace daruvel {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using testing::fileNames;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::readFile;
 using testing::TemporaryDirectory;
@@ -169,7 +169,9 @@ TEST_F(DefaultsStoreTest, WhatIsNotASmallRegularFileIsSetAsideUnread)
         {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
         {"/dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
         {"too big",
-         [&] { writeFile(file, "{\"a\": \"" + std::string(DefaultsStore::maxFileBytes, 'x') + "\"}"); }},
+         [&] {
+             writeFile(file, "{\"a\": \"" + std::string(DefaultsStore::maxFileBytes, 'x') + "\"}");
+         }},
         {"unreadable",
          [&] {
              writeFile(file, R"({"tankLiters": 60})");
@@ -199,8 +201,8 @@ TEST_F(DefaultsStoreTest, ADamagedFileThatCannotBeMovedIsIgnoredWithAMessage)
     if (::geteuid() == 0) GTEST_SKIP() << "root may change any folder";
     std::filesystem::create_directory(directory);
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    std::filesystem::permissions(directory, std::filesystem::perms::owner_read |
-                                                std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        directory, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 
     const DefaultsStore store(directory);
     std::filesystem::permissions(directory, std::filesystem::perms::owner_all);

@@ -115,8 +115,7 @@ void StationStoreTest::cleanup()
 StationStore& StationStoreTest::makeStore()
 {
     settings_.emplace(*defaults_);
-    store_ = std::make_unique<StationStore>(*settings_, feed_.fetch(),
-                                            [this] { return now_; });
+    store_ = std::make_unique<StationStore>(*settings_, feed_.fetch(), [this] { return now_; });
     return *store_;
 }
 

@@ -16,8 +16,7 @@ struct ProcessResources {
     friend bool operator==(const ProcessResources&, const ProcessResources&) = default;
     friend std::ostream& operator<<(std::ostream& out, const ProcessResources& resources)
     {
-        return out << resources.threads << " threads, " << resources.descriptors
-                   << " descriptors";
+        return out << resources.threads << " threads, " << resources.descriptors << " descriptors";
     }
 };
 

@@ -28,10 +28,8 @@ struct World {
     explicit World(Status status)
         : defaults(directory.path().toStdString()),
           settings(defaults),
-          store(settings,
-                [](double, double, double, std::stop_token) {
-                    return FuelAPI::Result(std::vector<Station>{});
-                }),
+          store(settings, [](double, double, double,
+                             std::stop_token) { return FuelAPI::Result(std::vector<Station>{}); }),
           location(
               std::unique_ptr<PositionProvider>(provider = new test::FakePositionProvider(status))),
           startup(store, location, interval)

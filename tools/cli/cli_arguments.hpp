@@ -31,16 +31,16 @@ struct NumberRange {
 // limit and the timeout have none in the app (a query brings at most 2000 stations).
 inline constexpr NumberRange rowLimitRange{0, 2000, true, ""};
 inline constexpr NumberRange timeoutRange{1, 600, true, "s"};
-inline constexpr NumberRange radiusRange{StationFilters::minRadiusKm, StationFilters::maxRadiusKm, false,
-                                  "km"};
+inline constexpr NumberRange radiusRange{StationFilters::minRadiusKm, StationFilters::maxRadiusKm,
+                                         false, "km"};
 inline constexpr NumberRange maxPriceRange{StationFilters::minMaxPrice, StationFilters::maxMaxPrice,
-                                    false, "€/L"};
-inline constexpr NumberRange maxAgeRange{StationFilters::minMaxAgeDays, StationFilters::maxMaxAgeDays,
-                                  true, "jours"};
+                                           false, "€/L"};
+inline constexpr NumberRange maxAgeRange{StationFilters::minMaxAgeDays,
+                                         StationFilters::maxMaxAgeDays, true, "jours"};
 inline constexpr NumberRange tankRange{UserSettings::tankLitersRange.lower,
-                                UserSettings::tankLitersRange.upper, false, "L"};
-inline constexpr NumberRange consumptionRange{UserSettings::consumptionRange.lower,
-                                       UserSettings::consumptionRange.upper, false, "L/100 km"};
+                                       UserSettings::tankLitersRange.upper, false, "L"};
+inline constexpr NumberRange consumptionRange{
+    UserSettings::consumptionRange.lower, UserSettings::consumptionRange.upper, false, "L/100 km"};
 
 // Empty when `text` is a number of the range, else why not, in French:
 // "nombre de 1 à 50 km attendu, pas « 1e62 »".

@@ -32,13 +32,12 @@ CLI::Validator stationId()
 {
     return CLI::Validator(
         [](const std::string& text) {
-            return parseId(text) ? std::string()
-                                 : "identifiant entier (chiffres décimaux) attendu, pas « " +
-                                       text + " »";
+            return parseId(text)
+                       ? std::string()
+                       : "identifiant entier (chiffres décimaux) attendu, pas « " + text + " »";
         },
         "");
 }
-
 
 // Text options read after parsing, so that every bad value gets the same kind of message.
 struct SearchTexts {
@@ -256,7 +255,8 @@ int run(int argc, char** argv)
 
     auto profile = UserProfile::open(configDir);
     if (!profile) return usageError(profile.error());
-    if (const auto& damage = (*profile)->damageNotice()) std::cerr << "daruvel-cli : " << *damage << '\n';
+    if (const auto& damage = (*profile)->damageNotice())
+        std::cerr << "daruvel-cli : " << *damage << '\n';
     const UserSettings& settings = (*profile)->settings();
 
     if (settingsCommand->parsed()) {

@@ -30,8 +30,8 @@ std::string terminalSafe(std::string_view text)
         } else if (isLayoutSpace(c)) {
             safe += ' ';
         } else if (u_charType(c) != U_CONTROL_CHAR && !u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL)) {
-            safe.append(text.substr(static_cast<std::size_t>(start),
-                                    static_cast<std::size_t>(i - start)));
+            safe.append(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
         }
     }
     return safe;
