@@ -102,6 +102,7 @@ void SettingsFileTest::aFailedSaveIsToldOnceAndKeptForTheSession()
     DefaultsStore saved(folder());
     QCOMPARE(UserSettings(saved).tankLiters(), 60.0);
     QCOMPARE(UserSettings(saved).favoriteStationIDs(), (std::set<std::int64_t>{7, 8}));
+    std::filesystem::remove(blocker.parent_path());
     std::filesystem::create_directories(blocker);
     store_->setTankLiters(65);
     QCOMPARE(told.count(), 2);
