@@ -183,8 +183,8 @@ TEST_F(CliTest, BadArgumentsAreUsageErrors)
 TEST_F(CliTest, NumbersOutsideTheAppsRangesAreRefusedInFrench)
 {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{"--limit", "-1"}, "--limit: nombre entier de 0 à 2000 attendu, pas « -1 »"},
-        {{"--limit", ""}, "--limit: nombre entier de 0 à 2000 attendu, pas «  »"},
+        {{"--limit", "-1"}, "--limit: nombre entier de 0 à 2\u202F000 attendu, pas « -1 »"},
+        {{"--limit", ""}, "--limit: nombre entier de 0 à 2\u202F000 attendu, pas «  »"},
         {{"--limit", "12345678901234567890"}, "pas « 12345678901234567890 »"},
         {{"--radius", "1e62"}, "--radius: nombre de 1 à 50 km attendu, pas « 1e62 »"},
         {{"--radius", "nan"}, "--radius: nombre de 1 à 50 km attendu, pas « nan »"},
