@@ -23,9 +23,10 @@ std::optional<std::string> tileServerFromEnvironment()
 DaruvelApp::DaruvelApp(Services services, QObject* parent)
     : QObject(parent),
       defaults_(services.configDirectory),
-      store_(UserSettings(defaults_), std::move(services.fetch)),
+      settingsFile_(defaults_),
+      store_(settingsFile_, std::move(services.fetch)),
       location_(std::move(services.positions)),
-      favorites_(UserSettings(defaults_)),
+      favorites_(settingsFile_),
       fuelChoices_(store_),
       startup_(store_, location_, services.positionCheckInterval),
       summary_(store_),
@@ -36,7 +37,7 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
           QString::fromUtf8(projectVersion)),
-      placeSearches_(location_, store_, UserSettings(defaults_), PlaceIndex::bundled(),
+      placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
@@ -50,6 +51,7 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationStore", &store_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "LocationManager", &location_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesStore", &favorites_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsFile", &settingsFile_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Theme", &theme_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Icons", &icons_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FuelChoices", &fuelChoices_);

@@ -66,6 +66,7 @@ public:
     UiFixture();
 
     DefaultsStore& defaults() { return defaults_; }
+    SettingsFile& settingsFile() { return settingsFile_; }
     StationStore& store() { return store_; }
     FavoritesStore& favorites() { return favorites_; }
 
@@ -83,6 +84,7 @@ private:
 
     QTemporaryDir directory_;
     DefaultsStore defaults_;
+    SettingsFile settingsFile_;
     std::shared_ptr<Feed> feed_ = std::make_shared<Feed>();
     StationStore store_;
     FavoritesStore favorites_;

@@ -1,12 +1,14 @@
 #include "progress_line.hpp"
 
+#include "counted.hpp"
+
 namespace daruvel::cli {
 
 namespace {
 
 std::string pagesText(int received, int expected)
 {
-    std::string text = std::to_string(received) + (received > 1 ? " pages reçues" : " page reçue");
+    std::string text = counted(static_cast<std::size_t>(received), "page reçue", "pages reçues");
     // A lookup by id asks in chunks, each telling its own count: until the next chunk
     // tells, the pages received may run past the count known so far.
     if (expected > 0 && received <= expected) text += " sur " + std::to_string(expected);
@@ -19,7 +21,7 @@ std::string progressText(const FetchProgress& progress)
 {
     if (const auto kept = progress.stationsKept) {
         if (*kept == 0) return "Aucune station retenue";
-        return std::to_string(*kept) + (*kept > 1 ? " stations retenues" : " station retenue");
+        return counted(*kept, "station retenue", "stations retenues");
     }
     if (progress.pagesReceived == 0) return "Flux : interrogation…";
     return "Flux : " + pagesText(progress.pagesReceived, progress.pagesExpected);
