@@ -60,7 +60,7 @@ std::string scheduleColumn(const WeekSchedule& schedule)
                 (day.closed ? '1' : '0') + fieldSeparator;
         for (std::size_t i = 0; i < day.ranges.size(); ++i) {
             if (i > 0) text += ',';
-            text += std::to_string(day.ranges[i].lower) + '-' + std::to_string(day.ranges[i].upper);
+            text += std::to_string(day.ranges[i].opening) + '-' + std::to_string(day.ranges[i].closing);
         }
     }
     return text;
@@ -79,10 +79,10 @@ std::optional<WeekSchedule> scheduleFromColumn(std::string_view text)
         if (!fields[3].empty()) {
             for (std::string_view range : splitText(fields[3], ',')) {
                 const auto bounds = splitText(range, '-');
-                const auto lower = bounds.size() == 2 ? parseSignedDecimal(bounds[0]) : std::nullopt;
-                const auto upper = bounds.size() == 2 ? parseSignedDecimal(bounds[1]) : std::nullopt;
-                if (!lower || !upper) return std::nullopt;
-                day.ranges.push_back({static_cast<int>(*lower), static_cast<int>(*upper)});
+                const auto opening = bounds.size() == 2 ? parseSignedDecimal(bounds[0]) : std::nullopt;
+                const auto closing = bounds.size() == 2 ? parseSignedDecimal(bounds[1]) : std::nullopt;
+                if (!opening || !closing) return std::nullopt;
+                day.ranges.push_back({static_cast<int>(*opening), static_cast<int>(*closing)});
             }
         }
         schedule.days.push_back(std::move(day));
