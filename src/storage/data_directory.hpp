@@ -1,20 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
+#include "settings/user_folder.hpp"
 
 namespace daruvel {
 
 // The process environment that decides where the local database lives.
-struct DataEnvironment {
-    std::optional<std::string> daruvelDataDir;  // DARUVEL_DATA_DIR
-    std::optional<std::string> xdgDataHome;     // XDG_DATA_HOME
-    std::optional<std::string> home;            // HOME, else the password database
-
+struct DataEnvironment : FolderEnvironment {
     static DataEnvironment fromProcess();
-
-    friend bool operator==(const DataEnvironment&, const DataEnvironment&) = default;
 };
 
 // The folder of the database: the explicit folder (--data-dir), else DARUVEL_DATA_DIR, else

@@ -160,7 +160,7 @@ std::optional<ImportedStation> HistoryReader::readStation()
             } else if (name == "prix") {
                 const auto fuel = fuelNamed(xml.attribute("nom"));
                 const auto price = parseHistoryPrice(xml.attribute("valeur"));
-                const auto updatedAt = parisTime_.parse(xml.attribute("maj"));
+                const auto updatedAt = parseParisLocalTime(xml.attribute("maj"));
                 if (fuel && price && updatedAt) {
                     imported.changes.push_back({*fuel, *price, updatedAt});
                 } else {

@@ -35,7 +35,6 @@ private:
     std::optional<ImportedStation> readStation();
 
     std::unique_ptr<Parser> parser_;
-    ParisLocalTime parisTime_;
     std::size_t skippedPrices_ = 0;
     std::size_t skippedStations_ = 0;
 };

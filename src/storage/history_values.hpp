@@ -2,9 +2,6 @@
 
 #include "model/timestamp.hpp"
 
-#include <unicode/calendar.h>
-
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -18,17 +15,6 @@ std::optional<double> parseHistoryPrice(std::string_view valeur);
 // The history files' update times, Paris wall-clock "2023-03-26 03:00:00" (or with a "T"),
 // as instants. In the hour repeated when clocks go back, the first (summer-time) instant; a
 // time skipped when they go forward reads as if the clocks had not yet changed.
-class ParisLocalTime {
-public:
-    ParisLocalTime();
-    ParisLocalTime(ParisLocalTime&&) noexcept;
-    ParisLocalTime& operator=(ParisLocalTime&&) noexcept;
-    ~ParisLocalTime();
-
-    std::optional<Timestamp> parse(std::string_view text);
-
-private:
-    std::unique_ptr<icu::Calendar> calendar_;
-};
+std::optional<Timestamp> parseParisLocalTime(std::string_view text);
 
 }  // namespace daruvel

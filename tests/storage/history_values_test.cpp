@@ -25,7 +25,7 @@ TEST(HistoryPrice, ReadsEurosAndThousandthsAlike)
     }
 }
 
-TEST(ParisLocalTime, ReadsWallClockTimesAcrossTheDaylightSavingChanges)
+TEST(ParseParisLocalTime, ReadsWallClockTimesAcrossTheDaylightSavingChanges)
 {
     const auto utc = [](int month, int day, int hour, int minute) -> Timestamp {
         return sys_days(year(2023) / month / day) + hours(hour) + minutes(minute);
@@ -44,8 +44,7 @@ TEST(ParisLocalTime, ReadsWallClockTimesAcrossTheDaylightSavingChanges)
         {"2023-01-15", std::nullopt},
         {"2023-01-15 12:00:00+01:00", std::nullopt},
     };
-    ParisLocalTime paris;
-    for (const auto& [text, expected] : cases) EXPECT_EQ(paris.parse(text), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parseParisLocalTime(text), expected) << text;
 }
 
 }  // namespace
