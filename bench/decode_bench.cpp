@@ -64,7 +64,7 @@ std::vector<Station> decodeAll()
     std::vector<Station> stations;
     stations.reserve(static_cast<std::size_t>(pageCount * feedPageSize));
     for (const std::string& page : pages()) {
-        auto response = decodePage(page).value();
+        auto response = decodePage(page, 100).value();
         for (RawRecord& record : response.results) {
             if (auto station = makeStation(std::move(record)))
                 stations.push_back(std::move(*station));

@@ -121,7 +121,7 @@ void FetchStations(benchmark::State& state)
 void SequentialPages(benchmark::State& state)
 {
     CurlTransport transport(configuration());
-    const std::string where = radiusFilter(centerLatitude, centerLongitude, radiusKm);
+    const auto query = radiusQuery(centerLatitude, centerLongitude, radiusKm).value();
     Traffic traffic;
     double seconds = 0;
     double cpuSeconds = 0;
@@ -133,7 +133,7 @@ void SequentialPages(benchmark::State& state)
         stations = 0;
         std::int64_t limit = feedPageSize;
         for (std::int64_t offset = 0; offset < limit; offset += feedPageSize) {
-            session->start(pageUrl(configuration().baseUrl, where, offset));
+            session->start(pageUrl(configuration().baseUrl, query, offset));
             traffic.requestStarted();
             const auto finished = session->wait(std::nullopt);
             const auto* response =
@@ -143,7 +143,7 @@ void SequentialPages(benchmark::State& state)
                 return;
             }
             traffic.requestFinished(finished->bytesReceived, finished->connectionsOpened);
-            auto page = decodePage(response->body).value();
+            auto page = decodePage(response->body, feedPageSize).value();
             limit = std::min(feedMaxResults, page.total_count);
             for (RawRecord& record : page.results)
                 stations += makeStation(std::move(record)) ? 1 : 0;

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto page = daruvel::decodePage(daruvel::fuzzText(data, size));
+    auto page = daruvel::decodePage(daruvel::fuzzText(data, size), 100);
     if (!page) return 0;
     for (auto& record : page->results) {
         const auto copied = daruvel::makeStation(record);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& day : week->days) {
         (void)day.hoursText();
         for (const auto& range : day.ranges) {
-            if (range.lower > range.upper || range.upper > 1440) __builtin_trap();
+            if (range.opening > 1440 || range.closing > 1440) __builtin_trap();
         }
     }
     for (int weekday = 1; weekday <= 7; ++weekday) {

@@ -2,7 +2,7 @@
 """Prints the summary table of a benchmark run: figure, target and whether it is met.
 
 Reads the Google Benchmark JSON files that scripts/bench.sh writes (decode.json,
-ranking.json, fetch.json, places.json, app.json) and uses the median of each benchmark's repetitions.
+ranking.json, fetch.json, places.json, storage.json, app.json) and uses the median of each benchmark's repetitions.
 Ratios compare benchmarks of the same run, so they hold better than absolute times on a
 loaded machine. Exits with 1 when a target is missed.
 """
@@ -87,6 +87,37 @@ def rows(results):
         keystroke["cpu_p99_us"] < 2000,
     )
 
+    # Judged on the thread's CPU time, as the keystroke: the database's own work.
+    storage = medians(results / "storage.json")
+    store = storage["StoreLoad/manual_time"]
+    yield (
+        "Database: store one load of 2000 stations",
+        f"CPU {store['cpu_ms']:.1f} ms (wall {micros(store) / 1e3:.1f} ms)",
+        "< 20 ms (CPU)",
+        store["cpu_ms"] < 20,
+    )
+    read = storage["ReadNinetyDays"]
+    yield (
+        "Database: one station's 90 days",
+        f"CPU {read['cpu_us']:.0f} µs (wall {micros(read):.0f} µs), {read['points']:.0f} prices",
+        "< 5 ms (CPU)",
+        read["cpu_us"] < 5000,
+    )
+    year = storage["ImportYear/iterations:1/manual_time"]
+    yield (
+        "History import: a generated year (CLI)",
+        f"{year['cpu_MBps']:.1f} MB/s of CPU (wall {year['bytes_per_second'] / 1e6:.1f} MB/s) "
+        f"over {year['file_mb']:.0f} MB; peak RSS {year['hwm_mb']:.0f} MB",
+        "≥ 10 MB/s (CPU), peak < 100 MB",
+        year["cpu_MBps"] >= 10 and year["hwm_mb"] < 100,
+    )
+    yield (
+        "Database: a year of the whole country",
+        f"{year['country_year_database_mb']:.0f} MB "
+        f"({year['database_mb']:.1f} MB for {year['file_mb']:.0f} MB of XML, 500 stations)",
+        "< 1 GB",
+        year["country_year_database_mb"] < 1000,
+    )
 
     app = medians(results / "app.json")["AppStart/iterations:1/manual_time"]
     # The figures hold only for the load they were asked of.

@@ -12,6 +12,8 @@ packages=(
   libmicrohttpd-dev
   # command-line tool
   libcli11-dev
+  # local database and the import of the published price history
+  libsqlite3-dev libxml2-dev libzip-dev
   # the app: Qt 5.15 Quick, Location and Positioning, the QML modules it loads, its icon font
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtpositioning5-dev qtlocation5-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,8 +48,26 @@ struct Transfer {
     CurlEasy easy;
     std::shared_ptr<Channel> channel;
     RequestId request = 0;
+    std::string url;  // the one asked for, then each redirect's
+    int redirects = 0;
+    std::chrono::steady_clock::time_point deadline;
     std::string body;
 };
+
+// A portal that moved still answers, a few hops away.
+constexpr int maxRedirects = 3;
+
+// Where a finished transfer is sent on, if it is a redirect curl left to us.
+std::optional<std::string> redirectOf(const Transfer& transfer, CURLcode code)
+{
+    long status = 0;
+    char* location = nullptr;
+    if (code != CURLE_OK) return std::nullopt;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
+    if (status / 100 != 3 || location == nullptr) return std::nullopt;
+    return std::string(location);
+}
 
 TransportFailure failureOf(CURLcode code)
 {
@@ -106,6 +127,7 @@ public:
     explicit Loop(const FeedConfiguration& configuration)
         : userAgent_(configuration.userAgent),
           timeout_(configuration.timeout),
+          deadline_(std::max(configuration.deadline, configuration.timeout)),
           multi_(curl_multi_init()),
           tlsSessions_(curl_share_init())
     {
@@ -155,7 +177,18 @@ private:
             while (CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 const auto done = transfers.find(message->easy_handle);
-                complete(*done->second, message->data.result);
+                Transfer& transfer = *done->second;
+                const auto redirect = redirectOf(transfer, message->data.result);
+                if (redirect && transfer.redirects < maxRedirects) {
+                    if (mayRedirect(transfer.url, *redirect)) {
+                        follow(transfer, *redirect);
+                        continue;
+                    }
+                    finish(*transfer.channel,
+                           TransportResult{transfer.request, TransportFailure::tls});
+                } else {
+                    complete(transfer, message->data.result);  // a last redirect is its status
+                }
                 drop(done, transfers);
             }
             curl_multi_poll(multi_.get(), nullptr, 0, pollMilliseconds, nullptr);
@@ -184,7 +217,9 @@ private:
                        TransportResult{transfer->request, TransportFailure::tls});
                 return;
             }
-            configure(*transfer, start->url);
+            transfer->url = std::move(start->url);
+            transfer->deadline = std::chrono::steady_clock::now() + deadline_;
+            configure(*transfer);
             CURL* easy = transfer->easy.get();
             transfers.emplace(easy, std::move(transfer));
             ++transfersInFlight_;
@@ -205,10 +240,10 @@ private:
         }
     }
 
-    void configure(Transfer& transfer, const std::string& url) const
+    void configure(Transfer& transfer) const
     {
         CURL* easy = transfer.easy.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str());
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl decodes
@@ -218,14 +253,40 @@ private:
         curl_easy_setopt(easy, CURLOPT_PIPEWAIT, 1L);  // share an HTTP/2 connection
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SHARE, tlsSessions_.get());
+        // Redirects are followed by hand, each checked like the first URL.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        // Clear text to this machine stays on it, whatever http_proxy says.
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
         // Give up after the timeout without data, however long a slow transfer takes overall.
         const auto seconds = std::max<long>(
             1, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(timeout_).count()));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_.count()));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, seconds);
+        setRemainingTime(transfer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    }
+
+    // However slowly the bytes come, redirects included, the request ends at its deadline.
+    static void setRemainingTime(Transfer& transfer)
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            transfer.deadline - std::chrono::steady_clock::now());
+        curl_easy_setopt(transfer.easy.get(), CURLOPT_TIMEOUT_MS,
+                         std::max<long>(1, static_cast<long>(left.count())));
+    }
+
+    void follow(Transfer& transfer, std::string url)
+    {
+        CURL* easy = transfer.easy.get();
+        curl_multi_remove_handle(multi_.get(), easy);
+        transfer.url = std::move(url);
+        transfer.body.clear();
+        ++transfer.redirects;
+        curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+        setRemainingTime(transfer);
+        curl_multi_add_handle(multi_.get(), easy);
     }
 
     static void complete(Transfer& transfer, CURLcode code)
@@ -258,6 +319,7 @@ private:
 
     const std::string userAgent_;
     const std::chrono::milliseconds timeout_;
+    const std::chrono::milliseconds deadline_;
     CurlGlobal global_;
     CurlMulti multi_;
     CurlShare tlsSessions_;

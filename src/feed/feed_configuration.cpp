@@ -47,6 +47,32 @@ ConfigurationError refused(const std::string& url, std::string_view why)
     return {"Adresse du serveur des prix refusée (" + url + ") : " + std::string(why)};
 }
 
+struct UrlParts {
+    std::string scheme;
+    std::string host;
+};
+
+std::optional<UrlParts> partsOf(const std::string& text)
+{
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    auto scheme = urlPart(url.get(), CURLUPART_SCHEME);
+    auto host = urlPart(url.get(), CURLUPART_HOST);
+    if (!scheme || !host) return std::nullopt;
+    return UrlParts{std::move(*scheme), std::move(*host)};
+}
+
+// Why a request may not go there: nothing for https, or plain http to a loopback host.
+std::optional<std::string_view> transportRefusal(const UrlParts& url)
+{
+    if (url.scheme == "https") return std::nullopt;
+    if (url.scheme != "http") return "seuls https et http sont acceptés.";
+    if (!isLoopbackHost(url.host))
+        return "http sans chiffrement n’est accepté que vers cette machine.";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string FeedConfiguration::defaultUserAgent()
@@ -57,17 +83,22 @@ std::string FeedConfiguration::defaultUserAgent()
 std::optional<ConfigurationError> validate(const FeedConfiguration& configuration)
 {
     const std::string& base = configuration.baseUrl;
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
-        return refused(base, "ce n’est pas une adresse web valide.");
-    const auto scheme = urlPart(url.get(), CURLUPART_SCHEME);
-    const auto host = urlPart(url.get(), CURLUPART_HOST);
-    if (!scheme || !host) return refused(base, "ce n’est pas une adresse web valide.");
-    if (*scheme == "https") return std::nullopt;
-    if (*scheme != "http") return refused(base, "seuls https et http sont acceptés.");
-    if (!isLoopbackHost(*host))
-        return refused(base, "http sans chiffrement n’est accepté que vers cette machine.");
+    const auto url = partsOf(base);
+    if (!url) return refused(base, "ce n’est pas une adresse web valide.");
+    // The query goes after the address; behind a "#", even an empty one, the server would
+    // never see it.
+    if (base.find('#') != std::string::npos)
+        return refused(base, "une adresse avec un fragment (#) est ambiguë.");
+    if (const auto why = transportRefusal(*url)) return refused(base, *why);
     return std::nullopt;
+}
+
+bool mayRedirect(const std::string& from, const std::string& to)
+{
+    const auto source = partsOf(from);
+    const auto target = partsOf(to);
+    if (!source || !target || transportRefusal(*target)) return false;
+    return source->scheme != "https" || target->scheme == "https";
 }
 
 std::string feedUrlFromEnvironment()

@@ -47,6 +47,9 @@ std::string FeedError::message() const
             return transportMessage(std::get<TransportFailure>(detail_));
         case Kind::decoding:
             return std::get<std::string>(detail_);
+        case Kind::unwritableQuery:
+            return "Recherche impossible : un de ses nombres est trop grand pour être envoyé au "
+                   "serveur des prix.";
         case Kind::cancellation:
             break;
     }

@@ -21,7 +21,7 @@ enum class TransportFailure {
 // cancellation is told apart so that callers can stay silent about it.
 class FeedError {
 public:
-    enum class Kind { badStatus, transport, decoding, cancellation };
+    enum class Kind { badStatus, transport, decoding, cancellation, unwritableQuery };
 
     static FeedError badStatus(int status) { return FeedError(Kind::badStatus, status); }
     static FeedError transport(TransportFailure failure)
@@ -33,6 +33,11 @@ public:
         return FeedError(Kind::decoding, std::move(error.message));
     }
     static FeedError cancellation() { return FeedError(Kind::cancellation, std::monostate{}); }
+    // A number of the query cannot be written as a plain decimal; nothing was sent.
+    static FeedError unwritableQuery()
+    {
+        return FeedError(Kind::unwritableQuery, std::monostate{});
+    }
 
     Kind kind() const noexcept { return kind_; }
     bool isCancellation() const noexcept { return kind_ == Kind::cancellation; }

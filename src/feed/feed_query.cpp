@@ -14,31 +14,38 @@ namespace daruvel {
 
 namespace {
 
-// printf("%.*f") without the locale's decimal separator.
-std::string fixed(double value, int decimals)
+// printf("%.*f") without the locale's decimal separator; absent when it does not fit, as
+// 1e62 km would not.
+std::optional<std::string> fixed(double value, int decimals)
 {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    if (error != std::errc{}) return std::nullopt;
+    return std::string(buffer.data(), end);
 }
 
 }  // namespace
 
-std::string radiusFilter(double latitude, double longitude, double radiusKm)
+std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm)
 {
-    return "within_distance(geom, geom'POINT(" + fixed(longitude, 5) + " " + fixed(latitude, 5) +
-           ")', " + fixed(std::max(radiusKm, 0.5), 1) + "km)";
+    const auto lon = fixed(longitude, 5);
+    const auto lat = fixed(latitude, 5);
+    const auto radius = fixed(std::max(radiusKm, 0.5), 1);
+    if (!lon || !lat || !radius) return std::nullopt;
+    const std::string centre = "geom'POINT(" + *lon + " " + *lat + ")'";
+    return FeedQuery{"within_distance(geom, " + centre + ", " + *radius + "km)",
+                     "distance(geom, " + centre + "),id"};
 }
 
-std::string idsFilter(std::span<const std::int64_t> ids)
+FeedQuery idsQuery(std::span<const std::int64_t> ids)
 {
-    std::string filter;
+    FeedQuery query{.where = {}, .orderBy = "id"};
     for (const std::int64_t id : ids) {
-        if (!filter.empty()) filter += " OR ";
-        filter += "id=" + std::to_string(id);
+        if (!query.where.empty()) query.where += " OR ";
+        query.where += "id=" + std::to_string(id);
     }
-    return filter;
+    return query;
 }
 
 std::string encodeQueryValue(std::string_view value)
@@ -53,12 +60,17 @@ std::string encodeQueryValue(std::string_view value)
     return escaped.get();
 }
 
-std::string pageUrl(std::string_view base, std::string_view where, std::int64_t offset)
+std::string pageUrl(std::string_view base, const FeedQuery& query, std::int64_t offset)
 {
     std::string url(base);
-    url += "?select=" + encodeQueryValue(feedFields);
-    url += "&where=" + encodeQueryValue(where);
-    url += "&order_by=id&limit=" + std::to_string(feedPageSize);
+    if (url.find('?') == std::string::npos)
+        url += '?';
+    else if (!url.ends_with('?') && !url.ends_with('&'))
+        url += '&';
+    url += "select=" + encodeQueryValue(feedFields);
+    url += "&where=" + encodeQueryValue(query.where);
+    url += "&order_by=" + encodeQueryValue(query.orderBy);
+    url += "&limit=" + std::to_string(feedPageSize);
     url += "&offset=" + std::to_string(offset);
     return url;
 }

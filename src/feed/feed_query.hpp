@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,14 +10,26 @@ namespace daruvel {
 
 // The texts of the portal's records queries. Numbers always use a dot, whatever the C locale.
 
-// within_distance(geom, geom'POINT(lon lat)', R.Rkm), the radius never below 0.5 km.
-std::string radiusFilter(double latitude, double longitude, double radiusKm);
+// One query: which records match, and in which order the server returns them, so that the
+// 2000 kept are the first ones in that order.
+struct FeedQuery {
+    std::string where;
+    std::string orderBy;
 
-// id=7 OR id=12
-std::string idsFilter(std::span<const std::int64_t> ids);
+    friend bool operator==(const FeedQuery&, const FeedQuery&) = default;
+};
 
-// `base` with the select, where, order_by, limit and offset parameters, in that order.
-std::string pageUrl(std::string_view base, std::string_view where, std::int64_t offset);
+// within_distance(geom, geom'POINT(lon lat)', R.Rkm), the radius never below 0.5 km, ordered
+// by distance(geom, geom'POINT(lon lat)'),id: nearest first, equal distances by id. Absent
+// when a number cannot be written as a plain decimal.
+std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm);
+
+// id=7 OR id=12, ordered by id.
+FeedQuery idsQuery(std::span<const std::int64_t> ids);
+
+// `base` with the select, where, order_by, limit and offset parameters, in that order, after
+// any parameters `base` already has.
+std::string pageUrl(std::string_view base, const FeedQuery& query, std::int64_t offset);
 
 // A query component value percent-encoded: space as %20 and "+" as %2B, never a bare "+".
 std::string encodeQueryValue(std::string_view value);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 
 namespace daruvel {
@@ -26,6 +27,16 @@ SharedSetup& sharedSetup()
 {
     static SharedSetup setup;
     return setup;
+}
+
+// The stations of one page's records, in their order; records without a position are dropped.
+std::vector<Station> stationsOf(std::vector<RawRecord>&& records)
+{
+    std::vector<Station> stations;
+    stations.reserve(records.size());
+    for (auto& record : records)
+        if (auto station = makeStation(std::move(record))) stations.push_back(std::move(*station));
+    return stations;
 }
 
 }  // namespace
@@ -75,9 +86,11 @@ FuelAPI::Result FuelAPI::fetchStations(double latitude, double longitude, double
     // query carries only plain decimal numbers.
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(radiusKm))
         return std::vector<Station>{};
+    const auto query = radiusQuery(latitude, longitude, radiusKm);
+    if (!query) return FeedError::unwritableQuery();
     const auto session = transport_->openSession();
     PageFetcher fetcher(*session, *clock_, std::move(stop), observer);
-    return fetchAll(radiusFilter(latitude, longitude, radiusKm), fetcher, observer);
+    return fetchAll(*query, fetcher, observer);
 }
 
 FuelAPI::Result FuelAPI::fetchStations(std::span<const std::int64_t> ids, std::stop_token stop,
@@ -89,47 +102,51 @@ FuelAPI::Result FuelAPI::fetchStations(std::span<const std::int64_t> ids, std::s
     PageFetcher fetcher(*session, *clock_, std::move(stop), observer);
     for (std::size_t start = 0; start < ids.size(); start += feedIdsPerQuery) {
         const auto chunk = ids.subspan(start, std::min(feedIdsPerQuery, ids.size() - start));
-        auto found = fetchAll(idsFilter(chunk), fetcher, observer);
+        auto found = fetchAll(idsQuery(chunk), fetcher, observer);
         if (!found) return std::move(found).error();
         std::move(found->begin(), found->end(), std::back_inserter(stations));
     }
     return stations;
 }
 
-FuelAPI::Result FuelAPI::fetchAll(const std::string& where, PageFetcher& fetcher,
+FuelAPI::Result FuelAPI::fetchAll(const FeedQuery& query, PageFetcher& fetcher,
                                   FeedObserver* observer) const
 {
-    auto first = fetchPage(where, 0, fetcher);
+    auto first = fetchPage(query, 0, fetcher);
     if (!first) return std::move(first).error();
-    std::vector<RawRecord> records = std::move(first->results);
 
     std::vector<std::string> urls;
     const std::int64_t limit = std::min(feedMaxResults, first->total_count);
     for (std::int64_t offset = feedPageSize; offset < limit; offset += feedPageSize)
-        urls.push_back(pageUrl(baseUrl_, where, offset));
+        urls.push_back(pageUrl(baseUrl_, query, offset));
     if (observer) observer->pagesExpected(static_cast<int>(urls.size()) + 1);
 
-    const auto failure = fetcher.fetch(urls, [&records](RawResponse&& page) {
-        std::move(page.results.begin(), page.results.end(), std::back_inserter(records));
+    // Each page becomes stations as it arrives, in its offset's place: the server's order,
+    // whichever page completes first, and no raw records kept past their page.
+    std::vector<std::vector<Station>> pages(urls.size() + 1);
+    pages[0] = stationsOf(std::move(first->results));
+    const auto failure = fetcher.fetch(urls, [&pages](std::size_t index, RawResponse&& page) {
+        pages[index + 1] = stationsOf(std::move(page.results));
     });
     if (failure) return *failure;
 
     std::vector<Station> stations;
     std::unordered_set<std::int64_t> seen;
-    for (auto& record : records) {
-        auto station = makeStation(std::move(record));
-        if (station && seen.insert(station->id).second) stations.push_back(std::move(*station));
+    for (auto& page : pages) {
+        for (auto& station : page)
+            if (seen.insert(station.id).second) stations.push_back(std::move(station));
     }
     return stations;
 }
 
-Expected<RawResponse, FeedError> FuelAPI::fetchPage(const std::string& where, std::int64_t offset,
+Expected<RawResponse, FeedError> FuelAPI::fetchPage(const FeedQuery& query, std::int64_t offset,
                                                     PageFetcher& fetcher) const
 {
-    const std::string url = pageUrl(baseUrl_, where, offset);
+    const std::string url = pageUrl(baseUrl_, query, offset);
     std::optional<RawResponse> page;
-    const auto failure = fetcher.fetch(
-        std::span(&url, 1), [&page](RawResponse&& response) { page = std::move(response); });
+    const auto failure =
+        fetcher.fetch(std::span(&url, 1),
+                      [&page](std::size_t, RawResponse&& response) { page = std::move(response); });
     if (failure) return *failure;
     return std::move(*page);
 }

@@ -4,6 +4,7 @@
 #include "feed/feed_configuration.hpp"
 #include "feed/feed_error.hpp"
 #include "feed/feed_observer.hpp"
+#include "feed/feed_query.hpp"
 #include "feed/transport.hpp"
 #include "model/expected.hpp"
 #include "model/feed_record.hpp"
@@ -40,8 +41,9 @@ public:
     // The one client of the program, created on first use.
     static FuelAPI& shared();
 
-    // Stations within radiusKm (at least 0.5) of the centre, at most 2000, smallest ids first.
-    // None, without a request, when a number is not finite.
+    // Stations within radiusKm (at least 0.5) of the centre, at most 2000, nearest first.
+    // None, without a request, when a number is not finite; refused, without a request, when
+    // one is too large to write.
     Result fetchStations(double latitude, double longitude, double radiusKm, std::stop_token stop,
                          FeedObserver* observer = nullptr) const;
     // Stations with these ids, in chunks of 50 fetched one after the other; an empty list
@@ -50,10 +52,11 @@ public:
                          FeedObserver* observer = nullptr) const;
 
 private:
-    // One query: its first page alone, then every further page at once.
-    Result fetchAll(const std::string& where, PageFetcher& fetcher, FeedObserver* observer) const;
+    // One query: its first page alone, then every further page at once; the stations in the
+    // server's order, each id once (its first occurrence).
+    Result fetchAll(const FeedQuery& query, PageFetcher& fetcher, FeedObserver* observer) const;
     // One page, with its retries.
-    Expected<RawResponse, FeedError> fetchPage(const std::string& where, std::int64_t offset,
+    Expected<RawResponse, FeedError> fetchPage(const FeedQuery& query, std::int64_t offset,
                                                PageFetcher& fetcher) const;
 
     std::string baseUrl_;

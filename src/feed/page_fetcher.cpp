@@ -1,5 +1,7 @@
 #include "feed/page_fetcher.hpp"
 
+#include "feed/feed_limits.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -23,7 +25,7 @@ Expected<RawResponse, FeedError> interpret(TransportResult&& result)
     auto& response = std::get<HttpResponse>(result.outcome);
     if (response.status < 200 || response.status > 299)
         return FeedError::badStatus(static_cast<int>(response.status));
-    auto page = decodePage(response.body);
+    auto page = decodePage(response.body, feedPageSize);
     if (!page) return FeedError::decoding(std::move(page).error());
     return std::move(page).value();
 }
@@ -46,8 +48,9 @@ PageFetcher::PageFetcher(TransportSession& session, const Clock& clock, std::sto
 {
 }
 
-std::optional<FeedError> PageFetcher::fetch(std::span<const std::string> urls,
-                                            const std::function<void(RawResponse&&)>& onPage)
+std::optional<FeedError> PageFetcher::fetch(
+    std::span<const std::string> urls,
+    const std::function<void(std::size_t index, RawResponse&&)>& onPage)
 {
     if (urls.empty()) return std::nullopt;
     std::vector<Slot> slots(urls.size());
@@ -86,7 +89,7 @@ std::optional<FeedError> PageFetcher::fetch(std::span<const std::string> urls,
             if (page) {
                 --remaining;
                 if (observer_) observer_->pageReceived();
-                onPage(std::move(page).value());
+                onPage(static_cast<std::size_t>(slot - slots.begin()), std::move(page).value());
             } else {
                 slot->lastError = std::move(page).error();
                 slot->resumeAt = clock_.now() + pauseStep * (slot->attempt + 1);

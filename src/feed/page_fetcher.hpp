@@ -25,10 +25,12 @@ public:
     PageFetcher(TransportSession& session, const Clock& clock, std::stop_token stop,
                 FeedObserver* observer);
 
-    // Hands each decoded page to `onPage` as it completes. On the first failure the other
-    // requests are abandoned and that failure returned; a stop returns a cancellation at once.
-    std::optional<FeedError> fetch(std::span<const std::string> urls,
-                                   const std::function<void(RawResponse&&)>& onPage);
+    // Hands each decoded page to `onPage` with its URL's index, as it completes. On the first
+    // failure the other requests are abandoned and that failure returned; a stop returns a
+    // cancellation at once.
+    std::optional<FeedError> fetch(
+        std::span<const std::string> urls,
+        const std::function<void(std::size_t index, RawResponse&&)>& onPage);
 
 private:
     TransportSession& session_;

@@ -22,7 +22,7 @@ QString positionUnavailableText()
 
 PlaceSearchModel::PlaceSearchModel(std::unique_ptr<PlaceCompleter> completer,
                                    LocationManager& location, StationStore& store,
-                                   UserSettings settings, QObject* parent)
+                                   SettingsFile& settings, QObject* parent)
     : QObject(parent),
       completer_(completer.release()),
       location_(location),
@@ -63,15 +63,15 @@ QStringList PlaceSearchModel::recentNames() const
 
 std::vector<Recent> PlaceSearchModel::recents() const
 {
-    return decodeRecents(settings_.recentPlaces());
+    return decodeRecents(settings_.settings().recentPlaces());
 }
 
 void PlaceSearchModel::choose(const QString& name, Coordinate coordinate)
 {
     // encodeRecents gives empty bytes when it cannot write the list: the list is lost, the
     // choice still goes through.
-    settings_.setRecentPlaces(
-        encodeRecents(daruvel::chooseRecent(recents(), name.toStdString(), coordinate)));
+    settings_.saved(settings_.settings().setRecentPlaces(
+        encodeRecents(daruvel::chooseRecent(recents(), name.toStdString(), coordinate))));
     emit recentsChanged();
     emit recentsShownChanged();
     finish(coordinate, name);

@@ -4,7 +4,7 @@
 #include "location/place_completer.hpp"
 #include "places/recent_places.hpp"
 #include "ranking/coordinate.hpp"
-#include "settings/user_settings.hpp"
+#include "state/settings_file.hpp"
 #include "state/station_store.hpp"
 
 #include <QObject>
@@ -41,7 +41,7 @@ public:
     // The completer becomes a child of the model; the shared objects and the settings' store
     // must outlive it.
     PlaceSearchModel(std::unique_ptr<PlaceCompleter> completer, LocationManager& location,
-                     StationStore& store, UserSettings settings, QObject* parent = nullptr);
+                     StationStore& store, SettingsFile& settings, QObject* parent = nullptr);
 
     const QString& query() const { return query_; }
     void setQuery(const QString& query);
@@ -91,7 +91,7 @@ private:
     PlaceCompleter* completer_;
     LocationManager& location_;
     StationStore& store_;
-    UserSettings settings_;
+    SettingsFile& settings_;
     QString query_;
     bool offersMyLocation_ = true;
     bool resolving_ = false;

@@ -36,7 +36,7 @@ PositionChoice::~PositionChoice() = default;
 
 void PositionChoice::choosePlace(const Recent& place)
 {
-    settings_.setPositionPlace(encodeRecents({place}));
+    emit saved(settings_.setPositionPlace(encodeRecents({place})));
     follow(place);
     emit placeChanged();
     emit authorizationChanged();
@@ -44,7 +44,7 @@ void PositionChoice::choosePlace(const Recent& place)
 
 void PositionChoice::useSystem()
 {
-    settings_.setPositionPlace({});
+    emit saved(settings_.setPositionPlace({}));
     follow(std::nullopt);
     emit placeChanged();
     emit positionsUpdated({});

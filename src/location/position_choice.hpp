@@ -40,6 +40,8 @@ public:
 
 signals:
     void placeChanged();
+    // The result of saving the choice, for the app to report a failure like any other setting's.
+    void saved(std::error_code result);
 
 private:
     void follow(const std::optional<Recent>& place);

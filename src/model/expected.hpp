@@ -8,7 +8,7 @@ namespace daruvel {
 // A value or the error that prevented it; the C++23 std::expected shape,
 // narrowed to what the project uses.
 template <class T, class E>
-class Expected {
+class [[nodiscard]] Expected {
 public:
     Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Expected(E error) : state_(std::in_place_index<1>, std::move(error)) {}

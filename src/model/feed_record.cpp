@@ -194,7 +194,7 @@ DecodingError recordError(std::size_t index, const Fault& fault)
 
 }  // namespace
 
-Expected<RawResponse, DecodingError> decodePage(std::string_view body)
+Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size_t maxRecords)
 {
     // Several fetches decode at once; each thread reuses its own parser and buffers.
     thread_local simdjson::dom::parser parser;
@@ -220,6 +220,11 @@ Expected<RawResponse, DecodingError> decodePage(std::string_view body)
     array results;
     if (resultsValue.get_array().get(results) != SUCCESS) {
         return pageError(Fault{"results", expectedArray});
+    }
+    // simdjson's count saturates far above any limit asked, so it is safe to compare.
+    if (results.size() > maxRecords) {
+        return pageError("plus d’enregistrements que les " + std::to_string(maxRecords) +
+                         " demandés");
     }
 
     response.results.resize(results.size());

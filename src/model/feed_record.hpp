@@ -62,9 +62,10 @@ struct DecodingError {
     friend bool operator==(const DecodingError&, const DecodingError&) = default;
 };
 
-// Strict: a wrong JSON type or a missing required key anywhere fails the whole page.
+// Strict: a wrong JSON type or a missing required key anywhere fails the whole page, and so
+// does a page of more than `maxRecords` records (the limit asked), before any is read.
 // Missing and null both mean absent; unknown keys are ignored. Safe on any thread.
-Expected<RawResponse, DecodingError> decodePage(std::string_view body);
+Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size_t maxRecords);
 
 // The station a record describes, or nothing when it has no usable position.
 // The rvalue form moves the record's texts into the station instead of copying them.

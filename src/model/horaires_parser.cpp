@@ -46,8 +46,7 @@ std::optional<MinuteRange> rangeOf(object period)
             closing = clockIn(value);
     }
     if (!opening || !closing) return std::nullopt;
-    // Periods past midnight come out with their bounds swapped.
-    return MinuteRange{std::min(*opening, *closing), std::max(*opening, *closing)};
+    return MinuteRange{*opening, *closing};
 }
 
 // "horaire" is one period object or an array of them; anything else gives no periods.

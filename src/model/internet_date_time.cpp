@@ -1,5 +1,7 @@
 #include "model/internet_date_time.hpp"
 
+#include "model/local_date_time.hpp"
+
 #include <chrono>
 #include <cstdio>
 
@@ -29,14 +31,14 @@ std::optional<int> field(std::string_view text, std::size_t at, int limit)
 
 }  // namespace
 
-std::optional<Timestamp> parseInternetDateTime(std::string_view text)
+std::optional<LocalDateTime> parseLocalDateTime(std::string_view text,
+                                                std::string_view separators)
 {
     using namespace std::chrono;
 
-    // YYYY-MM-DDTHH:MM:SS is 19 characters; then "Z" or "+hh:mm".
-    constexpr std::size_t zoneAt = 19;
-    if (text.size() != zoneAt + 1 && text.size() != zoneAt + 6) return std::nullopt;
-    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' ||
+        separators.find(text[10]) == std::string_view::npos || text[13] != ':' ||
+        text[16] != ':') {
         return std::nullopt;
     }
     const auto y = digits(text, 0, 4);
@@ -50,6 +52,18 @@ std::optional<Timestamp> parseInternetDateTime(std::string_view text)
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)},
                               day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;  // month 13, February 30 and the like
+    return LocalDateTime{date, *h, *mi, *s};
+}
+
+std::optional<Timestamp> parseInternetDateTime(std::string_view text)
+{
+    using namespace std::chrono;
+
+    // YYYY-MM-DDTHH:MM:SS is 19 characters; then "Z" or "+hh:mm".
+    constexpr std::size_t zoneAt = 19;
+    if (text.size() != zoneAt + 1 && text.size() != zoneAt + 6) return std::nullopt;
+    const auto local = parseLocalDateTime(text.substr(0, zoneAt));
+    if (!local) return std::nullopt;
 
     minutes offset{0};
     if (text.size() == zoneAt + 1) {
@@ -65,7 +79,7 @@ std::optional<Timestamp> parseInternetDateTime(std::string_view text)
     }
 
     // In seconds first: a Timestamp counts nanoseconds and holds only the years 1677 to 2262.
-    const sys_seconds instant = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s} - offset;
+    const sys_seconds instant = sys_days{local->date} + local->timeOfDay() - offset;
     constexpr auto earliest = time_point_cast<seconds>(Timestamp::min());
     constexpr auto latest = time_point_cast<seconds>(Timestamp::max());
     if (instant < earliest || instant > latest) return std::nullopt;

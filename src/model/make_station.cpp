@@ -1,4 +1,5 @@
 // Maps one feed record to the station it describes.
+#include "model/feed_date_time.hpp"
 #include "model/feed_record.hpp"
 
 #include <unicode/uchar.h>
@@ -13,6 +14,9 @@ namespace {
 
 // A price at or below this is a placeholder the feed publishes, not a real price.
 constexpr double minimumUsablePrice = 0.3;
+// Nor is one above this: 9.999 stands in during shortages, and no fuel sold in France comes
+// near it.
+constexpr double maximumUsablePrice = 5.0;
 
 struct PriceKeys {
     std::optional<double> RawRecord::*price;
@@ -35,9 +39,9 @@ FuelPrices pricesOf(const RawRecord& record)
     for (FuelType fuel : allFuelTypes) {
         const PriceKeys& keys = priceKeys[indexOf(fuel)];
         const auto& price = record.*keys.price;
-        if (!price || !(*price > minimumUsablePrice)) continue;
+        if (!price || !(*price > minimumUsablePrice && *price <= maximumUsablePrice)) continue;
         const auto& date = record.*keys.updatedAt;
-        prices.set({fuel, *price, date ? parseInternetDateTime(*date) : std::nullopt});
+        prices.set({fuel, *price, date ? parseFeedDateTime(*date) : std::nullopt});
     }
     return prices;
 }

@@ -5,7 +5,28 @@
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
+#include <chrono>
+
 namespace daruvel {
+
+namespace {
+
+using namespace std::chrono;
+
+// One calendar per thread: ICU calendars are not thread-safe to set, and decoding runs on
+// several fetch threads at once.
+icu::Calendar& threadParisCalendar()
+{
+    thread_local const std::unique_ptr<icu::Calendar> calendar = [] {
+        auto made = makeParisCalendar();
+        made->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+        made->setSkippedWallTimeOption(UCAL_WALLTIME_LAST);
+        return made;
+    }();
+    return *calendar;
+}
+
+}  // namespace
 
 std::unique_ptr<icu::Calendar> makeParisCalendar()
 {
@@ -13,6 +34,41 @@ std::unique_ptr<icu::Calendar> makeParisCalendar()
     if (*zone == icu::TimeZone::getUnknown()) zone.reset(icu::TimeZone::createDefault());
     UErrorCode status = U_ZERO_ERROR;
     return std::make_unique<icu::GregorianCalendar>(zone.release(), frenchLocale(), status);
+}
+
+std::optional<Timestamp> parisInstant(const LocalDateTime& wallClock)
+{
+    icu::Calendar& calendar = threadParisCalendar();
+    calendar.clear();
+    // The calendar stays lenient, for the skipped hour's sake: LocalDateTime holds real fields.
+    calendar.set(static_cast<int>(wallClock.date.year()),
+                 static_cast<int>(static_cast<unsigned>(wallClock.date.month())) - 1,
+                 static_cast<int>(static_cast<unsigned>(wallClock.date.day())), wallClock.hour,
+                 wallClock.minute, wallClock.second);
+    UErrorCode status = U_ZERO_ERROR;
+    const UDate millis = calendar.getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    // Two hours at most from a wall-clock time that fits, but those two hours may not.
+    const auto instant = sys_seconds{seconds{static_cast<std::int64_t>(millis / 1000)}};
+    if (instant < time_point_cast<seconds>(Timestamp::min()) ||
+        instant > time_point_cast<seconds>(Timestamp::max()))
+        return std::nullopt;
+    return time_point_cast<Timestamp::duration>(instant);
+}
+
+LocalDateTime parisWallClock(Timestamp instant)
+{
+    icu::Calendar& calendar = threadParisCalendar();
+    UErrorCode status = U_ZERO_ERROR;
+    calendar.setTime(
+        static_cast<UDate>(
+            duration_cast<milliseconds>(floor<seconds>(instant).time_since_epoch()).count()),
+        status);
+    const auto field = [&](UCalendarDateFields name) { return calendar.get(name, status); };
+    return {year_month_day{year{field(UCAL_YEAR)},
+                           month{static_cast<unsigned>(field(UCAL_MONTH) + 1)},
+                           day{static_cast<unsigned>(field(UCAL_DATE))}},
+            field(UCAL_HOUR_OF_DAY), field(UCAL_MINUTE), field(UCAL_SECOND)};
 }
 
 }  // namespace daruvel

@@ -62,6 +62,12 @@ struct Station {
     // Postal code, a space, then the city capitalised word by word: "44000 Nantes".
     std::string cityLine() const;
 
+    // Whether the station is open then, as every screen and output tells it: a 24/24 station
+    // always is, whatever its schedule says; otherwise its schedule decides, absent when there
+    // is none or it cannot tell.
+    std::optional<bool> isOpen(Timestamp at) const;
+    std::optional<bool> isOpen(ParisWeekTime at) const;
+
     friend bool operator==(const Station&, const Station&) = default;
 };
 

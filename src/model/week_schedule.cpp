@@ -59,9 +59,9 @@ std::string DaySchedule::hoursText() const
     std::string text;
     for (const MinuteRange& range : ranges) {
         if (!text.empty()) text += ", ";
-        text += clockText(range.lower);
+        text += clockText(range.opening);
         text += " – ";
-        text += clockText(range.upper);
+        text += clockText(range.closing);
     }
     return text;
 }
@@ -78,8 +78,8 @@ ParisWeekTime ParisWeekTime::at(Timestamp instant)
     }();
 
     UErrorCode status = U_ZERO_ERROR;
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-        instant.time_since_epoch());
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch());
     calendar->setTime(static_cast<UDate>(millis.count()), status);
     const int calendarWeekday = calendar->get(UCAL_DAY_OF_WEEK, status);  // 1 = Sunday
     const int hour = calendar->get(UCAL_HOUR_OF_DAY, status);
@@ -94,14 +94,25 @@ std::optional<bool> WeekSchedule::isOpen(Timestamp at) const
 
 std::optional<bool> WeekSchedule::isOpen(ParisWeekTime at) const
 {
-    const auto day = std::find_if(days.begin(), days.end(),
-                                  [&](const DaySchedule& d) { return d.weekday == at.weekday; });
+    const auto dayNumbered = [this](std::int64_t weekday) {
+        return std::find_if(days.begin(), days.end(),
+                            [&](const DaySchedule& d) { return d.weekday == weekday; });
+    };
+    const auto dayBefore = dayNumbered(at.weekday == 1 ? 7 : at.weekday - 1);
+    if (dayBefore != days.end() && !dayBefore->closed) {
+        for (const MinuteRange& range : dayBefore->ranges)
+            if (range.pastMidnight() && at.minuteOfDay <= range.closing) return true;
+    }
+
+    const auto day = dayNumbered(at.weekday);
     if (day == days.end()) return std::nullopt;
     if (day->closed) return false;
     if (day->ranges.empty()) return std::nullopt;
     for (const MinuteRange& range : day->ranges) {
-        if (range.lower == range.upper) return true;  // 00h00 – 00h00: open all day
-        if (range.lower <= at.minuteOfDay && at.minuteOfDay <= range.upper) return true;
+        if (range.opening == range.closing) return true;  // 00h00 – 00h00: open all day
+        if (range.opening <= at.minuteOfDay &&
+            (range.pastMidnight() || at.minuteOfDay <= range.closing))
+            return true;
     }
     return false;
 }

@@ -10,10 +10,15 @@
 
 namespace daruvel {
 
-// Minutes after midnight, both bounds inclusive, lower <= upper <= 1440.
+// One opening period in minutes after midnight, both bounds inclusive, neither above 1440.
+// A closing time earlier than the opening time runs past midnight: from the opening time to
+// midnight that day, then from midnight to the closing time the next day. Equal bounds mean
+// open all day.
 struct MinuteRange {
-    int lower = 0;
-    int upper = 0;
+    int opening = 0;
+    int closing = 0;
+
+    bool pastMidnight() const { return closing < opening; }
 
     friend bool operator==(const MinuteRange&, const MinuteRange&) = default;
 };
@@ -46,7 +51,8 @@ struct WeekSchedule {
     // The feed's "horaires" text; absent when missing, malformed or without a usable day.
     static std::optional<WeekSchedule> fromHorairesJSON(std::optional<std::string_view> text);
 
-    // true open, false closed, absent when the schedule cannot tell.
+    // true open, false closed, absent when the schedule cannot tell. The night period of the
+    // day before counts too: at 05:30 on Wednesday, Tuesday's 22h00 – 06h00 says open.
     std::optional<bool> isOpen(Timestamp at) const;
     std::optional<bool> isOpen(ParisWeekTime at) const;
 

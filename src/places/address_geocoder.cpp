@@ -3,6 +3,8 @@
 #include "feed/feed_configuration.hpp"
 #include "places/address_suggestions.hpp"
 
+#include <curl/curl.h>
+
 #include <memory>
 #include <utility>
 
@@ -13,15 +15,6 @@ namespace {
 struct CurlStringDeleter {
     void operator()(char* text) const { curl_free(text); }
 };
-
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body)
-{
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
-
-// The bound on each wait, should a wake-up be missed.
-constexpr int pollMilliseconds = 1000;
 
 }  // namespace
 
@@ -37,7 +30,12 @@ std::optional<std::string> addressSearchUrl(std::string_view baseUrl, std::strin
 AddressGeocoder::AddressGeocoder(GeocoderConfiguration configuration)
     : configuration_(std::move(configuration)),
       // The feed's rule for its own server: TLS, or clear text that never leaves the machine.
-      usable_(!validate(FeedConfiguration{.baseUrl = configuration_.baseUrl}))
+      usable_(!validate(FeedConfiguration{.baseUrl = configuration_.baseUrl})),
+      transport_(std::make_unique<CurlTransport>(FeedConfiguration{
+          .baseUrl = configuration_.baseUrl,
+          .timeout = configuration_.timeout,
+          .deadline = configuration_.timeout,
+      }))
 {
 }
 
@@ -45,44 +43,18 @@ std::vector<PlaceSuggestion> AddressGeocoder::suggestions(std::string_view text,
                                                           std::stop_token stop) const
 {
     if (!usable_ || text.find_first_not_of(" \t\n") == std::string_view::npos) return {};
-    const auto url = addressSearchUrl(configuration_.baseUrl, text);
-    CurlMulti multi(curl_multi_init());
-    CurlEasy easy(curl_easy_init());
-    if (!url || !multi || !easy) return {};
+    auto url = addressSearchUrl(configuration_.baseUrl, text);
+    if (!url) return {};
 
-    std::string body;
-    CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url->c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, FeedConfiguration::defaultUserAgent().c_str());
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(configuration_.timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
-    if (curl_multi_add_handle(multi.get(), handle) != CURLM_OK) return {};
-
-    CURLcode result = CURLE_AGAIN;
-    {
-        const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
-        int running = 1;
-        while (running > 0 && !stop.stop_requested()) {
-            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
-            if (running > 0) curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
-        }
-        int queued = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
-            if (message->msg == CURLMSG_DONE) result = message->data.result;
-        }
-    }
-    curl_multi_remove_handle(multi.get(), handle);
-
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (stop.stop_requested() || result != CURLE_OK || status != 200) return {};
-    return decodeAddressSuggestions(body);
+    const auto session = transport_->openSession();
+    const std::stop_callback wake(stop, [&session] { session->wake(); });
+    session->start(std::move(*url));
+    // Nothing comes back once woken by the stop: the session drops the request as it ends.
+    const auto finished = session->wait(std::nullopt);
+    if (!finished || stop.stop_requested()) return {};
+    const auto* response = std::get_if<HttpResponse>(&finished->outcome);
+    if (!response || response->status != 200) return {};
+    return decodeAddressSuggestions(response->body);
 }
 
 }  // namespace daruvel

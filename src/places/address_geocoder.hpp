@@ -1,9 +1,10 @@
 #pragma once
 
-#include "feed/curl_handles.hpp"
+#include "feed/curl_transport.hpp"
 #include "places/place_suggestion.hpp"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -17,7 +18,8 @@ inline constexpr std::string_view addressBaseUrl = "https://api-adresse.data.gou
 struct GeocoderConfiguration {
     // https, or plain http to a loopback host; any other base makes every search empty.
     std::string baseUrl{addressBaseUrl};
-    // Short: the answer is only worth having while the user is still typing.
+    // Short, for the whole request: the answer is only worth having while the user is still
+    // typing.
     std::chrono::milliseconds timeout{std::chrono::seconds(5)};
 
     friend bool operator==(const GeocoderConfiguration&, const GeocoderConfiguration&) = default;
@@ -27,9 +29,10 @@ struct GeocoderConfiguration {
 // nothing when the text cannot be encoded.
 std::optional<std::string> addressSearchUrl(std::string_view baseUrl, std::string_view text);
 
-// The online source of place suggestions: the national address base's autocomplete search.
-// Every failure (no network, a refused base URL, a server error, an unreadable answer,
-// a stop request) gives an empty list: the offline index still answers.
+// The online source of place suggestions: the national address base's autocomplete search,
+// over the feed's HTTP transport (its TLS, redirect, proxy and size rules). Every failure (no
+// network, a refused base URL, a server error, an unreadable or oversized answer, a stop
+// request) gives an empty list: the offline index still answers.
 class AddressGeocoder {
 public:
     explicit AddressGeocoder(GeocoderConfiguration configuration = {});
@@ -41,7 +44,7 @@ public:
 private:
     GeocoderConfiguration configuration_;
     bool usable_;
-    CurlGlobal global_;
+    std::unique_ptr<CurlTransport> transport_;
 };
 
 }  // namespace daruvel

@@ -1,5 +1,7 @@
 #include "places/gazetteer.hpp"
 
+#include "model/text_split.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -13,22 +15,11 @@ std::string_view bundledDepartementsTsv();
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    while (true) {
-        const auto at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
-
 // The non-empty lines, each without its line break.
 std::vector<std::string_view> lines(std::string_view text)
 {
     std::vector<std::string_view> result;
-    for (auto line : split(text, '\n')) {
+    for (auto line : splitText(text, '\n')) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (!line.empty()) result.push_back(line);
     }
@@ -63,7 +54,7 @@ Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
     Gazetteer gazetteer;
     const auto departementLines = lines(departements);
     for (std::size_t i = 0; i < departementLines.size(); ++i) {
-        const auto fields = split(departementLines[i], '\t');
+        const auto fields = splitText(departementLines[i], '\t');
         if (fields.size() != 2 || fields[0].empty() || fields[1].empty())
             return fault("departements.tsv", i + 1);
         gazetteer.departementNames_.emplace(fields[0], fields[1]);
@@ -72,7 +63,7 @@ Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
     const auto townLines = lines(towns);
     gazetteer.towns_.reserve(townLines.size());
     for (std::size_t i = 0; i < townLines.size(); ++i) {
-        const auto fields = split(townLines[i], '\t');
+        const auto fields = splitText(townLines[i], '\t');
         if (fields.size() != 6) return fault("towns.tsv", i + 1);
         const auto latitude = number<double>(fields[3]);
         const auto longitude = number<double>(fields[4]);
@@ -86,7 +77,7 @@ Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
                   .latitude = *latitude,
                   .longitude = *longitude,
                   .population = *population};
-        for (const auto code : split(fields[1], ',')) {
+        for (const auto code : splitText(fields[1], ',')) {
             if (!isDigits(code)) return fault("towns.tsv", i + 1);
             town.postalCodes.emplace_back(code);
         }

@@ -24,6 +24,12 @@ struct StationFilters {
     std::set<std::string> requiredServices;  // exact service names, all required
     SortMode sort = SortMode::price;
 
+    // What the filters sheet offers: its radius and price sliders, its shortest and longest
+    // price ages.
+    static constexpr double minRadiusKm = 1, maxRadiusKm = 50;
+    static constexpr double minMaxPrice = 0.8, maxMaxPrice = 3.0;
+    static constexpr int minMaxAgeDays = 1, maxMaxAgeDays = 30;
+
     // The badge on the filter buttons; fuel, radius, sort and hideShortages never count.
     int activeFilterCount() const;
 

@@ -45,9 +45,9 @@ bool StationMatcher::freshEnough(const FuelPrice& price) const
 
 bool StationMatcher::openNow(const Station& station) const
 {
-    if (!parisNow_ || station.is24h || !station.schedule) return true;
-    // Only a schedule that says closed rejects; one that cannot tell passes.
-    return station.schedule->isOpen(*parisNow_).value_or(true);
+    if (!parisNow_) return true;
+    // Only a station known to be closed is rejected; one that cannot tell passes.
+    return station.isOpen(*parisNow_).value_or(true);
 }
 
 bool StationMatcher::onRequestedRoad(const Station& station) const

@@ -1,45 +1,16 @@
 #include "settings/atomic_file.hpp"
 
+#include "settings/file_descriptor.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace daruvel {
-namespace {
 
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-
-    int get() const { return fd_; }
-
-    // close() can report a late write error, so it is checked on the success path.
-    std::error_code close()
-    {
-        const int result = ::close(std::exchange(fd_, -1));
-        return result == 0 ? std::error_code{} : lastError();
-    }
-
-private:
-    int fd_;
-};
-
-// Like mkdir -p, but every folder made is private to the user.
 std::error_code makePrivateDirectories(const std::filesystem::path& directory)
 {
     std::error_code ignored;
@@ -47,10 +18,12 @@ std::error_code makePrivateDirectories(const std::filesystem::path& directory)
     std::filesystem::path prefix;
     for (const auto& part : directory) {
         prefix /= part;
-        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return lastError();
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return lastSystemError();
     }
     return {};
 }
+
+namespace {
 
 std::error_code writeAll(int fd, std::string_view contents)
 {
@@ -58,7 +31,7 @@ std::error_code writeAll(int fd, std::string_view contents)
         const ssize_t written = ::write(fd, contents.data(), contents.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            return lastError();
+            return lastSystemError();
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -68,7 +41,7 @@ std::error_code writeAll(int fd, std::string_view contents)
 std::error_code syncDirectory(const std::filesystem::path& directory)
 {
     FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fsync(fd.get()) != 0) return lastError();
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0) return lastSystemError();
     return fd.close();
 }
 
@@ -90,12 +63,12 @@ std::error_code writeFileAtomically(const std::filesystem::path& file, std::stri
     // mkostemp opens with O_CREAT | O_EXCL and mode 0600 under a fresh name.
     std::string temporary = file.string().append(temporaryInfix).append("XXXXXX");
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) return lastError();
+    if (fd.get() < 0) return lastSystemError();
 
     auto error = writeAll(fd.get(), contents);
-    if (!error && ::fsync(fd.get()) != 0) error = lastError();
+    if (!error && ::fsync(fd.get()) != 0) error = lastSystemError();
     if (!error) error = fd.close();
-    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = lastError();
+    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = lastSystemError();
     if (error) {
         ::unlink(temporary.c_str());
         return error;

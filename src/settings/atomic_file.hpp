@@ -12,7 +12,11 @@ namespace daruvel {
 // in the same folder is written, synced and renamed over `file`, then the
 // folder is synced. Missing folders are created with mode 0700. On failure the
 // temporary file is removed and `file` is untouched.
-std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view contents);
+[[nodiscard]] std::error_code writeFileAtomically(const std::filesystem::path& file,
+                                                  std::string_view contents);
+
+// Like mkdir -p, but every folder made is private to the user (0700).
+[[nodiscard]] std::error_code makePrivateDirectories(const std::filesystem::path& directory);
 
 // Removes the temporary files of writes to `file` that were killed before their rename and
 // untouched for longer than `age`; younger ones may belong to a write still going on.

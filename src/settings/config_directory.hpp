@@ -1,20 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
+#include "settings/user_folder.hpp"
 
 namespace daruvel {
 
 // The process environment that decides where the user's settings live.
-struct ConfigEnvironment {
-    std::optional<std::string> daruvelConfigDir;  // DARUVEL_CONFIG_DIR
-    std::optional<std::string> xdgConfigHome;     // XDG_CONFIG_HOME
-    std::optional<std::string> home;              // HOME, else the password database
-
+struct ConfigEnvironment : FolderEnvironment {
     static ConfigEnvironment fromProcess();
-
-    friend bool operator==(const ConfigEnvironment&, const ConfigEnvironment&) = default;
 };
 
 // The folder of defaults.json: the explicit folder (--config-dir), else

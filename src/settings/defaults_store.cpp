@@ -1,15 +1,17 @@
 #include "settings/defaults_store.hpp"
 
+#include "model/expected.hpp"
 #include "settings/atomic_file.hpp"
 #include "settings/base64.hpp"
+#include "settings/file_error_text.hpp"
+#include "settings/file_lock.hpp"
+#include "settings/regular_file.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace daruvel {
@@ -22,20 +24,15 @@ using nlohmann::json;
 // from reading as a string (or a string as bytes).
 constexpr std::string_view kBytesTag = "$bytes";
 
-// The values of a readable file; absent when the file is there but unusable.
-std::optional<json> readValues(const std::filesystem::path& file)
+// The values of the file: none when there is no file; an error when it is there but unusable.
+Expected<json, std::error_code> readValues(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (error) return std::nullopt;
-        return json::object();
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(stream), {}};
-    if (stream.bad()) return std::nullopt;
-    auto values = json::parse(text, nullptr, false);
-    if (!values.is_object()) return std::nullopt;  // a parse error is a discarded value
+    auto contents = readRegularFile(file, DefaultsStore::maxFileBytes);
+    if (!contents) return contents.error();
+    if (!contents.value()) return json::object();
+    auto values = json::parse(*contents.value(), nullptr, false);
+    // A parse error is a discarded value.
+    if (!values.is_object()) return std::make_error_code(std::errc::bad_message);
     return values;
 }
 
@@ -49,13 +46,13 @@ std::string utcStamp(std::chrono::system_clock::time_point instant)
     return text;
 }
 
-// Best effort: when even this fails, the next write replaces the file anyway.
-void moveAside(const std::filesystem::path& file)
+std::error_code moveAside(const std::filesystem::path& file)
 {
     auto aside = file;
     aside += ".corrupt-" + utcStamp(std::chrono::system_clock::now());
-    std::error_code ignored;
-    std::filesystem::rename(file, aside, ignored);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    return error;
 }
 
 bool fitsInt64(const json& element)
@@ -67,18 +64,50 @@ bool fitsInt64(const json& element)
     return element.is_number_integer();
 }
 
+// A key or string that is not UTF-8 cannot be written: such a value is refused whole, so
+// memory and file never disagree on it.
+bool serializable(std::string_view key, const json& value)
+{
+    try {
+        (void)json{{std::string(key), value}}.dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+std::vector<std::int64_t> integersOf(const json* value)
+{
+    std::vector<std::int64_t> integers;
+    if (value == nullptr || !value->is_array()) return integers;
+    integers.reserve(value->size());
+    for (const auto& element : *value) {
+        if (!fitsInt64(element)) return {};
+        integers.push_back(element.get<std::int64_t>());
+    }
+    return integers;
+}
+
+const json* member(const json& object, std::string_view key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 DefaultsStore::DefaultsStore(std::filesystem::path directory)
-    : file_(std::move(directory) / fileName), values_(std::make_unique<json>(json::object()))
+    : file_(std::move(directory) / fileName),
+      values_(std::make_unique<json>(json::object())),
+      unsaved_(std::make_unique<json>(json::object()))
 {
     // A process killed mid-write leaves its temporary file behind; a minute is far longer
     // than any write still going on takes.
     removeAbandonedWrites(file_, std::chrono::minutes(1));
     if (auto values = readValues(file_)) {
-        *values_ = std::move(*values);
+        *values_ = std::move(values).value();
     } else {
-        moveAside(file_);
+        setAsideDamagedFile(values.error());
     }
 }
 
@@ -86,10 +115,35 @@ DefaultsStore::DefaultsStore(DefaultsStore&&) noexcept = default;
 DefaultsStore& DefaultsStore::operator=(DefaultsStore&&) noexcept = default;
 DefaultsStore::~DefaultsStore() = default;
 
+void DefaultsStore::setAsideDamagedFile(std::error_code why)
+{
+    // Under the lock, and only when still damaged: another process may have replaced it with
+    // a good file since it was read.
+    if (auto lock = ExclusiveFileLock::acquire(file_.parent_path() / lockFileName)) {
+        auto again = readValues(file_);
+        if (again) {
+            *values_ = std::move(again).value();
+            return;
+        }
+        if (!moveAside(file_)) return;
+        why = again.error();
+    }
+    damageNotice_ = "Fichier des réglages illisible, ignoré : " + file_.string() + " (" +
+                    fileErrorText(why) + ").";
+}
+
+bool DefaultsStore::reload()
+{
+    auto values = readValues(file_);
+    if (!values || values.value() == *values_) return false;
+    *values_ = std::move(values).value();
+    return true;
+}
+
 const json* DefaultsStore::find(std::string_view key) const
 {
-    const auto found = values_->find(key);
-    return found == values_->end() ? nullptr : &*found;
+    if (const json* unsaved = member(*unsaved_, key)) return unsaved;
+    return member(*values_, key);
 }
 
 std::optional<std::string> DefaultsStore::stringValue(std::string_view key) const
@@ -110,13 +164,10 @@ std::optional<std::vector<std::int64_t>> DefaultsStore::integerArray(std::string
 {
     const json* value = find(key);
     if (value == nullptr || !value->is_array()) return std::nullopt;
-    std::vector<std::int64_t> integers;
-    integers.reserve(value->size());
     for (const auto& element : *value) {
         if (!fitsInt64(element)) return std::nullopt;
-        integers.push_back(element.get<std::int64_t>());
     }
-    return integers;
+    return integersOf(value);
 }
 
 std::string DefaultsStore::bytes(std::string_view key) const
@@ -130,40 +181,71 @@ std::string DefaultsStore::bytes(std::string_view key) const
 
 std::error_code DefaultsStore::setString(std::string_view key, std::string_view value)
 {
-    return assign(key, std::string(value));
+    return update(key, [value = json(std::string(value))](const json*) { return value; });
 }
 
 std::error_code DefaultsStore::setDouble(std::string_view key, double value)
 {
     if (!std::isfinite(value)) return std::make_error_code(std::errc::invalid_argument);
-    return assign(key, value);
+    return update(key, [value](const json*) { return json(value); });
 }
 
 std::error_code DefaultsStore::setIntegerArray(std::string_view key,
                                                std::span<const std::int64_t> values)
 {
-    return assign(key, std::vector<std::int64_t>(values.begin(), values.end()));
+    json array(std::vector<std::int64_t>(values.begin(), values.end()));
+    return update(key, [&array](const json*) { return array; });
 }
 
 std::error_code DefaultsStore::setBytes(std::string_view key, std::string_view bytes)
 {
-    return assign(key, {{kBytesTag, base64Encode(bytes)}});
+    json tagged{{kBytesTag, base64Encode(bytes)}};
+    return update(key, [&tagged](const json*) { return tagged; });
 }
 
-std::error_code DefaultsStore::assign(std::string_view key, json value)
+std::error_code DefaultsStore::updateIntegerArray(std::string_view key, const ArrayChange& change)
 {
-    // Serialise first: a key or string that is not UTF-8 cannot be written and is refused
-    // whole, so memory and file never disagree on it.
-    json next = *values_;
-    next[std::string(key)] = std::move(value);
-    std::string text;
-    try {
-        text = next.dump(2) + '\n';
-    } catch (const json::type_error&) {
-        return std::make_error_code(std::errc::illegal_byte_sequence);
+    return update(key,
+                  [&change](const json* current) { return json(change(integersOf(current))); });
+}
+
+std::error_code DefaultsStore::update(std::string_view key, const Change& change)
+{
+    const std::string name(key);
+    const auto directory = file_.parent_path();
+    std::optional<ExclusiveFileLock> lock;
+    std::error_code error = makePrivateDirectories(directory.empty() ? "." : directory);
+    if (!error) {
+        auto acquired = ExclusiveFileLock::acquire(directory / lockFileName);
+        if (acquired)
+            lock.emplace(std::move(acquired).value());
+        else
+            error = acquired.error();
     }
-    *values_ = std::move(next);
-    return writeFileAtomically(file_, text);
+    if (lock) {
+        // Afresh: another process may have changed any key since the last read.
+        auto read = readValues(file_);
+        if (!read) (void)moveAside(file_);  // damaged since; best effort, it is replaced anyway
+        *values_ = read ? std::move(read).value() : json::object();
+    }
+
+    json value = change(find(key));
+    if (!serializable(name, value)) return std::make_error_code(std::errc::illegal_byte_sequence);
+    if (!error) {
+        // This run's unsaved values go with this write.
+        json next = *values_;
+        for (const auto& [unsavedKey, unsavedValue] : unsaved_->items())
+            next[unsavedKey] = unsavedValue;
+        next[name] = value;
+        error = writeFileAtomically(file_, next.dump(2) + '\n');
+        if (!error) {
+            *values_ = std::move(next);
+            *unsaved_ = json::object();
+            return {};
+        }
+    }
+    (*unsaved_)[name] = std::move(value);
+    return error;
 }
 
 }  // namespace daruvel

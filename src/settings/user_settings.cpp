@@ -10,29 +10,36 @@ std::optional<FuelType> UserSettings::defaultFuel() const
     return raw ? fuelTypeFromRawValue(*raw) : std::nullopt;
 }
 
-void UserSettings::setDefaultFuel(FuelType fuel)
+std::error_code UserSettings::setDefaultFuel(FuelType fuel)
 {
-    store_.setString(defaultFuelKey, rawValue(fuel));
+    return store_.setString(defaultFuelKey, rawValue(fuel));
+}
+
+std::optional<double> UserSettings::within(std::string_view key, Range range) const
+{
+    const auto value = store_.doubleValue(key);
+    if (!value || !range.contains(*value)) return std::nullopt;
+    return value;
 }
 
 double UserSettings::tankLiters() const
 {
-    return store_.doubleValue(tankLitersKey).value_or(defaultTankLiters);
+    return within(tankLitersKey, tankLitersRange).value_or(defaultTankLiters);
 }
 
-void UserSettings::setTankLiters(double liters)
+std::error_code UserSettings::setTankLiters(double liters)
 {
-    store_.setDouble(tankLitersKey, liters);
+    return store_.setDouble(tankLitersKey, liters);
 }
 
 double UserSettings::consumption() const
 {
-    return store_.doubleValue(consumptionKey).value_or(defaultConsumption);
+    return within(consumptionKey, consumptionRange).value_or(defaultConsumption);
 }
 
-void UserSettings::setConsumption(double litersPer100Km)
+std::error_code UserSettings::setConsumption(double litersPer100Km)
 {
-    store_.setDouble(consumptionKey, litersPer100Km);
+    return store_.setDouble(consumptionKey, litersPer100Km);
 }
 
 std::set<std::int64_t> UserSettings::favoriteStationIDs() const
@@ -42,10 +49,17 @@ std::set<std::int64_t> UserSettings::favoriteStationIDs() const
     return {saved->begin(), saved->end()};
 }
 
-void UserSettings::setFavoriteStationIDs(const std::set<std::int64_t>& ids)
+Expected<bool, std::error_code> UserSettings::setFavorite(std::int64_t id, bool starred)
 {
-    const std::vector<std::int64_t> array(ids.begin(), ids.end());
-    store_.setIntegerArray(favoriteStationIDsKey, array);
+    bool changed = false;
+    const auto error =
+        store_.updateIntegerArray(favoriteStationIDsKey, [&](std::vector<std::int64_t> saved) {
+            std::set<std::int64_t> ids(saved.begin(), saved.end());
+            changed = starred ? ids.insert(id).second : ids.erase(id) > 0;
+            return std::vector<std::int64_t>(ids.begin(), ids.end());
+        });
+    if (error) return error;
+    return changed;
 }
 
 std::string UserSettings::recentPlaces() const
@@ -53,9 +67,9 @@ std::string UserSettings::recentPlaces() const
     return store_.bytes(recentPlacesKey);
 }
 
-void UserSettings::setRecentPlaces(std::string_view bytes)
+std::error_code UserSettings::setRecentPlaces(std::string_view bytes)
 {
-    store_.setBytes(recentPlacesKey, bytes);
+    return store_.setBytes(recentPlacesKey, bytes);
 }
 
 std::string UserSettings::positionPlace() const
@@ -63,9 +77,9 @@ std::string UserSettings::positionPlace() const
     return store_.bytes(positionPlaceKey);
 }
 
-void UserSettings::setPositionPlace(std::string_view bytes)
+std::error_code UserSettings::setPositionPlace(std::string_view bytes)
 {
-    store_.setBytes(positionPlaceKey, bytes);
+    return store_.setBytes(positionPlaceKey, bytes);
 }
 
 }  // namespace daruvel

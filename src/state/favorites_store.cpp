@@ -2,15 +2,31 @@
 
 namespace daruvel {
 
-FavoritesStore::FavoritesStore(UserSettings settings, QObject* parent)
-    : QObject(parent), settings_(settings), ids_(settings_.favoriteStationIDs())
+FavoritesStore::FavoritesStore(SettingsFile& settings, QObject* parent)
+    : QObject(parent),
+      settingsFile_(settings),
+      settings_(settings.settings()),
+      ids_(settings_.favoriteStationIDs())
 {
+    connect(&settingsFile_, &SettingsFile::changedElsewhere, this, &FavoritesStore::followSavedIds);
 }
 
 void FavoritesStore::toggle(qint64 id)
 {
-    if (!ids_.erase(id)) ids_.insert(id);
-    settings_.setFavoriteStationIDs(ids_);
+    const bool starred = !ids_.erase(id);
+    if (starred) ids_.insert(id);
+    const auto saved = settings_.setFavorite(id, starred);
+    settingsFile_.saved(saved ? std::error_code() : saved.error());
+    // What is saved now may hold other processes' changes too.
+    if (saved) ids_ = settings_.favoriteStationIDs();
+    emit idsChanged();
+}
+
+void FavoritesStore::followSavedIds()
+{
+    auto saved = settings_.favoriteStationIDs();
+    if (saved == ids_) return;
+    ids_ = std::move(saved);
     emit idsChanged();
 }
 

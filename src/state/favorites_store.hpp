@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/user_settings.hpp"
+#include "state/settings_file.hpp"
 
 #include <QObject>
 #include <QVariantList>
@@ -10,7 +10,9 @@
 namespace daruvel {
 
 // The ids of the stations the user has starred, kept across launches under
-// "favoriteStationIDs". One instance for the life of the app, used on the main thread.
+// "favoriteStationIDs" and shared with the CLI: a toggle changes only its own id in the saved
+// set, and stars added or removed by another process show here at once. One instance for the
+// life of the app, used on the main thread.
 class FavoritesStore : public QObject {
     Q_OBJECT
     // The ids as numbers, in no particular order.
@@ -18,12 +20,13 @@ class FavoritesStore : public QObject {
 
 public:
     // An unreadable saved value gives no favourites; nothing is written.
-    explicit FavoritesStore(UserSettings settings, QObject* parent = nullptr);
+    explicit FavoritesStore(SettingsFile& settings, QObject* parent = nullptr);
 
     const std::set<std::int64_t>& ids() const { return ids_; }
     Q_INVOKABLE bool contains(qint64 id) const { return ids_.contains(id); }
 
-    // Removes the id if starred, stars it otherwise, and saves the whole set at once.
+    // Removes the id if starred, stars it otherwise, and saves that at once. A failed save
+    // leaves the change for this session.
     Q_INVOKABLE void toggle(qint64 id);
 
 signals:
@@ -31,7 +34,9 @@ signals:
 
 private:
     QVariantList idList() const;
+    void followSavedIds();
 
+    SettingsFile& settingsFile_;
     UserSettings settings_;
     std::set<std::int64_t> ids_;
 };

@@ -27,9 +27,10 @@ Timestamp StationStore::systemNow()
     return std::chrono::system_clock::now();
 }
 
-StationStore::StationStore(UserSettings settings, Fetch fetch, Now now, QObject* parent)
+StationStore::StationStore(SettingsFile& settings, Fetch fetch, Now now, QObject* parent)
     : QObject(parent),
-      settings_(settings),
+      settingsFile_(settings),
+      settings_(settings.settings()),
       fetch_(std::move(fetch)),
       now_(std::move(now)),
       tankLiters_(settings_.tankLiters()),
@@ -41,6 +42,24 @@ StationStore::StationStore(UserSettings settings, Fetch fetch, Now now, QObject*
         StationFilters restored = filters_;
         restored.fuel = *savedFuel;
         setFilters(restored);
+    }
+    connect(&settingsFile_, &SettingsFile::changedElsewhere, this,
+            &StationStore::followSavedSettings);
+}
+
+void StationStore::followSavedSettings()
+{
+    if (const auto savedFuel = settings_.defaultFuel(); savedFuel && *savedFuel != filters_.fuel) {
+        filters_.fuel = *savedFuel;
+        emit filtersChanged();
+    }
+    if (const double liters = settings_.tankLiters(); liters != tankLiters_) {
+        tankLiters_ = liters;
+        emit tankLitersChanged();
+    }
+    if (const double litersPer100Km = settings_.consumption(); litersPer100Km != consumption_) {
+        consumption_ = litersPer100Km;
+        emit consumptionChanged();
     }
 }
 
@@ -60,21 +79,21 @@ void StationStore::setFilters(const StationFilters& filters)
 {
     const bool fuelChanged = filters.fuel != filters_.fuel;
     filters_ = filters;
-    if (fuelChanged) settings_.setDefaultFuel(filters_.fuel);
+    if (fuelChanged) settingsFile_.saved(settings_.setDefaultFuel(filters_.fuel));
     emit filtersChanged();
 }
 
 void StationStore::setTankLiters(double liters)
 {
     tankLiters_ = liters;
-    settings_.setTankLiters(liters);
+    settingsFile_.saved(settings_.setTankLiters(liters));
     emit tankLitersChanged();
 }
 
 void StationStore::setConsumption(double litersPer100Km)
 {
     consumption_ = litersPer100Km;
-    settings_.setConsumption(litersPer100Km);
+    settingsFile_.saved(settings_.setConsumption(litersPer100Km));
     emit consumptionChanged();
 }
 

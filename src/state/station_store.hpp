@@ -7,8 +7,8 @@
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
 #include "ranking/station_filters.hpp"
-#include "settings/user_settings.hpp"
 #include "state/meta_types.hpp"
+#include "state/settings_file.hpp"
 
 #include <QObject>
 #include <QString>
@@ -27,7 +27,8 @@ namespace daruvel {
 // ranking derived from them. One instance for the life of the app, used on the main thread.
 //
 // Every property notifies on each assignment, equal values included. The chosen fuel and the
-// two vehicle settings are saved through UserSettings as they are assigned.
+// two vehicle settings are saved through the settings file as they are assigned, and follow
+// what another process saves there (notifying only what changed, and saving nothing back).
 //
 // A load runs the feed call on a worker thread and applies its result back on this object's
 // thread. Starting a load stops the previous one, which then applies nothing at all: its
@@ -65,7 +66,7 @@ public:
     static Timestamp systemNow();
 
     // Reads the saved fuel and vehicle settings; writes back only a saved fuel.
-    explicit StationStore(UserSettings settings, Fetch fetch = sharedFeed(), Now now = systemNow,
+    explicit StationStore(SettingsFile& settings, Fetch fetch = sharedFeed(), Now now = systemNow,
                           QObject* parent = nullptr);
     // Stops the running load and waits for its worker.
     ~StationStore() override;
@@ -122,12 +123,14 @@ signals:
     void consumptionChanged();
 
 private:
+    void followSavedSettings();
     void finishLoad(std::uint64_t load, FuelAPI::Result result);
     void setLoading(bool loading);
     void setErrorMessage(std::optional<QString> message);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString searchedPlaceNameText() const { return searchedPlaceName_.value_or(QString()); }
 
+    SettingsFile& settingsFile_;
     UserSettings settings_;
     Fetch fetch_;
     Now now_;

@@ -23,10 +23,11 @@ std::optional<std::string> tileServerFromEnvironment()
 DaruvelApp::DaruvelApp(Services services, QObject* parent)
     : QObject(parent),
       defaults_(services.configDirectory),
-      store_(UserSettings(defaults_), std::move(services.fetch)),
-      positionChoice_(new PositionChoice(std::move(services.positions), UserSettings(defaults_))),
+      settingsFile_(defaults_),
+      store_(settingsFile_, std::move(services.fetch)),
+      positionChoice_(new PositionChoice(std::move(services.positions), settingsFile_.settings())),
       location_(std::unique_ptr<PositionProvider>(positionChoice_)),
-      favorites_(UserSettings(defaults_)),
+      favorites_(settingsFile_),
       fuelChoices_(store_),
       startup_(store_, location_, services.positionCheckInterval),
       summary_(store_),
@@ -38,12 +39,13 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
           QString::fromUtf8(projectVersion)),
       positionSetting_(*positionChoice_, store_),
-      placeSearches_(location_, store_, UserSettings(defaults_), PlaceIndex::bundled(),
+      placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       demo_(services.demo)
 {
+    connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
 }
 
 void DaruvelApp::registerForQml()
@@ -52,6 +54,7 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationStore", &store_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "LocationManager", &location_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesStore", &favorites_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsFile", &settingsFile_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Theme", &theme_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Icons", &icons_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FuelChoices", &fuelChoices_);

@@ -5,6 +5,7 @@
 #include "location/position_provider.hpp"
 #include "settings/defaults_store.hpp"
 #include "state/favorites_store.hpp"
+#include "state/settings_file.hpp"
 #include "state/station_store.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "ui/favorites/favorites_screen_model.hpp"
@@ -51,19 +52,21 @@ public:
     StationStore& store() { return store_; }
     LocationManager& location() { return location_; }
     FavoritesStore& favorites() { return favorites_; }
+    SettingsFile& settingsFile() { return settingsFile_; }
     StartupSequence& startup() { return startup_; }
     ScreenModels& screens() { return screens_; }
     StationListScreenModel& stationList() { return stationList_; }
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
-    // LocationManager, FavoritesStore, Theme, Icons, FuelChoices, Startup, StoreSummary, App,
-    // StationListModel, FavoritesModel, SettingsModel, PositionSetting, PlaceSearches)
-    // and the QML files and icon font reachable. Once per process.
+    // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
+    // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
+    // PlaceSearches) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
     DefaultsStore defaults_;
+    SettingsFile settingsFile_;
     StationStore store_;
     PositionChoice* positionChoice_;  // the location manager's provider, owned by it
     LocationManager location_;

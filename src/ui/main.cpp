@@ -10,6 +10,7 @@
 #include "ui/startup_report.hpp"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -49,6 +50,18 @@ std::unique_ptr<PositionProvider> positionProvider(const AppOptions& options)
 {
     if (options.position) return std::make_unique<FixedPositionProvider>(*options.position);
     return std::make_unique<QtPositionProvider>();
+}
+
+// --help and --version answered before any window system is reached, so that they work
+// without a display; they end the process.
+void answerHelpOrVersion(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    addAppOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments())) return;  // reported by run()
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 }
 
 int run(QGuiApplication& application)
@@ -110,10 +123,11 @@ int run(QGuiApplication& application)
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("daruvel"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
+    daruvel::answerHelpOrVersion(argc, argv);
     QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("daruvel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Daruvel"));
-    QGuiApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
     // The installed desktop entry, through which shells find the window's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.daruvel.Daruvel"));
     return daruvel::run(application);

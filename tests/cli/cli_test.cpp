@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,7 +100,8 @@ TEST_F(CliTest, SearchAsJsonRanksLikeTheApp)
     EXPECT_EQ(first["department"], nullptr);
     EXPECT_EQ(first["schedule"][0]["hoursText"], "07h00 – 19h00");
     EXPECT_EQ(first["open"], nullptr) << "15 December 2026 is a Tuesday, absent from the schedule";
-    EXPECT_EQ(first["prices"]["gazole"]["updatedAt"], "2026-12-14T08:00:00Z");
+    // The feed's 08:00 is Paris time, 07:00 UTC in winter.
+    EXPECT_EQ(first["prices"]["gazole"]["updatedAt"], "2026-12-14T07:00:00Z");
 
     const json& second = document["stations"][1];
     EXPECT_EQ(second["distanceText"], "0 m");
@@ -141,6 +144,24 @@ TEST_F(CliTest, StationsByIdKeepTheClientsOrderWithoutRanking)
     EXPECT_EQ(stations[0]["priceText"], "1,649 €");
 }
 
+TEST_F(CliTest, UpdateTimesAreTheTrueInstantsOfTheFeedsParisDigits)
+{
+    const Outcome outcome = runCli({"stations", "--feed-url", emulator_->recordsUrl(), "--ids",
+                                    "69000001", "--json", "--now", "2026-12-15T08:00:00Z"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json prices = json::parse(outcome.out)["stations"].at(0)["prices"];
+    const std::pair<const char*, const char*> cases[] = {
+        {"gazole", "2026-01-15T09:00:00Z"},  // winter, UTC+1
+        {"sp95", "2026-07-15T08:00:00Z"},    // summer, UTC+2
+        {"e10", "2026-03-29T01:30:00Z"},     // 02:30 does not exist that day: 03:30 summer time
+        {"sp98", "2026-10-25T00:30:00Z"},    // 02:30 comes twice that day: the first
+        {"e85", "2026-10-25T02:00:00Z"},
+    };
+    for (const auto& [fuel, updatedAt] : cases)
+        EXPECT_EQ(prices[fuel]["updatedAt"], updatedAt) << fuel;
+    EXPECT_FALSE(prices.contains("gplc")) << "9.999 €/L is a placeholder, not a price";
+}
+
 TEST_F(CliTest, FeedFailureIsReportedInFrenchWithStatusOne)
 {
     startFeed({*parseFaultRule("status=503")});
@@ -174,6 +195,59 @@ TEST_F(CliTest, BadArgumentsAreUsageErrors)
         EXPECT_EQ(outcome.out, "") << testing::PrintToString(arguments);
         EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << testing::PrintToString(arguments);
     }
+}
+
+// Every number is held to the app's range, with one French message for the bad value and
+// nothing of CLI11's English conversion errors.
+TEST_F(CliTest, NumbersOutsideTheAppsRangesAreRefusedInFrench)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--limit", "-1"}, "--limit: nombre entier de 0 à 2\u202F000 attendu, pas « -1 »"},
+        {{"--limit", ""}, "--limit: nombre entier de 0 à 2\u202F000 attendu, pas «  »"},
+        {{"--limit", "12345678901234567890"}, "pas « 12345678901234567890 »"},
+        {{"--radius", "1e62"}, "--radius: nombre de 1 à 50 km attendu, pas « 1e62 »"},
+        {{"--radius", "nan"}, "--radius: nombre de 1 à 50 km attendu, pas « nan »"},
+        {{"--radius", "0.5"}, "--radius: nombre de 1 à 50 km"},
+        {{"--max-price", "0x10"}, "--max-price: nombre de 0,8 à 3 €/L attendu, pas « 0x10 »"},
+        {{"--max-age-days", "0"}, "--max-age-days: nombre entier de 1 à 30 jours attendu"},
+        {{"--max-age-days", "2.5"}, "--max-age-days: nombre entier de 1 à 30 jours attendu"},
+        {{"--tank", "1e300"}, "--tank: nombre de 10 à 150 L attendu, pas « 1e300 »"},
+        {{"--consumption", "-5"}, "--consumption: nombre de 2 à 20 L/100 km attendu, pas « -5 »"},
+    };
+    for (const auto& [option, message] : cases) {
+        std::vector<std::string> arguments{"search", "--at", "47,-1"};
+        arguments.insert(arguments.end(), option.begin(), option.end());
+        const Outcome outcome = runCli(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << testing::PrintToString(option);
+        EXPECT_THAT(outcome.err, HasSubstr(message)) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2) << outcome.err;
+    }
+    const std::vector<std::vector<std::string>> moreCases{
+        {"--timeout", "0", "search", "--at", "47,-1"},
+        {"favorites", "add", "9223372036854775808"},
+        {"favorites", "add", "0x10"},
+        {"favorites", "remove", "12 "},
+        {"settings", "set", "tank", "nan"},
+    };
+    for (const auto& arguments : moreCases) {
+        const Outcome outcome = runCli(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << testing::PrintToString(arguments);
+        EXPECT_THAT(outcome.err, HasSubstr("attendu, pas « ")) << outcome.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(configDir_ / "defaults.json")) << "nothing written";
+}
+
+// A 24/24 station is open whatever its schedule says, in the JSON as on the app's detail and
+// for --open-now: 44000001's schedule marks Tuesday closed.
+TEST_F(CliTest, A24hStationIsOpenWhateverItsScheduleSays)
+{
+    const Outcome outcome = search({"--json", "--open-now"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json stations = json::parse(outcome.out)["stations"];
+    ASSERT_EQ(idsOf(stations), (std::vector<std::int64_t>{44000002, 44000001}));
+    EXPECT_EQ(stations[1]["is24h"], true);
+    EXPECT_EQ(stations[1]["schedule"][0]["closed"], true);
+    EXPECT_EQ(stations[1]["open"], true);
 }
 
 // The same folder given explicitly, as the app's users do with --config-dir.
@@ -230,9 +304,39 @@ TEST_F(CliProfileTest, FavouritesAreKeptAndListedCheapestFirst)
     const Outcome listed = withProfile({"favorites", "list", "--feed-url", emulator_->recordsUrl(),
                                         "--json", "--now", "2026-12-15T08:00:00Z"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
-    const json stations = json::parse(listed.out)["stations"];
+    const json document = json::parse(listed.out);
+    const json& stations = document["stations"];
     EXPECT_EQ(idsOf(stations), (std::vector<std::int64_t>{44000003, 75000001}));
     EXPECT_EQ(stations[0]["deltaText"], "−12,5 cts");
+    // The spread each row's delta is measured against, as the table prints it.
+    EXPECT_EQ(document["fuel"], "gazole");
+    EXPECT_EQ(document["stats"]["count"], 2);
+    EXPECT_DOUBLE_EQ(document["stats"]["average"].get<double>(), 1.774);
+}
+
+// A change that cannot be saved is a failure, naming the folder; nothing claims success.
+TEST_F(CliProfileTest, ChangesThatCannotBeSavedFail)
+{
+    const auto plainFile = configDir_ / "plain";
+    std::ofstream(plainFile) << "";
+    const std::vector<std::string> folders{"/dev/null", (plainFile / "daruvel").string()};
+    const std::vector<std::vector<std::string>> changes{
+        {"favorites", "add", "44000001"},
+        {"favorites", "remove", "44000001"},
+        {"settings", "set", "tank", "99"},
+        {"settings", "set", "fuel", "e10"},
+    };
+    for (const auto& folder : folders) {
+        for (auto arguments : changes) {
+            arguments.insert(arguments.end(), {"--config-dir", folder});
+            const Outcome outcome = runCli(arguments);
+            EXPECT_EQ(outcome.exitCode, 1) << testing::PrintToString(arguments);
+            EXPECT_EQ(outcome.out, "") << testing::PrintToString(arguments);
+            EXPECT_EQ(outcome.err, "daruvel-cli : réglages non enregistrés dans " + folder +
+                                       " (le chemin passe par un fichier qui n'est pas un "
+                                       "dossier).\n");
+        }
+    }
 }
 
 TEST_F(CliProfileTest, NearSearchesAroundTheFirstTownFound)

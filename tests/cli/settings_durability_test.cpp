@@ -9,8 +9,10 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace daruvel {
@@ -111,6 +113,83 @@ TEST(SettingsDurabilityTest, KilledWritesLeaveTheOldOrTheNewValue)
               << "/200, writes that got through: " << total.changed
               << ", temporary files left: " << total.leftovers << '\n';
     EXPECT_GT(total.killedWriting, 0);
+}
+
+// The saved favourites, or nothing when the file is missing, unreadable or lacks them.
+std::optional<std::set<std::int64_t>> savedFavorites(const std::filesystem::path& file)
+{
+    const auto parsed = nlohmann::json::parse(test::readFile(file), nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("favoriteStationIDs")) return std::nullopt;
+    return parsed["favoriteStationIDs"].get<std::set<std::int64_t>>();
+}
+
+std::filesystem::path freshFolder()
+{
+    std::string pattern = testing::TempDir() + "daruvel-shared-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+std::vector<std::string> favoritesAdd(std::int64_t id, const std::filesystem::path& folder)
+{
+    return {"favorites", "add", std::to_string(id), "--config-dir", folder.string()};
+}
+
+// Each add reads the set afresh under the lock: none of twenty at once is lost.
+TEST(SettingsSharingTest, ParallelAddsKeepEveryId)
+{
+    const auto folder = freshFolder();
+    ASSERT_FALSE(folder.empty());
+    std::vector<std::unique_ptr<test::CliProcess>> adds;
+    std::set<std::int64_t> expected;
+    for (std::int64_t id = 1; id <= 20; ++id) {
+        adds.push_back(std::make_unique<test::CliProcess>(favoritesAdd(id, folder)));
+        expected.insert(id);
+    }
+    for (auto& add : adds) {
+        const auto outcome = add->finish();
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    }
+    EXPECT_EQ(savedFavorites(folder / "defaults.json"), expected);
+    std::filesystem::remove_all(folder);
+}
+
+// Two writers into one folder, each add killed with SIGKILL at a random moment or let through:
+// the file always parses, and every add that said "Ajoutée" stays.
+TEST(SettingsSharingTest, KilledWritersNeverLoseAnAcknowledgedChange)
+{
+    const auto folder = freshFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto file = folder / "defaults.json";
+    constexpr int rounds = 60;
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    std::set<std::int64_t> acknowledged;
+    int killed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        test::CliProcess first(favoritesAdd(2 * round + 1, folder));
+        test::CliProcess second(favoritesAdd(2 * round + 2, folder));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        // One of the two, in turn, is killed; the other ends by itself.
+        (round % 2 == 0 ? first : second).kill(SIGKILL);
+        for (auto* writer : {&first, &second}) {
+            const auto outcome = writer->finish(60s);
+            killed += outcome.signal == SIGKILL;
+            if (outcome.exitCode == 0 && outcome.out.starts_with("Ajoutée aux favoris : "))
+                acknowledged.insert(std::stoll(outcome.out.substr(outcome.out.find(": ") + 2)));
+        }
+        const auto saved = savedFavorites(file);
+        if (!acknowledged.empty()) {
+            ASSERT_TRUE(saved) << "round " << round << ": " << test::readFile(file);
+            for (const std::int64_t id : acknowledged)
+                ASSERT_TRUE(saved->contains(id)) << "round " << round << ", id " << id;
+        }
+    }
+    std::cout << "killed: " << killed << "/" << rounds
+              << ", acknowledged adds: " << acknowledged.size() << "/" << 2 * rounds << '\n';
+    EXPECT_GT(killed, 0);
+    EXPECT_GE(acknowledged.size(), static_cast<std::size_t>(rounds));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(FaultRuleTest, ParsesTheCommandLineForm)
     EXPECT_FALSE(stall.matches(0, "within_distance(…)"));
     EXPECT_EQ(parseFaultRule("close").value().action, FaultRule::Action::close);
     EXPECT_EQ(parseFaultRule("reset").value().action, FaultRule::Action::reset);
-    EXPECT_EQ(parseFaultRule("huge").value().recordBytes, 2'000'000u);
+    EXPECT_EQ(parseFaultRule("huge").value().recordBytes, 500'000u);
     EXPECT_EQ(parseFaultRule("huge=10").value().recordBytes, 10u);
     EXPECT_EQ(parseFaultRule("offset=100,total=0").value().totalCount, 0);
     EXPECT_EQ(parseFaultRule("repeat").value().action, FaultRule::Action::repeat);

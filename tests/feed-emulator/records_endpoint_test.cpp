@@ -79,6 +79,35 @@ TEST_F(RecordsEndpointTest, WithinDistanceKeepsRecordsInsideTheGeodesicRadius)
     EXPECT_EQ(ids(page), json({1, 6, "7"}));  // a text id sorts last
 }
 
+TEST_F(RecordsEndpointTest, OrdersByDistanceFromAPointThenById)
+{
+    // 5 and 2 stand at the same distance; 9 has no position.
+    serve(std::string("[") + R"({"id": 5, "geom": )" + eastOfNantes(3'000) + "}," +
+          R"({"id": 1, "geom": )" + eastOfNantes(8'000) + "}," + R"({"id": 9},)" +
+          R"({"id": 2, "geom": )" + eastOfNantes(3'000) + "}," + R"({"id": 4, "geom": )" +
+          eastOfNantes(10) + "}]");
+    const std::string nearest = "distance(geom, geom'POINT(-1.55362 47.21837)')";
+    const struct {
+        std::string orderBy;
+        json ids;
+    } cases[] = {
+        {nearest + ",id", {4, 2, 5, 1, 9}},
+        {"DISTANCE( geom ,geom'POINT(-1.55362 47.21837)' ) asc , id ASC", {4, 2, 5, 1, 9}},
+        {nearest + " desc,id desc", {1, 5, 2, 4, 9}},
+        {nearest, {4, 2, 5, 1, 9}},  // equal distances keep the id order
+        {"id desc", {9, 5, 4, 2, 1}},
+        {"", {1, 2, 4, 5, 9}},
+    };
+    for (const auto& c : cases) {
+        const auto reply = query({{"order_by", c.orderBy}, {"limit", "3"}, {"offset", "1"}});
+        ASSERT_EQ(reply.status, 200) << c.orderBy << ": " << reply.body;
+        const auto page = json::parse(reply.body);
+        EXPECT_EQ(page["total_count"], 5);
+        EXPECT_EQ(ids(page), json(std::vector<json>(c.ids.begin() + 1, c.ids.begin() + 4)))
+            << c.orderBy;
+    }
+}
+
 TEST_F(RecordsEndpointTest, IdQueriesReturnRecordsUntouchedInIdOrder)
 {
     serve(nantesRecords());
@@ -131,6 +160,12 @@ TEST_F(RecordsEndpointTest, RefusesMalformedOrOutOfRangeQueriesLikeThePortal)
         {{"where", "ville='NANTES'"}},
         {{"select", "count(*)"}},
         {{"order_by", "ville"}},
+        {{"order_by", "distance(geom)"}},
+        {{"order_by", "distance(geom, geom'POINT(2)')"}},
+        {{"order_by", "distance(cp, geom'POINT(2 48)')"}},
+        {{"order_by", "distance(geom, geom'POINT(2 48)'),"}},
+        {{"order_by", "id sideways"}},
+        {{"order_by", "idx"}},
     };
     for (const auto& parameters : bad) {
         const auto reply = query(parameters);

@@ -1,6 +1,7 @@
 #include "station_generator.hpp"
 
 #include "dataset.hpp"
+#include "model/feed_date_time.hpp"
 #include "ranking/service_catalogue.hpp"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ TEST(StationGeneratorTest, StationsLookLikeTheRealFeed)
 
     std::set<std::int64_t> ids;
     std::map<std::string, int> seen;
+    Timestamp newest{};
     for (const auto& record : records) {
         const auto id = record["id"].get<std::int64_t>();
         ids.insert(id);
@@ -71,7 +73,11 @@ TEST(StationGeneratorTest, StationsLookLikeTheRealFeed)
             EXPECT_LE(price.get<double>(), range.second + (motorway ? 0.25 : 0)) << fuel << id;
             const auto date = record[fuel + "_maj"].get<std::string>();
             EXPECT_TRUE(std::regex_match(date, feedDate)) << date;
-            EXPECT_LT(date, "2026-12-15T08:00:01") << date;
+            // Paris digits labelled UTC, as the portal writes them: the newest is minutes old.
+            const auto instant = parseFeedDateTime(date);
+            ASSERT_TRUE(instant) << date;
+            EXPECT_LE(*instant, options(0, 0).now) << date;
+            newest = std::max(newest, *instant);
             seen["old price"] += date < "2026-11-15";
         }
         if (!record["sp95_prix"].is_null() && !record["e10_prix"].is_null()) {
@@ -96,6 +102,7 @@ TEST(StationGeneratorTest, StationsLookLikeTheRealFeed)
         }
     }
     EXPECT_EQ(ids.size(), records.size());
+    EXPECT_GT(newest, options(0, 0).now - 30min);
     for (const auto* kind : {"motorway", "missing fuel", "old price", "shortage", "no position",
                              "24/24", "hours", "malformed hours"})
         EXPECT_GT(seen[kind], 0) << kind;

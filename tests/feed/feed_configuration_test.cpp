@@ -33,6 +33,9 @@ TEST(FeedConfigurationTest, AcceptsHttpsAndPlainHttpOnlyToLoopback)
         {"file:///etc/passwd", false},
         {"not a url", false},
         {"", false},
+        {"https://mirror.example.org/records?apikey=abc", true},
+        {"https://mirror.example.org/records#x", false},
+        {"https://mirror.example.org/records?apikey=abc#", false},
     };
     for (const auto& [url, accepted] : cases) {
         SCOPED_TRACE(url);
@@ -45,6 +48,25 @@ TEST(FeedConfigurationTest, AcceptsHttpsAndPlainHttpOnlyToLoopback)
         }
         EXPECT_EQ(FuelAPI::create(configuration).hasValue(), accepted);
     }
+}
+
+TEST(FeedConfigurationTest, RedirectsGoToHttpsOrStayOnThisMachineAndNeverDowngrade)
+{
+    const struct {
+        std::string from;
+        std::string to;
+        bool followed;
+    } cases[] = {
+        {"https://old.example.org/records", "https://new.example.org/api/records", true},
+        {"https://old.example.org/records", "http://new.example.org/records", false},
+        {"https://old.example.org/records", "http://127.0.0.1:8080/records", false},
+        {"http://127.0.0.1:8080/records", "http://localhost:9000/records", true},
+        {"http://127.0.0.1:8080/records", "https://new.example.org/records", true},
+        {"http://127.0.0.1:8080/records", "http://example.org/records", false},
+        {"https://old.example.org/records", "ftp://new.example.org/records", false},
+        {"https://old.example.org/records", "not a url", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mayRedirect(c.from, c.to), c.followed) << c.to;
 }
 
 TEST(FeedConfigurationTest, DefaultsToThePortalWithTheProjectUserAgent)

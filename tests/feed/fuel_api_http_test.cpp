@@ -3,6 +3,7 @@
 #include "feed/feed_query.hpp"
 #include "feed/fuel_api.hpp"
 #include "feed_emulator.hpp"
+#include "support/process_resources.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,12 +27,6 @@ std::shared_ptr<const Dataset> parisDataset(int count)
     }
     json += "]";
     return std::make_shared<const Dataset>(Dataset::fromJson(json).value());
-}
-
-std::size_t entriesIn(const char* directory)
-{
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(directory),
-                                                  std::filesystem::directory_iterator()));
 }
 
 class FuelAPIOverHttpTest : public ::testing::Test {
@@ -73,7 +68,9 @@ TEST_F(FuelAPIOverHttpTest, FetchesEveryPageWithTheQueryTheServerExpects)
     for (const auto& [name, value] : queries[1].entries()) names.push_back(name);
     EXPECT_THAT(names, ::testing::ElementsAre("select", "where", "order_by", "limit", "offset"));
     EXPECT_EQ(queries[1].find("select"), feedFields);
-    EXPECT_EQ(queries[1].find("where"), radiusFilter(48.85661, 2.35222, 5));
+    const auto query = radiusQuery(48.85661, 2.35222, 5).value();
+    EXPECT_EQ(queries[1].find("where"), query.where);
+    EXPECT_EQ(queries[1].find("order_by"), query.orderBy);
     EXPECT_EQ(queries[1].find("offset"), "100");
 }
 
@@ -157,8 +154,7 @@ TEST_F(FuelAPIOverHttpTest, RefusedConnectionsAreReportedAsUnreachable)
 
 TEST_F(FuelAPIOverHttpTest, CancellationInFlightReturnsAndLeavesNothingBehind)
 {
-    const auto threads = entriesIn("/proc/self/task");
-    const auto descriptors = entriesIn("/proc/self/fd");
+    const auto before = testing::ProcessResources::now();
     // Without the stop this would end in timeouts, not in a cancellation.
     serve({fault("stall=60000")}, 30s);
 
@@ -174,8 +170,7 @@ TEST_F(FuelAPIOverHttpTest, CancellationInFlightReturnsAndLeavesNothingBehind)
     api.reset();
     emulator->stop();
     emulator.reset();
-    EXPECT_EQ(entriesIn("/proc/self/task"), threads);
-    EXPECT_EQ(entriesIn("/proc/self/fd"), descriptors);
+    EXPECT_EQ(testing::settledResources(before), before);
 }
 
 }  // namespace

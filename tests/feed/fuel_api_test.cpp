@@ -96,25 +96,42 @@ TEST_F(FuelAPITest, SendsTheRadiusQueryForEveryPage)
 
     ASSERT_TRUE(fetchAround());
 
-    const auto where = radiusFilter(47.21837, -1.55362, 10);
-    EXPECT_THAT(transport->urls, ElementsAre(pageUrl(base, where, 0), pageUrl(base, where, 100)));
+    const auto query = radiusQuery(47.21837, -1.55362, 10).value();
+    EXPECT_THAT(transport->urls, ElementsAre(pageUrl(base, query, 0), pageUrl(base, query, 100)));
 }
 
-TEST_F(FuelAPITest, AppendsPagesInCompletionOrder)
+TEST_F(FuelAPITest, GathersPagesInOffsetOrderWhicheverFinishesFirst)
 {
-    transport->respond = [](const std::string& url) { return pageOfFeed(300, url); };
-    // The page at offset 200 finishes before the one at 100.
-    transport->choose = [](const std::vector<std::string>& pending) {
-        return std::optional<std::size_t>(pending.size() - 1);
+    // Station 150 comes back at offset 200 too, in place of 250 and at another price: the page
+    // at offset 100, first in the server's order, is the one kept.
+    const auto withPrice = [](std::string& body, std::int64_t id, std::int64_t newId,
+                              const char* price) {
+        const auto plain =
+            R"({"id":)" + std::to_string(id) + R"(,"geom":{"lon":2.35,"lat":48.85}})";
+        body.replace(body.find(plain), plain.size(),
+                     R"({"id":)" + std::to_string(newId) +
+                         R"(,"geom":{"lon":2.35,"lat":48.85},"gazole_prix":)" + price + "}");
     };
+    transport->respond = [&withPrice](const std::string& url) -> FakeTransport::Outcome {
+        auto page = std::get<HttpResponse>(pageOfFeed(300, url));
+        if (offsetOf(url) == 100) withPrice(page.body, 150, 150, "1.5");
+        if (offsetOf(url) == 200) withPrice(page.body, 250, 150, "1.111");
+        return page;
+    };
+    auto expected = range(1, 249);
+    for (const auto id : range(251, 300)) expected.push_back(id);
+    for (const bool lastFirst : {false, true}) {
+        SCOPED_TRACE(lastFirst ? "later pages finish first" : "pages finish in order");
+        transport->choose = [lastFirst](const std::vector<std::string>& pending) {
+            return std::optional<std::size_t>(lastFirst ? pending.size() - 1 : 0);
+        };
 
-    const auto result = fetchAround();
+        const auto result = fetchAround();
 
-    ASSERT_TRUE(result);
-    auto expected = range(1, 100);
-    for (const auto id : range(201, 300)) expected.push_back(id);
-    for (const auto id : range(101, 200)) expected.push_back(id);
-    EXPECT_EQ(idsOf(*result), expected);
+        ASSERT_TRUE(result) << result.error().message();
+        EXPECT_EQ(idsOf(*result), expected);
+        EXPECT_EQ((*result)[149].price(FuelType::gazole), 1.5);
+    }
 }
 
 TEST_F(FuelAPITest, KeepsTheFirstOccurrenceOfAStationAndDropsRecordsWithoutPosition)
@@ -191,7 +208,7 @@ TEST_F(FuelAPITest, UndecodablePagesFailWithTheDecodingMessage)
 
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind(), FeedError::Kind::decoding);
-    EXPECT_EQ(result.error().message(), decodePage(R"({"results":[]})").error().message);
+    EXPECT_EQ(result.error().message(), decodePage(R"({"results":[]})", 100).error().message);
     EXPECT_EQ(transport->urls.size(), 3u);
 }
 
@@ -298,9 +315,9 @@ TEST_F(FuelAPITest, FetchesIdsInSuccessiveChunksOfFifty)
     ASSERT_TRUE(result);
     EXPECT_THAT(idsOf(*result), ElementsAre(1001, 1051, 1101));
     const std::span all(ids);
-    EXPECT_THAT(transport->urls, ElementsAre(pageUrl(base, idsFilter(all.subspan(0, 50)), 0),
-                                             pageUrl(base, idsFilter(all.subspan(50, 50)), 0),
-                                             pageUrl(base, idsFilter(all.subspan(100, 20)), 0)));
+    EXPECT_THAT(transport->urls, ElementsAre(pageUrl(base, idsQuery(all.subspan(0, 50)), 0),
+                                             pageUrl(base, idsQuery(all.subspan(50, 50)), 0),
+                                             pageUrl(base, idsQuery(all.subspan(100, 20)), 0)));
 }
 
 TEST_F(FuelAPITest, AnIdChunkErrorEndsTheWholeCall)
@@ -335,6 +352,18 @@ TEST_F(FuelAPITest, NumbersThatAreNotFiniteFindNothingAndMakeNoRequest)
 
         ASSERT_TRUE(result);
         EXPECT_TRUE(result->empty());
+    }
+    EXPECT_TRUE(transport->urls.empty());
+}
+
+TEST_F(FuelAPITest, NumbersTooLargeToWriteAreRefusedWithoutARequest)
+{
+    for (const auto& [latitude, longitude, radiusKm] : std::vector<std::array<double, 3>>{
+             {48.8, 2.3, 1e62}, {1e300, 2.3, 10}, {48.8, -1e70, 10}}) {
+        const auto result = api.fetchStations(latitude, longitude, radiusKm, {});
+
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind(), FeedError::Kind::unwritableQuery);
     }
     EXPECT_TRUE(transport->urls.empty());
 }

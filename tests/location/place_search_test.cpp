@@ -74,6 +74,7 @@ class PlaceSearchTest : public QObject {
 private:
     std::optional<QTemporaryDir> directory_;
     std::optional<DefaultsStore> defaults_;
+    std::optional<SettingsFile> settingsFile_;
     std::unique_ptr<ScriptedOnline> online_;
     FakePositionProvider* provider_ = nullptr;
     std::unique_ptr<LocationManager> location_;
@@ -87,7 +88,7 @@ private:
         location_ = std::make_unique<LocationManager>(std::move(provider));
         // The sheet never loads stations.
         store_ = std::make_unique<StationStore>(
-            settings(), [](double, double, double, std::stop_token) -> FuelAPI::Result {
+            *settingsFile_, [](double, double, double, std::stop_token) -> FuelAPI::Result {
                 return std::vector<Station>{};
             });
         reopenSheet();
@@ -97,11 +98,11 @@ private:
     {
         model_ = std::make_unique<PlaceSearchModel>(
             std::make_unique<PlaceCompleter>(PlaceIndex::bundled(), online_->search()), *location_,
-            *store_, settings());
+            *store_, *settingsFile_);
         model_->setPositionWaitInterval(1ms);
     }
 
-    UserSettings settings() { return UserSettings(*defaults_); }
+    UserSettings settings() { return settingsFile_->settings(); }
 
     void chooseAll(const QStringList& names)
     {
@@ -114,6 +115,7 @@ private slots:
         directory_.emplace();
         QVERIFY(directory_->isValid());
         defaults_.emplace(directory_->path().toStdString());
+        settingsFile_.emplace(*defaults_);
         online_ = std::make_unique<ScriptedOnline>();
     }
 
@@ -123,6 +125,7 @@ private slots:
         store_.reset();
         location_.reset();
         online_.reset();
+        settingsFile_.reset();
         defaults_.reset();
         directory_.reset();
     }
@@ -227,7 +230,7 @@ private slots:
 
     void unreadableRecentsReadAsNone()
     {
-        settings().setRecentPlaces(R"([{"name":"Lyon","lat":"45","lon":5}])");
+        QVERIFY(!settings().setRecentPlaces(R"([{"name":"Lyon","lat":"45","lon":5}])"));
         openSheet();
         QVERIFY(model_->recents().empty());
         QVERIFY(!model_->showsRecents());

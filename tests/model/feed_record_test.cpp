@@ -18,7 +18,7 @@ std::string readFixture(const std::string& name)
 
 TEST(DecodePage, ReadsEveryFieldOfTheFixturePage)
 {
-    const auto page = decodePage(readFixture("page.json"));
+    const auto page = decodePage(readFixture("page.json"), 100);
     ASSERT_TRUE(page) << page.error().message;
     EXPECT_EQ(page->total_count, 1234);
     ASSERT_EQ(page->results.size(), 5U);
@@ -63,7 +63,7 @@ TEST(DecodePage, ReadsEveryFieldOfTheFixturePage)
 
 TEST(DecodePage, AcceptsAnEmptyPageAndUnknownKeys)
 {
-    const auto page = decodePage(R"({"total_count": 0, "results": [], "links": [{"x": 1}]})");
+    const auto page = decodePage(R"({"total_count": 0, "results": [], "links": [{"x": 1}]})", 100);
     ASSERT_TRUE(page) << page.error().message;
     EXPECT_EQ(*page, RawResponse{});
 }
@@ -131,10 +131,20 @@ TEST(DecodePage, FailsTheWholePageOnAnyMalformedRecord)
          "enregistrement 2, clé «~horaires~»~: texte attendu"},
     };
     for (const auto& c : cases) {
-        const auto decoded = decodePage(c.body);
+        const auto decoded = decodePage(c.body, 100);
         ASSERT_FALSE(decoded) << c.body;
         EXPECT_EQ(decoded.error().message, message(c.detail)) << c.body;
     }
+}
+
+TEST(DecodePage, RefusesMoreRecordsThanTheLimitAsked)
+{
+    const std::string records =
+        R"({"total_count": 3, "results": [{"id": 1}, {"id": 2}, {"id": 3}]})";
+    EXPECT_EQ(decodePage(records, 3).value().results.size(), 3u);
+    const auto decoded = decodePage(records, 2);
+    ASSERT_FALSE(decoded);
+    EXPECT_EQ(decoded.error().message, message("plus d’enregistrements que les 2 demandés"));
 }
 
 }  // namespace

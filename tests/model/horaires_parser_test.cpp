@@ -35,7 +35,7 @@ TEST(FromHorairesJSON, ReadsAWeekAsTheFeedSendsIt)
     EXPECT_EQ(week->days, (std::vector<DaySchedule>{
                               {1, "Lundi", false, {{420, 1170}}},
                               {2, "Mardi", false, {{480, 720}, {840, 1140}}},
-                              {3, "Mercredi", false, {{360, 1320}}},
+                              {3, "Mercredi", false, {{1320, 360}}},  // past midnight, as written
                               {4, "Jeudi", false, {}},
                               {7, "Dimanche", true, {}},
                           }));

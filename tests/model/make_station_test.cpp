@@ -35,7 +35,7 @@ RawRecord placed()
 
 TEST(MakeStation, MapsTheFixturePageRecordByRecord)
 {
-    auto page = decodePage(fixturePage());
+    auto page = decodePage(fixturePage(), 100);
     ASSERT_TRUE(page) << page.error().message;
 
     Station full;
@@ -48,7 +48,8 @@ TEST(MakeStation, MapsTheFixturePageRecordByRecord)
     full.department = "Loire-Atlantique";
     full.is24h = true;
     full.services = {"Boutique alimentaire", "Station de gonflage", "Lavage automatique"};
-    full.prices.set({FuelType::gazole, 1.859, sys_days{2024y / May / 13} + 6h + 41min});
+    // 06h41 in Paris, summer time.
+    full.prices.set({FuelType::gazole, 1.859, sys_days{2024y / May / 13} + 4h + 41min});
     full.prices.set({FuelType::e10, 1.759, std::nullopt});   // no date given
     full.prices.set({FuelType::sp98, 1.929, std::nullopt});  // fractional seconds
     full.prices.set({FuelType::gplc, 0.999, std::nullopt});  // no zone designator
@@ -88,14 +89,14 @@ TEST(MakeStation, DropsOnlyRecordsWithoutAPosition)
     }
 }
 
-TEST(MakeStation, KeepsPricesAboveThePlaceholderThreshold)
+TEST(MakeStation, KeepsOnlyPricesWithinTheRealRange)
 {
     const struct {
         std::optional<double> price;
         bool kept;
     } cases[] = {
-        {std::nullopt, false}, {-1.5, false}, {0, false},
-        {0.3, false},          {0.301, true}, {1.859, true},
+        {std::nullopt, false}, {-1.5, false}, {0, false},     {0.3, false},   {0.301, true},
+        {1.859, true},         {5.0, true},   {5.001, false}, {9.999, false}, {1e300, false},
     };
     for (const auto& c : cases) {
         RawRecord record = placed();
@@ -113,11 +114,14 @@ TEST(MakeStation, ReadsEachFuelUnderItsOwnKeys)
     record.sp95_prix = 1.95;
     record.e85_prix = 0.85;
     record.e85_maj = "2024-05-13T08:00:00+02:00";
+    record.gplc_prix = 1.05;
+    record.gplc_maj = "2024-05-13T08:00:00+00:00";  // Paris digits labelled UTC
     const auto station = makeStation(record);
     ASSERT_TRUE(station);
     FuelPrices expected;
     expected.set({FuelType::sp95, 1.95, std::nullopt});
     expected.set({FuelType::e85, 0.85, sys_days{2024y / May / 13} + 6h});
+    expected.set({FuelType::gplc, 1.05, sys_days{2024y / May / 13} + 6h});
     EXPECT_EQ(station->prices, expected);
 }
 
@@ -194,7 +198,7 @@ TEST(MakeStation, DecodesOnSeveralThreadsAtOnce)
 {
     const std::string body = fixturePage();
     const auto decodeAll = [&body] {
-        const auto page = decodePage(body);
+        const auto page = decodePage(body, 100);
         std::vector<std::optional<Station>> stations;
         for (const RawRecord& record : page->results) {
             stations.push_back(makeStation(record));

@@ -1,5 +1,6 @@
 #include "places/address_geocoder.hpp"
 
+#include "feed/feed_limits.hpp"
 #include "loopback_server.hpp"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,17 @@ TEST(AddressGeocoderTest, FailsSilently)
         closed = gone.baseUrl();
     }
     EXPECT_THAT(AddressGeocoder({.baseUrl = closed}).suggestions("Nantes", {}), IsEmpty());
+}
+
+TEST(AddressGeocoderTest, AnAnswerPastTheFeedsSizeLimitIsDropped)
+{
+    // A well-formed answer, only too large: its one label fills more than the limit.
+    std::string oversized(answer);
+    oversized.replace(oversized.find("Avenue Gustave Eiffel"), 0,
+                      std::string(feedMaxBodyBytes, 'x'));
+    LoopbackServer server(200, oversized);
+    EXPECT_THAT(AddressGeocoder({.baseUrl = server.baseUrl()}).suggestions("Eiffel", {}),
+                IsEmpty());
 }
 
 TEST(AddressGeocoderTest, AsksNothingForBlankTextOrAnUnsafeUrl)

@@ -49,8 +49,8 @@ TEST(ConfigDirectory, PicksTheFirstUsableSource)
     for (const auto& c : cases) {
         EXPECT_EQ(configDirectory(c.explicitDirectory, c.environment), c.expected)
             << c.explicitDirectory.value_or("(none)") << " "
-            << c.environment.daruvelConfigDir.value_or("(none)") << " "
-            << c.environment.xdgConfigHome.value_or("(none)");
+            << c.environment.daruvelFolder.value_or("(none)") << " "
+            << c.environment.xdgHome.value_or("(none)");
     }
 }
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <regex>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -19,6 +22,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::fileNames;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::readFile;
 using testing::TemporaryDirectory;
@@ -123,8 +127,9 @@ TEST_F(DefaultsStoreTest, WritesAPrivateFileInAPrivateFolderAndNoTemporaryFile)
     EXPECT_FALSE(store.setBytes("recentPlaces", "[]"));
 
     EXPECT_EQ(testing::permissions(file), 0600U);
+    EXPECT_EQ(testing::permissions(directory / "defaults.json.lock"), 0600U);
     EXPECT_EQ(testing::permissions(directory), 0700U);
-    EXPECT_THAT(fileNames(directory), ElementsAre("defaults.json"));
+    EXPECT_THAT(fileNames(directory), ElementsAre("defaults.json", "defaults.json.lock"));
 }
 
 TEST_F(DefaultsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
@@ -139,9 +144,11 @@ TEST_F(DefaultsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
 
         DefaultsStore store(directory);
         EXPECT_EQ(store.doubleValue("tankLiters"), std::nullopt);
+        EXPECT_EQ(store.damageNotice(), std::nullopt);
         const auto names = fileNames(directory);
-        ASSERT_EQ(names.size(), 1U);
+        ASSERT_EQ(names.size(), 2U);
         EXPECT_TRUE(std::regex_match(names[0], asideName)) << names[0];
+        EXPECT_EQ(names[1], "defaults.json.lock");
         EXPECT_EQ(readFile(directory / names[0]), content);
 
         EXPECT_FALSE(store.setDouble("tankLiters", 55.0));
@@ -149,16 +156,117 @@ TEST_F(DefaultsStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
+// What is not a small regular file is never read: opening the store neither blocks (a FIFO
+// with no writer), reads without end (/dev/zero) nor throws (a folder); the thing is set aside
+// and the defaults apply.
+TEST_F(DefaultsStoreTest, WhatIsNotASmallRegularFileIsSetAsideUnread)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(file / "inside"); }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"/dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"too big",
+         [&] {
+             writeFile(file, "{\"a\": \"" + std::string(DefaultsStore::maxFileBytes, 'x') + "\"}");
+         }},
+        {"unreadable",
+         [&] {
+             writeFile(file, R"({"tankLiters": 60})");
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directory(directory);
+        c.make();
+        // Root reads a file whatever its mode.
+        if (std::string_view(c.name) == "unreadable" && ::geteuid() == 0) continue;
+
+        DefaultsStore store(directory);
+        EXPECT_EQ(store.doubleValue("tankLiters"), std::nullopt);
+        EXPECT_EQ(store.damageNotice(), std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        EXPECT_FALSE(store.setDouble("tankLiters", 55.0));
+        EXPECT_EQ(DefaultsStore(directory).doubleValue("tankLiters"), 55.0);
+    }
+}
+
+// A damaged file in a folder that cannot be changed stays where it is, ignored with a message.
+TEST_F(DefaultsStoreTest, ADamagedFileThatCannotBeMovedIsIgnoredWithAMessage)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root may change any folder";
+    std::filesystem::create_directory(directory);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::filesystem::permissions(
+        directory, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    const DefaultsStore store(directory);
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+    EXPECT_EQ(store.doubleValue("tankLiters"), std::nullopt);
+    ASSERT_TRUE(store.damageNotice());
+    EXPECT_THAT(*store.damageNotice(), HasSubstr(file.string()));
+    EXPECT_THAT(*store.damageNotice(), HasSubstr("ce n'est pas un fichier ordinaire"));
+}
+
+// A write that cannot reach the disk says so; the value stays for this run only.
+TEST_F(DefaultsStoreTest, WritesThatCannotReachTheDiskFail)
+{
+    const auto plainFile = root.path() / "plain";
+    writeFile(plainFile, "");
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        std::errc error;
+    } cases[] = {
+        {"under a plain file", plainFile / "daruvel", std::errc::not_a_directory},
+        {"/dev/null", "/dev/null", std::errc::not_a_directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefaultsStore store(c.folder);
+        EXPECT_EQ(store.setDouble("tankLiters", 60.0), c.error);
+        EXPECT_EQ(store.doubleValue("tankLiters"), 60.0);
+        EXPECT_EQ(DefaultsStore(c.folder).doubleValue("tankLiters"), std::nullopt);
+    }
+}
+
+// A full disk, as a file size limit makes it: the write fails and the old file stays whole.
+TEST_F(DefaultsStoreTest, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldFile)
+{
+    ASSERT_FALSE(DefaultsStore(directory).setDouble("tankLiters", 40.0));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+        DefaultsStore store(directory);
+        const auto error = store.setBytes("recentPlaces", std::string(8192, 'x'));
+        ::_exit(error == std::errc::file_too_large ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const DefaultsStore reopened(directory);
+    EXPECT_EQ(reopened.doubleValue("tankLiters"), 40.0);
+    EXPECT_EQ(reopened.bytes("recentPlaces"), "");
+}
+
 TEST_F(DefaultsStoreTest, FailedWriteKeepsTheValueForThisRunAndTheNextWrite)
 {
     DefaultsStore store(directory);
-    std::filesystem::create_directories(file / "blocker");
+    // A lock file that cannot be opened stops every write.
+    std::filesystem::create_directories(directory / "defaults.json.lock" / "blocker");
 
     EXPECT_TRUE(store.setDouble("tankLiters", 42.0));
     EXPECT_EQ(store.doubleValue("tankLiters"), 42.0);
-    EXPECT_THAT(fileNames(directory), ElementsAre("defaults.json"));
+    EXPECT_THAT(fileNames(directory), ElementsAre("defaults.json.lock"));
 
-    std::filesystem::remove_all(file);
+    std::filesystem::remove_all(directory / "defaults.json.lock");
     EXPECT_FALSE(store.setDouble("consumption", 5.0));
     const DefaultsStore reopened(directory);
     EXPECT_EQ(reopened.doubleValue("tankLiters"), 42.0);
@@ -183,6 +291,27 @@ TEST_F(DefaultsStoreTest, RefusesValuesJsonCannotHoldAndKeepsThePreviousOne)
     }
 }
 
+// Another process's change is read on reload, never lost by this store's next write, and an
+// unusable file on reload changes nothing.
+TEST_F(DefaultsStoreTest, ReloadReadsWhatAnotherWriterSaved)
+{
+    DefaultsStore mine(directory);
+    DefaultsStore other(directory);
+    ASSERT_FALSE(other.setDouble("tankLiters", 60.0));
+    EXPECT_EQ(mine.doubleValue("tankLiters"), std::nullopt);
+    EXPECT_TRUE(mine.reload());
+    EXPECT_EQ(mine.doubleValue("tankLiters"), 60.0);
+    EXPECT_FALSE(mine.reload()) << "nothing new";
+
+    ASSERT_FALSE(other.setDouble("consumption", 5.0));
+    ASSERT_FALSE(mine.setString("defaultFuel", "e10"));  // without reading it first
+    EXPECT_EQ(mine.doubleValue("consumption"), 5.0);
+
+    writeFile(file, "{ half");
+    EXPECT_FALSE(mine.reload());
+    EXPECT_EQ(mine.stringValue("defaultFuel"), "e10");
+}
+
 // A writer killed at random moments must always leave a whole file, old or new.
 TEST_F(DefaultsStoreTest, KilledWriterLeavesTheOldOrTheNewFile)
 {
@@ -202,8 +331,8 @@ TEST_F(DefaultsStoreTest, KilledWriterLeavesTheOldOrTheNewFile)
         if (child == 0) {
             DefaultsStore store(directory);
             for (std::int64_t round = lastSeen + 1; round < lastSeen + 100000; ++round) {
-                store.setBytes("payload", bytesFor(round));
-                store.setIntegerArray("round", std::vector<std::int64_t>{round});
+                (void)store.setBytes("payload", bytesFor(round));
+                (void)store.setIntegerArray("round", std::vector<std::int64_t>{round});
             }
             ::_exit(0);
         }

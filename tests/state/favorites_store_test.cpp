@@ -46,12 +46,16 @@ private:
         return DefaultsStore(dir_->path().toStdString()).integerArray("favoriteStationIDs");
     }
 
+    SettingsFile& settingsFile() { return settingsFile_.emplace(*defaults_); }
+
     std::unique_ptr<QTemporaryDir> dir_;
     std::optional<DefaultsStore> defaults_;
+    std::optional<SettingsFile> settingsFile_;
 };
 
 void FavoritesStoreTest::init()
 {
+    settingsFile_.reset();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     defaults_.emplace(dir_->path().toStdString());
@@ -79,10 +83,11 @@ void FavoritesStoreTest::readsTheSavedIds()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"favoriteStationIDs": )" + savedJson + "}");
         file.close();
+        settingsFile_.reset();
         defaults_.emplace(dir_->path().toStdString());
     }
 
-    const FavoritesStore favorites{UserSettings(*defaults_)};
+    const FavoritesStore favorites{settingsFile()};
     QCOMPARE(favorites.ids(), expected);
     QCOMPARE(favorites.property("ids").toList().size(), int(expected.size()));
     for (const std::int64_t id : expected) QVERIFY(favorites.contains(id));
@@ -90,7 +95,7 @@ void FavoritesStoreTest::readsTheSavedIds()
 
 void FavoritesStoreTest::toggleSavesAtOnce()
 {
-    FavoritesStore favorites{UserSettings(*defaults_)};
+    FavoritesStore favorites{settingsFile()};
     QSignalSpy idsChanged(&favorites, &FavoritesStore::idsChanged);
 
     favorites.toggle(7);
@@ -112,8 +117,8 @@ void FavoritesStoreTest::toggleSavesAtOnce()
 
 void FavoritesStoreTest::startsAfreshOverAnUnreadableValue()
 {
-    defaults_->setString("favoriteStationIDs", "12");
-    FavoritesStore favorites{UserSettings(*defaults_)};
+    QVERIFY(!defaults_->setString("favoriteStationIDs", "12"));
+    FavoritesStore favorites{settingsFile()};
     QVERIFY(favorites.ids().empty());
 
     favorites.toggle(7);

@@ -5,6 +5,7 @@
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "state/station_store.hpp"
+#include "support/process_resources.hpp"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -61,12 +62,6 @@ private:
     mutable std::atomic<std::int64_t> readings_{0};
 };
 
-std::size_t entriesIn(const char* directory)
-{
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(directory),
-                                                  std::filesystem::directory_iterator()));
-}
-
 std::vector<std::int64_t> ids(const std::vector<Station>& stations)
 {
     std::vector<std::int64_t> result;
@@ -99,6 +94,7 @@ private:
 
     QTemporaryDir dir_;
     std::optional<DefaultsStore> defaults_;
+    std::optional<SettingsFile> settings_;
     std::unique_ptr<FeedEmulator> emulator_;
     std::shared_ptr<CurlTransport> transport_;
     std::unique_ptr<FuelAPI> api_;
@@ -109,6 +105,7 @@ void StationStoreFeedTest::init()
 {
     QVERIFY(dir_.isValid());
     defaults_.emplace(dir_.path().toStdString());
+    settings_.emplace(*defaults_);
 }
 
 void StationStoreFeedTest::cleanup()
@@ -135,8 +132,8 @@ void StationStoreFeedTest::serve(std::vector<FaultRule> faults,
     api_ = std::make_unique<FuelAPI>(configuration.baseUrl, transport_,
                                      std::make_shared<HurriedClock>());
     store_ = std::make_unique<StationStore>(
-        UserSettings(*defaults_), [api = api_.get()](double latitude, double longitude,
-                                                     double radiusKm, std::stop_token stop) {
+        *settings_, [api = api_.get()](double latitude, double longitude, double radiusKm,
+                                       std::stop_token stop) {
             return api->fetchStations(latitude, longitude, radiusKm, std::move(stop));
         });
 }
@@ -190,7 +187,7 @@ void StationStoreFeedTest::faultsEndInTheMessageOrTheStationsTheyShould_data()
     QTest::newRow("truncated JSON") << "truncate" << unreadable << 0;
     QTest::newRow("not JSON") << "malformed" << unreadable << 0;
     QTest::newRow("wrong type") << "mistyped" << unreadable << 0;
-    QTest::newRow("2 MB record") << "huge" << QString() << 150;
+    QTest::newRow("500 kB record") << "huge" << QString() << 150;
     QTest::newRow("20 MB record") << "huge=20000000"
                                   << "La requête au serveur des prix a échoué." << 0;
     QTest::newRow("total_count too large") << "total=5000" << QString() << 150;
@@ -232,8 +229,7 @@ void StationStoreFeedTest::faultsEndInTheMessageOrTheStationsTheyShould()
 void StationStoreFeedTest::aStormOfSearchesAppliesOnlyTheLast()
 {
     constexpr int searches = 1000;
-    const auto threads = entriesIn("/proc/self/task");
-    const auto descriptors = entriesIn("/proc/self/fd");
+    const auto before = testing::ProcessResources::now();
     // Queries around Paris are held at the feed until they are given up; Lyon's are answered.
     serve({parseFaultRule("where=POINT(2.35222 ,stall=60000").value()}, dataset(),
           std::chrono::milliseconds(5));
@@ -266,8 +262,9 @@ void StationStoreFeedTest::aStormOfSearchesAppliesOnlyTheLast()
     // The store waits for its workers, the client closes its connections and the emulator
     // ends their threads: nothing of the storm is left.
     cleanup();
-    QTRY_COMPARE(entriesIn("/proc/self/task"), threads);
-    QCOMPARE(entriesIn("/proc/self/fd"), descriptors);
+    const auto after = testing::settledResources(before);
+    QCOMPARE(after.threads, before.threads);
+    QCOMPARE(after.descriptors, before.descriptors);
     qInfo("storm: %d searches settled in %lld ms; %lld requests reached the feed", searches,
           static_cast<long long>(
               std::chrono::duration_cast<std::chrono::milliseconds>(settled).count()),

@@ -90,6 +90,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::optional<DefaultsStore> defaults_;
+    std::optional<SettingsFile> settings_;
     FakeFeed feed_;
     Timestamp now_ = sys_days{2025y / March / 12} + 11h;
     std::unique_ptr<StationStore> store_;
@@ -106,14 +107,15 @@ void StationStoreTest::init()
 void StationStoreTest::cleanup()
 {
     store_.reset();
+    settings_.reset();
     defaults_.reset();
     dir_.reset();
 }
 
 StationStore& StationStoreTest::makeStore()
 {
-    store_ = std::make_unique<StationStore>(UserSettings(*defaults_), feed_.fetch(),
-                                            [this] { return now_; });
+    settings_.emplace(*defaults_);
+    store_ = std::make_unique<StationStore>(*settings_, feed_.fetch(), [this] { return now_; });
     return *store_;
 }
 
@@ -152,9 +154,9 @@ void StationStoreTest::restoresTheSavedSettings()
     QFETCH(double, savedTank);
     QFETCH(int, expectedFuel);
     QFETCH(double, expectedTank);
-    defaults_->setString("defaultFuel", savedFuel.toStdString());
-    defaults_->setDouble("tankLiters", savedTank);
-    defaults_->setString("consumption", "7,2");  // not a number: the default holds
+    QVERIFY(!defaults_->setString("defaultFuel", savedFuel.toStdString()));
+    QVERIFY(!defaults_->setDouble("tankLiters", savedTank));
+    QVERIFY(!defaults_->setString("consumption", "7,2"));  // not a number: the default holds
 
     const StationStore& store = makeStore();
     QCOMPARE(int(store.filters().fuel), expectedFuel);

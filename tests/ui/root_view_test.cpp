@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 
 namespace daruvel {
@@ -107,6 +108,26 @@ private slots:
         tap();  // the chosen chip sets the same fuel again
         QCOMPARE(app_->store().filters().fuel, FuelType::sp98);
         QCOMPARE(filtersChanged.count(), 2);
+    }
+
+    // A save that fails is told over whatever tab is shown.
+    void aFailedSaveIsToldOverTheTabs()
+    {
+        auto* notice = window_->findChild<QObject*>(QStringLiteral("settingsNotice"));
+        QVERIFY(notice != nullptr);
+        QVERIFY(!notice->property("visible").toBool());
+        // A lock file that cannot be opened stops every save.
+        const auto lock = std::filesystem::path(directory_.path().toStdString()) /
+                          std::string(DefaultsStore::lockFileName);
+        std::filesystem::remove(lock);
+        std::filesystem::create_directories(lock / "blocker");
+
+        app_->store().setTankLiters(60);
+        QTRY_VERIFY(notice->property("visible").toBool());
+        QVERIFY(notice->property("text").toString().startsWith(
+            QStringLiteral("Réglage non enregistré")));
+        QCOMPARE(app_->store().tankLiters(), 60.0);
+        std::filesystem::remove_all(lock);
     }
 
     void noDemoMarkOnARealFeed()

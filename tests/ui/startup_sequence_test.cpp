@@ -27,10 +27,9 @@ constexpr auto interval = 4ms;
 struct World {
     explicit World(Status status, std::chrono::milliseconds wait = interval)
         : defaults(directory.path().toStdString()),
-          store(UserSettings(defaults),
-                [](double, double, double, std::stop_token) {
-                    return FuelAPI::Result(std::vector<Station>{});
-                }),
+          settings(defaults),
+          store(settings, [](double, double, double,
+                             std::stop_token) { return FuelAPI::Result(std::vector<Station>{}); }),
           location(
               std::unique_ptr<PositionProvider>(provider = new test::FakePositionProvider(status))),
           startup(store, location, wait)
@@ -44,6 +43,7 @@ struct World {
 
     QTemporaryDir directory;
     DefaultsStore defaults;
+    SettingsFile settings;
     StationStore store;
     test::FakePositionProvider* provider;
     LocationManager location;

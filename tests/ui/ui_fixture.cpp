@@ -71,11 +71,12 @@ bool RecordingOpener::open(const QUrl& url)
 
 UiFixture::UiFixture()
     : defaults_(directory_.path().toStdString()),
+      settingsFile_(defaults_),
       store_(
-          UserSettings(defaults_),
+          settingsFile_,
           [feed = feed_](double, double, double, std::stop_token) { return feed->answer(); },
           fixedNow),
-      favorites_(UserSettings(defaults_))
+      favorites_(settingsFile_)
 {
 }
 

@@ -78,6 +78,7 @@ public:
     UiFixture();
 
     DefaultsStore& defaults() { return defaults_; }
+    SettingsFile& settingsFile() { return settingsFile_; }
     StationStore& store() { return store_; }
     FavoritesStore& favorites() { return favorites_; }
 
@@ -89,6 +90,7 @@ public:
 private:
     QTemporaryDir directory_;
     DefaultsStore defaults_;
+    SettingsFile settingsFile_;
     std::shared_ptr<FakeFeed> feed_ = std::make_shared<FakeFeed>();
     StationStore store_;
     FavoritesStore favorites_;

@@ -1,5 +1,7 @@
 #include "cli_arguments.hpp"
 
+#include "model/french_format.hpp"
+
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +16,14 @@ std::optional<Number> parseWhole(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// A bound as a French reader writes it: "50", "0,8".
+std::string boundText(double bound)
+{
+    int digits = 0;
+    for (double scaled = bound; digits < 3 && scaled != std::round(scaled); scaled *= 10) ++digits;
+    return formatDecimal(bound, digits);
 }
 
 }  // namespace
@@ -37,17 +47,36 @@ std::optional<Coordinate> parseCoordinate(std::string_view text)
     return Coordinate{*latitude, *longitude};
 }
 
+std::optional<std::int64_t> parseId(std::string_view text)
+{
+    return parseWhole<std::int64_t>(text);
+}
+
 std::optional<std::vector<std::int64_t>> parseIdList(std::string_view text)
 {
     std::vector<std::int64_t> ids;
     while (true) {
         const auto comma = text.find(',');
-        const auto id = parseWhole<std::int64_t>(text.substr(0, comma));
+        const auto id = parseId(text.substr(0, comma));
         if (!id) return std::nullopt;
         ids.push_back(*id);
         if (comma == std::string_view::npos) return ids;
         text.remove_prefix(comma + 1);
     }
+}
+
+std::string numberProblem(std::string_view text, const NumberRange& range)
+{
+    std::optional<double> value;
+    if (!range.whole)
+        value = parseDecimal(text);
+    else if (const auto whole = parseWhole<std::int64_t>(text))
+        value = static_cast<double>(*whole);
+    if (value && *value >= range.lower && *value <= range.upper) return {};
+    std::string problem = range.whole ? "nombre entier de " : "nombre de ";
+    problem += boundText(range.lower) + " à " + boundText(range.upper);
+    if (!range.unit.empty()) problem += ' ' + std::string(range.unit);
+    return problem + " attendu, pas « " + std::string(text) + " »";
 }
 
 }  // namespace daruvel::cli

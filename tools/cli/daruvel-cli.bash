@@ -7,14 +7,14 @@ _daruvel_cli()
     local fuels="gazole sp95 e10 sp98 e85 gplc"
     local common="--demo --feed-url --config-dir --timeout --quiet -q --help -h --version"
     local valued=" --feed-url --config-dir --timeout --at --near --from --radius --fuel --sort --max-price
-                   --max-age-days --road --service --tank --consumption --now --limit --ids "
+                   --max-age-days --road --service --tank --consumption --now --limit --ids --data-dir --days "
     valued=${valued//$'\n'/ }
 
     case $prev in
         --fuel) COMPREPLY=($(compgen -W "$fuels" -- "$cur")); return ;;
         --sort) COMPREPLY=($(compgen -W "price distance updated fullTank" -- "$cur")); return ;;
         --road) COMPREPLY=($(compgen -W "all road highway" -- "$cur")); return ;;
-        --config-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
+        --config-dir | --data-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
     esac
     # Any other value is the user's to type.
     [[ $valued == *" $prev "* ]] && return
@@ -32,7 +32,7 @@ _daruvel_cli()
 
     local words
     case $command in
-        "") words="search stations favorites settings $common" ;;
+        "") words="search stations favorites settings history $common" ;;
         search)
             words="--at --near --radius --fuel --sort --max-price --max-age-days --any-age
                    --show-shortages --open-now --only-24h --road --service --from --tank
@@ -44,6 +44,8 @@ _daruvel_cli()
         "settings set") words="fuel tank consumption" ;;
         "settings set fuel") words=$fuels ;;
         "settings show" | "favorites add" | "favorites remove") words="--help -h" ;;
+        history | "history "[0-9]*) words="import --data-dir --fuel --days --now --json $common" ;;
+        "history import") COMPREPLY=($(compgen -f -- "$cur")); return ;;
         *) words="" ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

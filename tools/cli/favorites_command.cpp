@@ -33,19 +33,17 @@ int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<st
 
 int runFavoritesAdd(UserProfile& profile, std::int64_t id)
 {
-    std::set<std::int64_t> ids = profile.settings().favoriteStationIDs();
-    const bool added = ids.insert(id).second;
-    if (added) profile.settings().setFavoriteStationIDs(ids);
-    std::cout << (added ? "Ajoutée aux favoris : " : "Déjà dans les favoris : ") << id << '\n';
+    const auto added = profile.settings().setFavorite(id, true);
+    if (!added) return profile.saveFailed(added.error());
+    std::cout << (*added ? "Ajoutée aux favoris : " : "Déjà dans les favoris : ") << id << '\n';
     return exitOk;
 }
 
 int runFavoritesRemove(UserProfile& profile, std::int64_t id)
 {
-    std::set<std::int64_t> ids = profile.settings().favoriteStationIDs();
-    const bool removed = ids.erase(id) > 0;
-    if (removed) profile.settings().setFavoriteStationIDs(ids);
-    std::cout << (removed ? "Retirée des favoris : " : "Pas dans les favoris : ") << id << '\n';
+    const auto removed = profile.settings().setFavorite(id, false);
+    if (!removed) return profile.saveFailed(removed.error());
+    std::cout << (*removed ? "Retirée des favoris : " : "Pas dans les favoris : ") << id << '\n';
     return exitOk;
 }
 

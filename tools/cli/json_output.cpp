@@ -56,8 +56,6 @@ json stationJson(const ReportRow& row, Timestamp now)
     for (FuelType fuel : allFuelTypes) {
         if (station.temporaryShortages.contains(fuel)) shortages.push_back(rawValue(fuel));
     }
-    const std::optional<bool> open =
-        station.schedule ? station.schedule->isOpen(now) : std::optional<bool>();
     return {
         {"rank", orNull(row.rank)},
         {"id", station.id},
@@ -74,7 +72,7 @@ json stationJson(const ReportRow& row, Timestamp now)
         {"shortages", shortages},
         {"prices", pricesJson(station)},
         {"schedule", scheduleJson(station.schedule)},
-        {"open", orNull(open)},
+        {"open", orNull(station.isOpen(now))},
         {"price", orNull(row.price)},
         {"priceText", textOrNull(row.price, formatPrice)},
         {"distanceKm", orNull(row.distanceKm)},
@@ -98,23 +96,25 @@ std::string toJson(const Report& report)
 {
     json stations = json::array();
     for (const ReportRow& row : report.rows) stations.push_back(stationJson(row, report.now));
-    if (!report.search) return dump(json{{"stations", stations}});
-
-    json stats = nullptr;
-    if (report.stats) {
-        stats = {{"min", report.stats->min},
-                 {"max", report.stats->max},
-                 {"average", report.stats->average},
-                 {"count", report.stats->count}};
+    json document = json::object();
+    if (report.search) {
+        document["center"] = {{"lat", report.search->center.latitude},
+                              {"lon", report.search->center.longitude}};
+        document["radiusKm"] = report.search->radiusKm;
     }
-    return dump(
-        json{{"center",
-              {{"lat", report.search->center.latitude}, {"lon", report.search->center.longitude}}},
-             {"radiusKm", report.search->radiusKm},
-             {"fuel", rawValue(report.fuel)},
-             {"sort", rawValue(report.search->sort)},
-             {"stats", stats},
-             {"stations", stations}});
+    if (report.summarised) {
+        document["fuel"] = rawValue(report.fuel);
+        if (report.search) document["sort"] = rawValue(report.search->sort);
+        document["stats"] = nullptr;
+        if (report.stats) {
+            document["stats"] = {{"min", report.stats->min},
+                                 {"max", report.stats->max},
+                                 {"average", report.stats->average},
+                                 {"count", report.stats->count}};
+        }
+    }
+    document["stations"] = std::move(stations);
+    return dump(document);
 }
 
 }  // namespace daruvel::cli

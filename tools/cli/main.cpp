@@ -6,6 +6,7 @@
 #include "favorites_command.hpp"
 #include "feed/version.hpp"
 #include "feed_selection.hpp"
+#include "history_command.hpp"
 #include "places/place_index.hpp"
 #include "search_command.hpp"
 #include "settings_command.hpp"
@@ -20,15 +21,23 @@ namespace daruvel::cli {
 
 namespace {
 
-// CLI11's number checks let "nan" through, as it compares false with everything; a number
-// that is not finite would reach the feed's query.
-CLI::Validator finiteNumber()
+// Every number is checked here, before CLI11 converts it: its own conversion takes "0x10",
+// saturates 20-digit values, lets "nan" through and explains itself in English.
+CLI::Validator within(NumberRange range)
+{
+    return CLI::Validator([range](const std::string& text) { return numberProblem(text, range); },
+                          "");
+}
+
+CLI::Validator stationId()
 {
     return CLI::Validator(
         [](const std::string& text) {
-            return parseDecimal(text) ? std::string() : "nombre décimal fini attendu";
+            return parseId(text)
+                       ? std::string()
+                       : "identifiant entier (chiffres décimaux) attendu, pas « " + text + " »";
         },
-        "FINI");
+        "");
 }
 
 // Text options read after parsing, so that every bad value gets the same kind of message.
@@ -88,7 +97,8 @@ void addOutputOptions(CLI::App& command, OutputOptions& output)
 {
     command.add_flag("--json", output.json, "Un document JSON au lieu du tableau");
     command.add_option("--limit", output.rowLimit, "Lignes du tableau (0 : toutes)")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(within(rowLimitRange));
 }
 
 // The saved fuel, tank and consumption stand in for the flags a user left out.
@@ -136,7 +146,7 @@ int run(int argc, char** argv)
     app.add_option("--timeout", timeoutSeconds,
                    "Secondes sans données avant d'abandonner une requête au flux")
         ->capture_default_str()
-        ->check(CLI::Range(1, 600));
+        ->check(within(timeoutRange));
     app.add_option("--config-dir", configDir,
                    "Dossier des réglages de l'app (sinon DARUVEL_CONFIG_DIR, sinon XDG)");
     bool quiet = false;
@@ -153,17 +163,17 @@ int run(int argc, char** argv)
     at->excludes(near);
     searchCommand->add_option("--radius", search.filters.radiusKm, "Rayon en km")
         ->capture_default_str()
-        ->check(CLI::PositiveNumber & finiteNumber());
+        ->check(within(radiusRange));
     searchCommand->add_option("--fuel", searchTexts.fuel, "Carburant (sinon celui des réglages)");
     searchCommand
         ->add_option("--sort", searchTexts.sort, "Tri : price, distance, updated, fullTank")
         ->capture_default_str();
     searchCommand->add_option("--max-price", search.filters.maxPrice, "Prix maximum en €/L")
-        ->check(CLI::PositiveNumber & finiteNumber());
+        ->check(within(maxPriceRange));
     auto* maxAge = searchCommand
                        ->add_option("--max-age-days", search.filters.maxAgeDays,
                                     "Âge maximum du prix en jours (3 par défaut)")
-                       ->check(CLI::NonNegativeNumber);
+                       ->check(within(maxAgeRange));
     searchCommand->add_flag("--any-age", searchTexts.anyAge, "Prix de tout âge")->excludes(maxAge);
     searchCommand->add_flag("--show-shortages", searchTexts.showShortages,
                             "Garder les stations en rupture");
@@ -177,11 +187,11 @@ int run(int argc, char** argv)
                               "Votre position LAT,LON (distances et coût réel)");
     searchCommand
         ->add_option("--tank", search.tankLiters, "Réservoir en litres (sinon les réglages)")
-        ->check(CLI::PositiveNumber & finiteNumber());
+        ->check(within(tankRange));
     searchCommand
         ->add_option("--consumption", search.consumption,
                      "Consommation en L/100 km (sinon les réglages)")
-        ->check(CLI::NonNegativeNumber & finiteNumber());
+        ->check(within(consumptionRange));
     searchCommand->add_option("--now", search.now, "Instant de référence RFC 3339");
     addOutputOptions(*searchCommand, search.output);
 
@@ -212,10 +222,14 @@ int run(int argc, char** argv)
     std::int64_t favoriteId = 0;
     CLI::App* favoritesAdd = favoritesCommand->add_subcommand("add", "Ajouter une station");
     favoritesAdd->footer(footer("  daruvel-cli favorites add 44000001"));
-    favoritesAdd->add_option("ID", favoriteId, "Identifiant de la station")->required();
+    favoritesAdd->add_option("ID", favoriteId, "Identifiant de la station")
+        ->required()
+        ->check(stationId());
     CLI::App* favoritesRemove = favoritesCommand->add_subcommand("remove", "Retirer une station");
     favoritesRemove->footer(footer("  daruvel-cli favorites remove 44000001"));
-    favoritesRemove->add_option("ID", favoriteId, "Identifiant de la station")->required();
+    favoritesRemove->add_option("ID", favoriteId, "Identifiant de la station")
+        ->required()
+        ->check(stationId());
 
     CLI::App* settingsCommand = app.add_subcommand("settings", "Réglages de l'app");
     settingsCommand->footer(
@@ -232,6 +246,8 @@ int run(int argc, char** argv)
     settingsSet->add_option("NAME", settingName, "fuel, tank ou consumption")->required();
     settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 
+    const HistoryCommands history(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
@@ -242,7 +258,11 @@ int run(int argc, char** argv)
 
     auto profile = UserProfile::open(configDir);
     if (!profile) return usageError(profile.error());
+    if (const auto& damage = (*profile)->damageNotice())
+        std::cerr << "daruvel-cli : " << *damage << '\n';
     const UserSettings& settings = (*profile)->settings();
+    if (history.parsed())
+        return history.run(settings, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
 
     if (settingsCommand->parsed()) {
         return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)

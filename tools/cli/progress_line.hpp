@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/feed_observer.hpp"
+#include "terminal_line.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -35,9 +36,8 @@ public:
 private:
     void draw();
 
-    std::ostream* out_;
+    TerminalLine line_;
     FetchProgress progress_;
-    std::size_t drawnWidth_ = 0;
 };
 
 }  // namespace daruvel::cli

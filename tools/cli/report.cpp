@@ -27,6 +27,7 @@ Report searchReport(const RankingInput& input, std::optional<std::string> placeN
                   .now = input.now,
                   .search = Report::Search{input.searchCenter, input.filters.radiusKm,
                                            input.filters.sort, std::move(placeName)},
+                  .summarised = true,
                   .stats = stats(visible, input.filters.fuel),
                   .rows = {}};
     report.rows.reserve(visible.size());
@@ -48,6 +49,7 @@ Report favoritesReport(const std::vector<Station>& stations, const std::set<std:
     Report report{.fuel = fuel,
                   .now = now,
                   .search = std::nullopt,
+                  .summarised = true,
                   .stats = stats(favorites, fuel),
                   .rows = {}};
     for (const Station* station : favorites) {

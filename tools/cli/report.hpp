@@ -26,7 +26,8 @@ struct ReportRow {
     std::optional<double> deltaToAverage;  // price − average of the list
 };
 
-// What a command prints: the rows and, for a search, where and how it was made.
+// What a command prints: the rows and, for a search, where and how it was made; for a search
+// and the favourites, the spread of their prices.
 struct Report {
     struct Search {
         Coordinate center;
@@ -38,6 +39,7 @@ struct Report {
     FuelType fuel = FuelType::gazole;
     Timestamp now;
     std::optional<Search> search;
+    bool summarised = false;  // the spread of the prices goes with the rows
     std::optional<PriceStats> stats;
     std::vector<ReportRow> rows;
 };

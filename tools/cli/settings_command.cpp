@@ -10,21 +10,6 @@
 
 namespace daruvel::cli {
 
-namespace {
-
-// The settings screen's stepper ranges.
-constexpr double minTankLiters = 10, maxTankLiters = 150;
-constexpr double minConsumption = 2, maxConsumption = 20;
-
-std::optional<double> withinRange(const std::string& text, double low, double high)
-{
-    const auto value = parseDecimal(text);
-    if (!value || *value < low || *value > high) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 int runSettingsShow(UserProfile& profile)
 {
     const UserSettings& settings = profile.settings();
@@ -41,23 +26,24 @@ int runSettingsShow(UserProfile& profile)
 int runSettingsSet(UserProfile& profile, const std::string& name, const std::string& value)
 {
     UserSettings& settings = profile.settings();
+    std::error_code saved;
     if (name == "fuel") {
         const auto fuel = fuelTypeFromRawValue(value);
         if (!fuel)
             return usageError("carburant inconnu « " + value +
                               " » (gazole, sp95, e10, sp98, e85, gplc)");
-        settings.setDefaultFuel(*fuel);
-    } else if (name == "tank") {
-        const auto liters = withinRange(value, minTankLiters, maxTankLiters);
-        if (!liters) return usageError("le réservoir va de 10 à 150 L");
-        settings.setTankLiters(*liters);
-    } else if (name == "consumption") {
-        const auto litersPer100Km = withinRange(value, minConsumption, maxConsumption);
-        if (!litersPer100Km) return usageError("la consommation va de 2 à 20 L/100 km");
-        settings.setConsumption(*litersPer100Km);
+        saved = settings.setDefaultFuel(*fuel);
+    } else if (name == "tank" || name == "consumption") {
+        const bool tank = name == "tank";
+        if (auto problem = numberProblem(value, tank ? tankRange : consumptionRange);
+            !problem.empty())
+            return usageError(name + " : " + problem);
+        const double number = *parseDecimal(value);
+        saved = tank ? settings.setTankLiters(number) : settings.setConsumption(number);
     } else {
         return usageError("réglage inconnu « " + name + " » (fuel, tank, consumption)");
     }
+    if (saved) return profile.saveFailed(saved);
     return runSettingsShow(profile);
 }
 

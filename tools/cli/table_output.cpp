@@ -1,9 +1,11 @@
 #include "table_output.hpp"
 
 #include "ansi_color.hpp"
+#include "counted.hpp"
 #include "display_width.hpp"
 #include "model/french_format.hpp"
 #include "ranking/price_color.hpp"
+#include "terminal_text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +34,8 @@ using Cells = std::array<std::string, columns.size()>;
 
 std::string stationText(const Station& station)
 {
-    std::string text = capitalizeWords(station.address) + ", " + station.cityLine();
+    // Feed text: whatever the portal holds reaches the terminal only as plain text.
+    std::string text = terminalSafe(capitalizeWords(station.address) + ", " + station.cityLine());
     if (station.is24h) text += "  24/24";
     if (station.isHighway) text += "  Autoroute";
     return text;
@@ -57,7 +60,7 @@ std::string padded(const std::string& text, std::size_t width, Align align)
 std::string summary(const Report& report, ColorDepth color)
 {
     std::string text(label(report.fuel));
-    text += " · " + std::to_string(report.rows.size()) + " stations";
+    text += " · " + counted(report.rows.size(), "station", "stations");
     if (report.search) {
         const std::string around = report.search->placeName.value_or(
             formatDecimal(report.search->center.latitude, 5) + " ; " +
@@ -120,8 +123,8 @@ std::string toTable(const Report& report, std::size_t rowLimit, ColorDepth color
         table += line([&](std::size_t c) { return rows[i][c]; }, report.rows[i].price);
     }
     if (rowCount < report.rows.size()) {
-        table += "… " + std::to_string(report.rows.size() - rowCount) +
-                 " autres stations (--limit 0 pour tout afficher)\n";
+        table += "… " + counted(report.rows.size() - rowCount, "autre station", "autres stations") +
+                 " (--limit 0 pour tout afficher)\n";
     }
     return table;
 }

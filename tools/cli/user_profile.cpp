@@ -1,6 +1,10 @@
 #include "user_profile.hpp"
 
+#include "exit_status.hpp"
 #include "settings/config_directory.hpp"
+#include "settings/file_error_text.hpp"
+
+#include <iostream>
 
 namespace daruvel::cli {
 
@@ -15,6 +19,13 @@ Expected<std::unique_ptr<UserProfile>, std::string> UserProfile::open(
             "DARUVEL_CONFIG_DIR.");
     }
     return std::unique_ptr<UserProfile>(new UserProfile(*directory));
+}
+
+int UserProfile::saveFailed(std::error_code error) const
+{
+    std::cerr << "daruvel-cli : réglages non enregistrés dans " << store_.directory().string()
+              << " (" << fileErrorText(error) << ").\n";
+    return exitSaveFailure;
 }
 
 }  // namespace daruvel::cli

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace daruvel::cli {
 
@@ -20,6 +21,11 @@ public:
 
     UserSettings& settings() { return settings_; }
     const std::filesystem::path& filePath() const { return store_.filePath(); }
+    // When the settings file was damaged and could not be set aside.
+    const std::optional<std::string>& damageNotice() const { return store_.damageNotice(); }
+
+    // Prints why a change could not be saved, naming the folder; returns the failure status.
+    int saveFailed(std::error_code error) const;
 
 private:
     explicit UserProfile(const std::filesystem::path& directory) : store_(directory) {}

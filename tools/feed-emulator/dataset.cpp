@@ -1,5 +1,6 @@
 #include "dataset.hpp"
 
+#include "ranking/coordinate.hpp"
 #include "ranking/radius_check.hpp"
 
 #include <nlohmann/json.hpp>
@@ -156,9 +157,50 @@ void Dataset::appendRecord(std::string& out, const Record& record,
     out += '}';
 }
 
+void Dataset::order(std::vector<std::size_t>& indices, const std::vector<OrderKey>& keys) const
+{
+    if (keys.empty()) return;  // already by id
+    // Each record's value for each key, measured once; absent values sort last.
+    struct Keyed {
+        std::size_t index;
+        std::vector<std::optional<double>> values;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(indices.size());
+    for (const auto index : indices) {
+        const Record& record = records_[index];
+        Keyed entry{index, {}};
+        for (const auto& key : keys) {
+            if (!key.distanceFrom)
+                entry.values.push_back(record.id ? std::optional<double>(*record.id)
+                                                 : std::nullopt);
+            else if (record.position)
+                entry.values.push_back(
+                    distanceKm({key.distanceFrom->latitude, key.distanceFrom->longitude},
+                               {record.position->latitude, record.position->longitude}));
+            else
+                entry.values.push_back(std::nullopt);
+        }
+        keyed.push_back(std::move(entry));
+    }
+    // Stable over the id order, so that equal keys end by id as the portal's do.
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const auto& x = a.values[k];
+            const auto& y = b.values[k];
+            if (x == y) continue;
+            if (!x || !y) return x.has_value();
+            return keys[k].descending ? *x > *y : *x < *y;
+        }
+        return false;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) indices[i] = keyed[i].index;
+}
+
 std::string Dataset::answer(const RecordsQuery& query) const
 {
-    const auto indices = matching(query.where);
+    auto indices = matching(query.where);
+    order(indices, query.orderBy);
     const auto total = static_cast<std::int64_t>(indices.size());
     const auto begin = std::min(query.offset, total);
     const auto end = std::min(query.offset + query.limit, total);

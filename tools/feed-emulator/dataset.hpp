@@ -41,6 +41,8 @@ private:
     };
 
     std::vector<std::size_t> matching(const WhereFilter& where) const;
+    // Sorts indices (in id order) by the keys, equal keys staying in id order.
+    void order(std::vector<std::size_t>& indices, const std::vector<OrderKey>& keys) const;
     void appendRecord(std::string& out, const Record& record,
                       const std::optional<std::vector<std::string>>& select) const;
 

@@ -38,6 +38,8 @@ std::string_view actionName(FaultRule::Action action)
             return "status";
         case FaultRule::Action::stall:
             return "stall";
+        case FaultRule::Action::drip:
+            return "drip";
         case FaultRule::Action::close:
             return "close";
         case FaultRule::Action::reset:
@@ -87,6 +89,10 @@ Expected<FaultRule, std::string> parseFaultRule(std::string_view text)
         } else if (name == "stall" && (!hasValue || number)) {
             rule.action = FaultRule::Action::stall;
             if (number) rule.stall = std::chrono::milliseconds(*number);
+            ++actions;
+        } else if (name == "drip" && (!hasValue || (number && *number > 0))) {
+            rule.action = FaultRule::Action::drip;
+            if (number) rule.drip = std::chrono::milliseconds(*number);
             ++actions;
         } else if (name == "huge" && (!hasValue || number)) {
             rule.action = FaultRule::Action::huge;

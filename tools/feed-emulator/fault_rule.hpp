@@ -20,10 +20,11 @@ namespace daruvel {
 // where=TEXT (the decoded where text contains TEXT; TEXT cannot hold a comma).
 // Action items (exactly one): status=CODE (that status, an HTML body as gateways send),
 // stall[=MS] (wait, 25 s by default, past a client's 20 s timeout, then answer normally),
+// drip[=MS] (the answer one byte every MS, 1000 by default: never silent long enough to stall),
 // close (announce the whole body, send half, close the connection), reset (the same, but the
 // connection is reset), truncate (a complete 200 answer whose JSON is cut in half), malformed
 // (a 200 answer that is not JSON), mistyped (the first record's id sent as a string),
-// huge[=BYTES] (the first record's address padded to BYTES, 2 MB by default), total=N (the
+// huge[=BYTES] (the first record's address padded to BYTES, 500 kB by default), total=N (the
 // page with N as its total_count), empty (no results, the true total_count), repeat (the first
 // page's records whatever the offset, so ids come back on later pages).
 // times=K limits the rule to its first K matching requests; without it the rule always holds.
@@ -31,6 +32,7 @@ struct FaultRule {
     enum class Action {
         status,
         stall,
+        drip,
         close,
         reset,
         truncate,
@@ -47,7 +49,8 @@ struct FaultRule {
     Action action = Action::status;
     int status = 503;
     std::chrono::milliseconds stall{25'000};
-    std::size_t recordBytes = 2'000'000;
+    std::chrono::milliseconds drip{1'000};
+    std::size_t recordBytes = 500'000;
     std::int64_t totalCount = 0;
     std::optional<std::int64_t> times;
 

@@ -49,6 +49,7 @@ std::string faultyBody(std::string body, const FaultRule& rule)
         }
         case Action::status:
         case Action::stall:
+        case Action::drip:
         case Action::close:
         case Action::reset:
         case Action::repeat:

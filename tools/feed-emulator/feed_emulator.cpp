@@ -15,6 +15,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace daruvel {
 namespace {
@@ -76,6 +77,28 @@ ssize_t readPartialBody(void* cls, std::uint64_t position, char* buffer, std::si
 void freePartialBody(void* cls)
 {
     delete static_cast<PartialBody*>(cls);
+}
+
+// The body one byte at a time, a pause before each; the pause holds only this connection's
+// thread, and a stop waits for one pause at most.
+struct DrippedBody {
+    std::string body;
+    std::chrono::milliseconds interval;
+};
+
+ssize_t readDrippedBody(void* cls, std::uint64_t position, char* buffer, std::size_t max)
+{
+    const auto* dripped = static_cast<const DrippedBody*>(cls);
+    if (position >= dripped->body.size()) return MHD_CONTENT_READER_END_OF_STREAM;
+    if (max == 0) return 0;
+    std::this_thread::sleep_for(dripped->interval);
+    buffer[0] = dripped->body[static_cast<std::size_t>(position)];
+    return 1;
+}
+
+void freeDrippedBody(void* cls)
+{
+    delete static_cast<DrippedBody*>(cls);
 }
 
 std::int64_t offsetOf(const QueryParameters& parameters)
@@ -198,15 +221,20 @@ struct FeedEmulator::Server {
         if (log)
             log->write(path, parameters.value_or(QueryParameters{}), answer.status,
                        fault ? std::optional(actionName(fault->action)) : std::nullopt);
-        return send(connection, std::move(answer),
-                    fault ? std::optional(fault->action) : std::nullopt);
+        return send(connection, std::move(answer), fault);
     }
 
     static MHD_Result send(MHD_Connection* connection, Answer answer,
-                           std::optional<FaultRule::Action> fault)
+                           const std::optional<FaultRule>& rule)
     {
+        const auto fault = rule ? std::optional(rule->action) : std::nullopt;
         MHD_Response* response = nullptr;
-        if (fault == FaultRule::Action::close || fault == FaultRule::Action::reset) {
+        if (fault == FaultRule::Action::drip) {
+            const auto size = answer.body.size();
+            response = MHD_create_response_from_callback(
+                size, 1, &readDrippedBody, new DrippedBody{std::move(answer.body), rule->drip},
+                &freeDrippedBody);
+        } else if (fault == FaultRule::Action::close || fault == FaultRule::Action::reset) {
             const auto size = answer.body.size();
             auto* partial =
                 new PartialBody{std::move(answer.body), size / 2,

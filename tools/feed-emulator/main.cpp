@@ -34,9 +34,9 @@ Server:
   --log FILE            append one JSON line per request
   --fault RULE          inject a fault, repeatable; RULE is comma-separated items:
                           match:  offset=N  where=TEXT (contained in the where text)
-                          action: status=CODE | stall[=MS] | close | reset | truncate
-                                  | malformed | mistyped | huge[=BYTES] | total=N | empty
-                                  | repeat
+                          action: status=CODE | stall[=MS] | drip[=MS] | close | reset
+                                  | truncate | malformed | mistyped | huge[=BYTES]
+                                  | total=N | empty | repeat
                           count:  times=K (first K matches; default every match)
                         e.g. --fault 'offset=300,status=503,times=2'
 )";

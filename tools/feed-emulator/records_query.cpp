@@ -79,9 +79,11 @@ Expected<RecordsQuery, QueryError> parseRecordsQuery(const QueryParameters& para
         query.where = std::move(*filter);
     }
     if (const auto orderBy = parameters.find("order_by")) {
-        const auto order = trimmed(*orderBy);
-        if (!order.empty() && order != "id" && order != "id asc" && order != "id ASC")
-            return malformed("unsupported order_by expression \"" + std::string(order) + "\"");
+        auto keys = parseOrderBy(*orderBy);
+        if (!keys)
+            return malformed("unsupported order_by expression \"" + std::string(trimmed(*orderBy)) +
+                             "\"");
+        query.orderBy = std::move(*keys);
     }
     if (const auto limit = parameters.find("limit")) {
         const auto value = readInteger(*limit);

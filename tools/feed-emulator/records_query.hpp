@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/expected.hpp"
+#include "order_by.hpp"
 #include "query_parameters.hpp"
 #include "where_filter.hpp"
 
@@ -19,7 +20,8 @@ struct QueryError {
     friend bool operator==(const QueryError&, const QueryError&) = default;
 };
 
-// One request to the records endpoint, checked. Results always come in ascending id order.
+// One request to the records endpoint, checked. Results come in the order asked, ties and the
+// rest in ascending id order.
 struct RecordsQuery {
     static constexpr std::int64_t defaultLimit = 10;
     static constexpr std::int64_t maxLimit = 100;
@@ -27,6 +29,7 @@ struct RecordsQuery {
 
     std::optional<std::vector<std::string>> select;  // absent: every key
     WhereFilter where;
+    std::vector<OrderKey> orderBy;
     std::int64_t limit = defaultLimit;
     std::int64_t offset = 0;
 

@@ -1,5 +1,6 @@
 #include "station_generator.hpp"
 
+#include "model/feed_date_time.hpp"
 #include "random_source.hpp"
 #include "ranking/service_catalogue.hpp"
 
@@ -78,21 +79,6 @@ std::string upperCase(std::string_view text)
         }
     }
     return out;
-}
-
-// 2026-12-15T06:41:00+00:00
-std::string feedDate(std::chrono::sys_seconds instant)
-{
-    const auto day = std::chrono::floor<std::chrono::days>(instant);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss time(instant - day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d+00:00",
-                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
 }
 
 std::string clock(int minutes)
@@ -197,7 +183,7 @@ private:
     std::string updateDate(std::chrono::minutes stationAge)
     {
         const auto age = stationAge + std::chrono::minutes(random_.between(0, 180));
-        return feedDate(std::chrono::floor<std::chrono::minutes>(options_.now - age));
+        return formatFeedDateTime(std::chrono::floor<std::chrono::minutes>(options_.now - age));
     }
 
     void addPrices(Json& record, bool motorway)

@@ -85,12 +85,8 @@ QVariantList StationDetailModel::badges() const
     if (station_.is24h) badges.append(badge("24/24", "clock.fill", palette::purple));
     if (station_.isHighway) badges.append(badge("Autoroute", "road.lanes", palette::orange));
 
-    // A 24/24 station is open whatever its schedule says; an undecided schedule gets no badge.
-    std::optional<bool> open;
-    if (station_.is24h)
-        open = true;
-    else if (station_.schedule)
-        open = station_.schedule->isOpen(now_());
+    // An undecided schedule gets no badge.
+    const std::optional<bool> open = station_.isOpen(now_());
     if (open == true) badges.append(badge("Ouvert", "checkmark.circle.fill", palette::green));
     if (open == false) badges.append(badge("Fermé", "xmark.circle.fill", palette::red));
     return badges;

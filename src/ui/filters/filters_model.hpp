@@ -49,11 +49,11 @@ class FiltersModel : public QObject {
     Q_PROPERTY(QVariantList services READ services NOTIFY changed)
 
 public:
-    static constexpr double radiusMinimum = 1;
-    static constexpr double radiusMaximum = 50;
+    static constexpr double radiusMinimum = StationFilters::minRadiusKm;
+    static constexpr double radiusMaximum = StationFilters::maxRadiusKm;
     static constexpr double radiusStep = 1;
-    static constexpr double maxPriceMinimum = 0.8;
-    static constexpr double maxPriceMaximum = 3.0;
+    static constexpr double maxPriceMinimum = StationFilters::minMaxPrice;
+    static constexpr double maxPriceMaximum = StationFilters::maxMaxPrice;
     static constexpr double maxPriceStep = 0.005;
 
     explicit FiltersModel(StationStore& store, QObject* parent = nullptr);

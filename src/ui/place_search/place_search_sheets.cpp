@@ -5,7 +5,7 @@
 namespace daruvel {
 
 PlaceSearchSheets::PlaceSearchSheets(LocationManager& location, StationStore& store,
-                                     UserSettings settings, const PlaceIndex& index,
+                                     SettingsFile& settings, const PlaceIndex& index,
                                      PlaceCompleter::OnlineSearch online,
                                      std::chrono::milliseconds positionWaitInterval,
                                      QObject* parent)

@@ -4,7 +4,7 @@
 #include "location/place_completer.hpp"
 #include "location/place_search_model.hpp"
 #include "places/place_index.hpp"
-#include "settings/user_settings.hpp"
+#include "state/settings_file.hpp"
 #include "state/station_store.hpp"
 #include "ui/place_search/place_search_session.hpp"
 
@@ -21,7 +21,7 @@ class PlaceSearchSheets : public QObject {
 public:
     // `index` must outlive this object; `online` may be empty (the offline index only).
     PlaceSearchSheets(
-        LocationManager& location, StationStore& store, UserSettings settings,
+        LocationManager& location, StationStore& store, SettingsFile& settings,
         const PlaceIndex& index, PlaceCompleter::OnlineSearch online,
         std::chrono::milliseconds positionWaitInterval = PlaceSearchModel::positionWaitInterval,
         QObject* parent = nullptr);
@@ -33,7 +33,7 @@ public:
 private:
     LocationManager& location_;
     StationStore& store_;
-    UserSettings settings_;
+    SettingsFile& settings_;
     const PlaceIndex& index_;
     PlaceCompleter::OnlineSearch online_;
     std::chrono::milliseconds positionWaitInterval_;

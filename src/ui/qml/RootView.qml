@@ -7,6 +7,8 @@ import Daruvel 1.0
 // The four screens behind a tab bar; the first tab shows at launch. Its first showing runs
 // the start-up sequence.
 Page {
+    id: rootView
+
     property alias currentIndex: tabBar.currentIndex
 
     background: null
@@ -34,5 +36,26 @@ Page {
         RootTab { text: "Réglages"; symbol: "gearshape" }
     }
 
-    Component.onCompleted: Startup.rootViewShown()
+    // A settings file that could not be read or saved, told once over any tab.
+    ToolTip {
+        id: settingsNotice
+
+        objectName: "settingsNotice"
+        x: (rootView.width - width) / 2
+        y: 8
+        timeout: 5000
+        text: SettingsFile.notice
+    }
+
+    Connections {
+        target: SettingsFile
+
+        function onNoticeChanged() { settingsNotice.open() }
+    }
+
+    Component.onCompleted: {
+        if (SettingsFile.notice !== "")
+            settingsNotice.open()
+        Startup.rootViewShown()
+    }
 }

@@ -38,8 +38,10 @@ public:
         double increased(double value) const;
         double decreased(double value) const;
     };
-    static constexpr Range tankRange{10, 150, 5};
-    static constexpr Range consumptionRange{2, 20, 0.5};
+    static constexpr Range tankRange{UserSettings::tankLitersRange.lower,
+                                     UserSettings::tankLitersRange.upper, 5};
+    static constexpr Range consumptionRange{UserSettings::consumptionRange.lower,
+                                            UserSettings::consumptionRange.upper, 0.5};
 
     static constexpr std::string_view datasetHost = "data.economie.gouv.fr";
     static constexpr std::string_view datasetPath =

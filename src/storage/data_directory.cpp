@@ -1,0 +1,17 @@
+#include "storage/data_directory.hpp"
+
+namespace daruvel {
+
+DataEnvironment DataEnvironment::fromProcess()
+{
+    return {FolderEnvironment::fromProcess("DARUVEL_DATA_DIR", "XDG_DATA_HOME")};
+}
+
+std::optional<std::filesystem::path> dataDirectory(
+    const std::optional<std::filesystem::path>& explicitDirectory,
+    const DataEnvironment& environment)
+{
+    return userFolder(explicitDirectory, environment, ".local/share");
+}
+
+}  // namespace daruvel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "storage/station_database.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace daruvel {
+
+// How far an import has got.
+struct ImportProgress {
+    std::uint64_t bytesRead = 0;   // of XML
+    std::uint64_t totalBytes = 0;  // 0 when unknown
+    std::size_t stations = 0;
+    std::size_t pricesAdded = 0;
+    std::size_t skippedPrices = 0;
+    std::size_t skippedStations = 0;
+
+    friend bool operator==(const ImportProgress&, const ImportProgress&) = default;
+};
+
+// Stations stored in one transaction: large enough to amortise the commit, small enough
+// that a kill loses little and memory stays bounded.
+inline constexpr std::size_t importBatchStations = 500;
+
+// Reads a history file (plain or zipped) into the database, a batch at a time, calling
+// `progress` after each batch. Throws HistorySourceError when the file breaks (what came
+// before stays stored) and SqliteError when the database fails.
+ImportProgress importHistory(StationDatabase& database, const std::filesystem::path& file,
+                             Timestamp importedAt,
+                             const std::function<void(const ImportProgress&)>& progress = {});
+
+}  // namespace daruvel

@@ -1,0 +1,182 @@
+#include "storage/history_reader.hpp"
+
+#include "model/signed_decimal.hpp"
+#include "model/week_schedule.hpp"
+
+#include <libxml/xmlreader.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace daruvel {
+
+namespace {
+
+int readFromSource(void* context, char* buffer, int length)
+{
+    try {
+        return static_cast<int>(static_cast<HistorySource*>(context)->read(
+            std::span<char>(buffer, static_cast<std::size_t>(length))));
+    } catch (const HistorySourceError&) {
+        return -1;  // libxml2 reports it as a read error
+    }
+}
+
+int keepSourceOpen(void*)
+{
+    return 0;
+}
+
+std::string_view view(const xmlChar* text)
+{
+    return text == nullptr ? std::string_view() : reinterpret_cast<const char*>(text);
+}
+
+// The fuel's name in the files: "Gazole", "SP95", "E10", "SP98", "E85", "GPLc".
+std::optional<FuelType> fuelNamed(std::string_view name)
+{
+    for (FuelType fuel : allFuelTypes)
+        if (shortageName(fuel) == name) return fuel;
+    return std::nullopt;
+}
+
+std::optional<double> coordinate(std::string_view text)
+{
+    const auto value = parseSignedDecimal(text);
+    if (!value || *value == 0) return std::nullopt;
+    return static_cast<double>(*value) / 100000;
+}
+
+}  // namespace
+
+struct HistoryReader::Parser {
+    xmlTextReaderPtr reader = nullptr;
+
+    ~Parser() { xmlFreeTextReader(reader); }
+
+    std::string_view name() const { return view(xmlTextReaderConstLocalName(reader)); }
+    int type() const { return xmlTextReaderNodeType(reader); }
+    int depth() const { return xmlTextReaderDepth(reader); }
+    bool isEmpty() const { return xmlTextReaderIsEmptyElement(reader) == 1; }
+
+    std::string attribute(const char* name) const
+    {
+        xmlChar* value = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>(name));
+        std::string text(view(value));
+        xmlFree(value);
+        return text;
+    }
+
+    std::string elementText() const
+    {
+        xmlChar* value = xmlTextReaderReadString(reader);
+        std::string text(view(value));
+        xmlFree(value);
+        return text;
+    }
+
+    // Moves on; false at the end of the document.
+    bool advance()
+    {
+        const int result = xmlTextReaderRead(reader);
+        if (result < 0) {
+            throw HistorySourceError("Fichier d'historique illisible (XML invalide vers la ligne " +
+                                     std::to_string(xmlTextReaderGetParserLineNumber(reader)) + ")");
+        }
+        return result == 1;
+    }
+};
+
+HistoryReader::HistoryReader(HistorySource& source) : parser_(std::make_unique<Parser>())
+{
+    // No network, no external entities: a file is read as it stands.
+    parser_->reader = xmlReaderForIO(readFromSource, keepSourceOpen, &source, nullptr, nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_COMPACT | XML_PARSE_NOERROR |
+                                         XML_PARSE_NOWARNING);
+    if (parser_->reader == nullptr) throw HistorySourceError("Lecteur XML indisponible");
+}
+
+HistoryReader::~HistoryReader() = default;
+
+std::optional<ImportedStation> HistoryReader::next()
+{
+    while (parser_->advance()) {
+        if (parser_->type() != XML_READER_TYPE_ELEMENT || parser_->name() != "pdv") continue;
+        if (auto station = readStation()) return station;
+        ++skippedStations_;
+    }
+    return std::nullopt;
+}
+
+std::optional<ImportedStation> HistoryReader::readStation()
+{
+    Parser& xml = *parser_;
+    ImportedStation imported;
+    Station& station = imported.station;
+    const auto id = parseSignedDecimal(xml.attribute("id"));
+    const auto latitude = coordinate(xml.attribute("latitude"));
+    const auto longitude = coordinate(xml.attribute("longitude"));
+    station.postalCode = xml.attribute("cp");
+    station.isHighway = xml.attribute("pop") == "A";
+    const bool usable = id && *id > 0 && latitude && longitude;
+    if (usable) {
+        station.id = *id;
+        station.latitude = *latitude;
+        station.longitude = *longitude;
+    }
+
+    const int depth = xml.depth();
+    std::optional<DaySchedule> day;
+    WeekSchedule schedule;
+    if (!xml.isEmpty()) {
+        while (xml.advance() && xml.depth() > depth) {
+            const std::string_view name = xml.name();
+            if (xml.type() == XML_READER_TYPE_END_ELEMENT) {
+                if (name == "jour" && day) schedule.days.push_back(*std::exchange(day, {}));
+                continue;
+            }
+            if (xml.type() != XML_READER_TYPE_ELEMENT) continue;
+            if (name == "adresse") {
+                station.address = xml.elementText();
+            } else if (name == "ville") {
+                station.city = xml.elementText();
+            } else if (name == "service") {
+                station.services.push_back(xml.elementText());
+            } else if (name == "horaires") {
+                station.is24h = xml.attribute("automate-24-24") == "1";
+            } else if (name == "jour") {
+                DaySchedule next{parseSignedDecimal(xml.attribute("id")).value_or(0),
+                                 xml.attribute("nom"), xml.attribute("ferme") == "1", {}};
+                if (xml.isEmpty()) {
+                    schedule.days.push_back(std::move(next));
+                } else {
+                    day = std::move(next);
+                }
+            } else if (name == "horaire" && day) {
+                const auto opens = parseClockMinutes(xml.attribute("ouverture"));
+                const auto closes = parseClockMinutes(xml.attribute("fermeture"));
+                if (opens && closes && *opens <= *closes) day->ranges.push_back({*opens, *closes});
+            } else if (name == "prix") {
+                const auto fuel = fuelNamed(xml.attribute("nom"));
+                const auto price = parseHistoryPrice(xml.attribute("valeur"));
+                const auto updatedAt = parseParisLocalTime(xml.attribute("maj"));
+                if (fuel && price && updatedAt) {
+                    imported.changes.push_back({*fuel, *price, updatedAt});
+                } else {
+                    ++skippedPrices_;
+                }
+            }
+        }
+    }
+    if (!usable) return std::nullopt;
+    if (station.address.empty()) station.address = "Adresse inconnue";
+    if (!schedule.days.empty()) {
+        std::stable_sort(schedule.days.begin(), schedule.days.end(),
+                         [](const auto& a, const auto& b) { return a.weekday < b.weekday; });
+        station.schedule = std::move(schedule);
+    }
+    return imported;
+}
+
+}  // namespace daruvel

@@ -1,0 +1,86 @@
+#include "storage/schema.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace daruvel {
+namespace {
+
+// Step N takes a file from version N to N + 1. Steps are never edited once released: a
+// change is a new step. Times are Unix seconds; prices thousandths of a euro, so that
+// equal prices compare equal.
+constexpr std::array<std::string_view, currentSchemaVersion> steps{
+    R"sql(
+    CREATE TABLE station (
+        id INTEGER PRIMARY KEY,
+        latitude REAL NOT NULL,
+        longitude REAL NOT NULL,
+        address TEXT NOT NULL,
+        city TEXT NOT NULL,
+        postal_code TEXT NOT NULL,
+        department TEXT,
+        is_highway INTEGER NOT NULL,
+        is_24h INTEGER NOT NULL,
+        services TEXT NOT NULL,
+        shortages TEXT NOT NULL,
+        schedule TEXT,
+        stored_at INTEGER NOT NULL
+    );
+    CREATE INDEX station_by_latitude ON station (latitude);
+    CREATE TABLE current_price (
+        station_id INTEGER NOT NULL REFERENCES station (id) ON DELETE CASCADE,
+        fuel TEXT NOT NULL,
+        price_millis INTEGER NOT NULL,
+        updated_at INTEGER,
+        PRIMARY KEY (station_id, fuel)
+    ) WITHOUT ROWID;
+    CREATE TABLE price_history (
+        id INTEGER PRIMARY KEY,
+        station_id INTEGER NOT NULL,
+        fuel TEXT NOT NULL,
+        price_millis INTEGER NOT NULL,
+        updated_at INTEGER,
+        recorded_at INTEGER NOT NULL
+    );
+    CREATE INDEX price_history_by_station
+        ON price_history (station_id, fuel, updated_at, price_millis);
+    CREATE TABLE last_search (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        latitude REAL NOT NULL,
+        longitude REAL NOT NULL,
+        radius_km REAL NOT NULL,
+        place_name TEXT,
+        searched_at INTEGER NOT NULL
+    );
+    )sql",
+};
+
+int userVersion(SqliteConnection& connection)
+{
+    auto statement = connection.prepare("PRAGMA user_version");
+    statement.step();
+    return static_cast<int>(statement.integer(0));
+}
+
+}  // namespace
+
+void migrateSchema(SqliteConnection& connection)
+{
+    const int found = userVersion(connection);
+    if (found > currentSchemaVersion) {
+        throw SqliteError(SQLITE_CANTOPEN, "base de données d'une version plus récente (schéma " +
+                                               std::to_string(found) + ")");
+    }
+    for (int version = found; version < currentSchemaVersion; ++version) {
+        SqliteTransaction transaction(connection);
+        connection.execute(steps[static_cast<std::size_t>(version)]);
+        // PRAGMA takes no parameters; the number is the program's own.
+        connection.execute("PRAGMA user_version = " + std::to_string(version + 1));
+        transaction.commit();
+    }
+}
+
+}  // namespace daruvel

@@ -1,0 +1,175 @@
+#include "storage/sqlite_connection.hpp"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace daruvel {
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int code)
+{
+    throw SqliteError(code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}
+
+void check(sqlite3* db, int code)
+{
+    if (code != SQLITE_OK) fail(db, code);
+}
+
+}  // namespace
+
+SqliteError::SqliteError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code & 0xff)
+{
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
+    : db_(connection.handle())
+{
+    check(db_, sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_,
+                                  nullptr));
+}
+
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : db_(other.db_), statement_(std::exchange(other.statement_, nullptr))
+{
+}
+
+SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept
+{
+    std::swap(db_, other.db_);
+    std::swap(statement_, other.statement_);
+    return *this;
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(statement_);
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::int64_t value)
+{
+    check(db_, sqlite3_bind_int64(statement_, index, value));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, double value)
+{
+    check(db_, sqlite3_bind_double(statement_, index, value));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view text)
+{
+    check(db_, sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8));
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bindNull(int index)
+{
+    check(db_, sqlite3_bind_null(statement_, index));
+    return *this;
+}
+
+bool SqliteStatement::step()
+{
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    sqlite3_reset(statement_);
+    fail(db_, code);
+}
+
+void SqliteStatement::run()
+{
+    while (step()) {
+    }
+    reset();
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+std::int64_t SqliteStatement::integer(int column) const
+{
+    return sqlite3_column_int64(statement_, column);
+}
+
+double SqliteStatement::real(int column) const
+{
+    return sqlite3_column_double(statement_, column);
+}
+
+std::string SqliteStatement::text(int column) const
+{
+    const auto* bytes = sqlite3_column_text(statement_, column);
+    if (bytes == nullptr) return {};
+    return {reinterpret_cast<const char*>(bytes),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file)
+{
+    const int code = sqlite3_open_v2(file.c_str(), &db_,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                         SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                                     nullptr);
+    if (code != SQLITE_OK) {
+        const SqliteError error(code, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        sqlite3_close(db_);
+        throw error;
+    }
+    // Another process (the app and the CLI) may hold the write lock for one load.
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr))
+{
+}
+
+SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
+{
+    std::swap(db_, other.db_);
+    return *this;
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    // Statements are finalized by their owners first; v2 defers the close until they are.
+    sqlite3_close_v2(db_);
+}
+
+void SqliteConnection::execute(std::string_view sql)
+{
+    const std::string terminated(sql);
+    check(db_, sqlite3_exec(db_, terminated.c_str(), nullptr, nullptr, nullptr));
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection)
+{
+    connection_.execute("BEGIN IMMEDIATE");
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (open_) sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::commit()
+{
+    connection_.execute("COMMIT");
+    open_ = false;
+}
+
+}  // namespace daruvel

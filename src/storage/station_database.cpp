@@ -1,0 +1,335 @@
+#include "storage/station_database.hpp"
+
+#include "model/internet_date_time.hpp"
+#include "storage/schema.hpp"
+#include "storage/station_columns.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace daruvel {
+namespace {
+
+std::int64_t unixSeconds(Timestamp instant)
+{
+    return std::chrono::floor<std::chrono::seconds>(instant.time_since_epoch()).count();
+}
+
+Timestamp fromUnixSeconds(std::int64_t seconds)
+{
+    return Timestamp(std::chrono::seconds(seconds));
+}
+
+std::int64_t millis(double euros)
+{
+    return std::llround(euros * 1000);
+}
+
+SqliteConnection openMigrated(const std::filesystem::path& file)
+{
+    SqliteConnection connection(file);
+    migrateSchema(connection);
+    // WAL: readers never wait for the writer, and a killed writer loses only its open
+    // transaction. NORMAL sync is durable against a killed process, which is what can happen.
+    connection.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    return connection;
+}
+
+// The settings file's naming: daruvel.sqlite.corrupt-20261216T151200Z, journals alongside.
+void moveAside(const std::filesystem::path& file)
+{
+    std::string stamp = formatInternetDateTime(std::chrono::system_clock::now());
+    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        auto from = file;
+        from += suffix;
+        auto aside = file;
+        aside += ".corrupt-" + stamp + suffix;
+        std::error_code ignored;
+        std::filesystem::rename(from, aside, ignored);
+    }
+}
+
+SqliteConnection openOrRebuild(const std::filesystem::path& file)
+{
+    try {
+        return openMigrated(file);
+    } catch (const SqliteError& error) {
+        if (error.code() != SQLITE_NOTADB && error.code() != SQLITE_CORRUPT) throw;
+    }
+    moveAside(file);
+    return openMigrated(file);
+}
+
+const std::filesystem::path& createdDirectory(const std::filesystem::path& directory)
+{
+    std::filesystem::create_directories(directory);
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+    return directory;
+}
+
+// Adds a price row unless the same price with the same update time is already recorded.
+class PriceRecorder {
+public:
+    explicit PriceRecorder(SqliteConnection& connection)
+        : known_(connection.prepare(
+              "SELECT 1 FROM price_history WHERE station_id = ?1 AND fuel = ?2 "
+              "AND updated_at IS ?3 AND price_millis = ?4 LIMIT 1")),
+          insert_(connection.prepare(
+              "INSERT INTO price_history (station_id, fuel, price_millis, updated_at, recorded_at) "
+              "VALUES (?1, ?2, ?3, ?4, ?5)"))
+    {
+    }
+
+    void record(std::int64_t stationId, const FuelPrice& price, Timestamp recordedAt)
+    {
+        std::optional<std::int64_t> updatedAt;
+        if (price.updatedAt) updatedAt = unixSeconds(*price.updatedAt);
+        known_.bind(1, stationId).bind(2, rawValue(price.fuel)).bind(3, updatedAt);
+        known_.bind(4, millis(price.price));
+        const bool known = known_.step();
+        known_.reset();
+        if (known) return;
+        insert_.bind(1, stationId).bind(2, rawValue(price.fuel)).bind(3, millis(price.price));
+        insert_.bind(4, updatedAt).bind(5, unixSeconds(recordedAt));
+        insert_.run();
+        ++added_;
+    }
+
+    std::size_t added() const { return added_; }
+
+private:
+    SqliteStatement known_;
+    SqliteStatement insert_;
+    std::size_t added_ = 0;
+};
+
+constexpr std::string_view stationColumns =
+    "id, latitude, longitude, address, city, postal_code, department, is_highway, is_24h, "
+    "services, shortages, schedule, stored_at";
+
+void bindStation(SqliteStatement& statement, const Station& station, Timestamp storedAt)
+{
+    statement.bind(1, station.id).bind(2, station.latitude).bind(3, station.longitude);
+    statement.bind(4, station.address).bind(5, station.city).bind(6, station.postalCode);
+    statement.bind(7, station.department);
+    statement.bind(8, std::int64_t{station.isHighway}).bind(9, std::int64_t{station.is24h});
+    statement.bind(10, servicesColumn(station.services));
+    statement.bind(11, fuelSetColumn(station.temporaryShortages));
+    if (station.schedule) {
+        statement.bind(12, scheduleColumn(*station.schedule));
+    } else {
+        statement.bindNull(12);
+    }
+    statement.bind(13, unixSeconds(storedAt));
+}
+
+std::string insertStation(std::string_view onConflict)
+{
+    return "INSERT INTO station (" + std::string(stationColumns) +
+           ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
+           "ON CONFLICT (id) " +
+           std::string(onConflict);
+}
+
+std::optional<std::int64_t> updateSeconds(const FuelPrice& price)
+{
+    if (!price.updatedAt) return std::nullopt;
+    return unixSeconds(*price.updatedAt);
+}
+
+void bindCurrentPrice(SqliteStatement& statement, std::int64_t stationId, const FuelPrice& price)
+{
+    statement.bind(1, stationId).bind(2, rawValue(price.fuel)).bind(3, millis(price.price));
+    statement.bind(4, updateSeconds(price));
+}
+
+// The prices a station has in the database, at the precision they are kept in.
+FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
+{
+    FuelPrices prices;
+    select.bind(1, stationId);
+    while (select.step()) {
+        const auto fuel = fuelTypeFromRawValue(select.text(0));
+        if (!fuel) continue;
+        FuelPrice price{*fuel, static_cast<double>(select.integer(1)) / 1000, std::nullopt};
+        if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));
+        prices.set(price);
+    }
+    select.reset();
+    return prices;
+}
+
+}  // namespace
+
+StationDatabase::StationDatabase(const std::filesystem::path& directory)
+    : file_(createdDirectory(directory) / fileName), connection_(openOrRebuild(file_))
+{
+}
+
+StoreCounts StationDatabase::storeLoad(std::span<const Station> stations, Timestamp storedAt,
+                                       const std::optional<StoredSearch>& search)
+{
+    SqliteTransaction transaction(connection_);
+    auto upsert = connection_.prepare(insertStation(
+        "DO UPDATE SET latitude = excluded.latitude, longitude = excluded.longitude, "
+        "address = excluded.address, city = excluded.city, postal_code = excluded.postal_code, "
+        "department = excluded.department, is_highway = excluded.is_highway, "
+        "is_24h = excluded.is_24h, services = excluded.services, "
+        "shortages = excluded.shortages, schedule = excluded.schedule, "
+        "stored_at = excluded.stored_at"));
+    auto storedPrices = connection_.prepare(
+        "SELECT fuel, price_millis, updated_at FROM current_price WHERE station_id = ?1");
+    auto setPrice = connection_.prepare(
+        "INSERT OR REPLACE INTO current_price (station_id, fuel, price_millis, updated_at) "
+        "VALUES (?1, ?2, ?3, ?4)");
+    auto clearPrice =
+        connection_.prepare("DELETE FROM current_price WHERE station_id = ?1 AND fuel = ?2");
+    PriceRecorder history(connection_);
+    for (const Station& station : stations) {
+        bindStation(upsert, station, storedAt);
+        upsert.run();
+        // Most prices are those of the load before: only the fuels that changed are written.
+        const FuelPrices stored = currentPrices(storedPrices, station.id);
+        for (FuelType fuel : allFuelTypes) {
+            const auto& price = station.prices[fuel];
+            if (price == stored[fuel]) continue;
+            if (!price) {
+                clearPrice.bind(1, station.id).bind(2, rawValue(fuel)).run();
+                continue;
+            }
+            bindCurrentPrice(setPrice, station.id, *price);
+            setPrice.run();
+            history.record(station.id, *price, storedAt);
+        }
+    }
+    if (search) {
+        auto replace = connection_.prepare(
+            "INSERT OR REPLACE INTO last_search "
+            "(id, latitude, longitude, radius_km, place_name, searched_at) "
+            "VALUES (1, ?1, ?2, ?3, ?4, ?5)");
+        replace.bind(1, search->center.latitude).bind(2, search->center.longitude);
+        replace.bind(3, search->radiusKm).bind(4, search->placeName);
+        replace.bind(5, unixSeconds(search->searchedAt)).run();
+    }
+    transaction.commit();
+    return {stations.size(), history.added()};
+}
+
+StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stations,
+                                           Timestamp importedAt)
+{
+    SqliteTransaction transaction(connection_);
+    auto insert = connection_.prepare(insertStation("DO NOTHING"));
+    // A price replaces the current one only when it is newer: an old file changes nothing
+    // the feed said since.
+    auto setPrice = connection_.prepare(
+        "INSERT INTO current_price (station_id, fuel, price_millis, updated_at) "
+        "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (station_id, fuel) DO UPDATE SET "
+        "price_millis = excluded.price_millis, updated_at = excluded.updated_at "
+        "WHERE excluded.updated_at > coalesce(current_price.updated_at, 0)");
+    PriceRecorder history(connection_);
+    for (const ImportedStation& imported : stations) {
+        bindStation(insert, imported.station, importedAt);
+        insert.run();
+        for (const FuelPrice& change : imported.changes) {
+            bindCurrentPrice(setPrice, imported.station.id, change);
+            setPrice.run();
+            history.record(imported.station.id, change, importedAt);
+        }
+    }
+    transaction.commit();
+    return {stations.size(), history.added()};
+}
+
+std::vector<StoredStation> StationDatabase::readStations(SqliteStatement& statement)
+{
+    auto prices = connection_.prepare(
+        "SELECT fuel, price_millis, updated_at FROM current_price WHERE station_id = ?1");
+    std::vector<StoredStation> stored;
+    while (statement.step()) {
+        Station station;
+        station.id = statement.integer(0);
+        station.latitude = statement.real(1);
+        station.longitude = statement.real(2);
+        station.address = statement.text(3);
+        station.city = statement.text(4);
+        station.postalCode = statement.text(5);
+        if (!statement.isNull(6)) station.department = statement.text(6);
+        station.isHighway = statement.integer(7) != 0;
+        station.is24h = statement.integer(8) != 0;
+        station.services = servicesFromColumn(statement.text(9));
+        station.temporaryShortages = fuelSetFromColumn(statement.text(10));
+        if (!statement.isNull(11)) station.schedule = scheduleFromColumn(statement.text(11));
+        station.prices = currentPrices(prices, station.id);
+        stored.push_back({std::move(station), fromUnixSeconds(statement.integer(12))});
+    }
+    return stored;
+}
+
+std::vector<StoredStation> StationDatabase::stationsNear(Coordinate center, double radiusKm)
+{
+    // A latitude band first (indexed), a longitude band next, the geodesic distance last.
+    constexpr double kmPerDegree = 111.0;
+    const double latitudeSpan = radiusKm / kmPerDegree * 1.01;
+    const double cosine = std::max(std::cos(center.latitude * M_PI / 180), 0.01);
+    const double longitudeSpan = latitudeSpan / cosine;
+    auto select = connection_.prepare(
+        "SELECT " + std::string(stationColumns) +
+        " FROM station WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4");
+    select.bind(1, center.latitude - latitudeSpan).bind(2, center.latitude + latitudeSpan);
+    select.bind(3, center.longitude - longitudeSpan).bind(4, center.longitude + longitudeSpan);
+    auto candidates = readStations(select);
+
+    std::vector<std::pair<double, StoredStation>> near;
+    for (auto& candidate : candidates) {
+        const double distance = distanceKm(center, Coordinate::of(candidate.station));
+        if (distance <= radiusKm) near.emplace_back(distance, std::move(candidate));
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<StoredStation> stations;
+    stations.reserve(near.size());
+    for (auto& entry : near) stations.push_back(std::move(entry.second));
+    return stations;
+}
+
+std::optional<StoredStation> StationDatabase::station(std::int64_t id)
+{
+    auto select = connection_.prepare("SELECT " + std::string(stationColumns) +
+                                      " FROM station WHERE id = ?1");
+    select.bind(1, id);
+    auto stations = readStations(select);
+    if (stations.empty()) return std::nullopt;
+    return std::move(stations.front());
+}
+
+std::optional<StoredSearch> StationDatabase::lastSearch()
+{
+    auto select = connection_.prepare(
+        "SELECT latitude, longitude, radius_km, place_name, searched_at FROM last_search");
+    if (!select.step()) return std::nullopt;
+    StoredSearch search{{select.real(0), select.real(1)}, select.real(2), std::nullopt,
+                        fromUnixSeconds(select.integer(4))};
+    if (!select.isNull(3)) search.placeName = select.text(3);
+    return search;
+}
+
+std::vector<PricePoint> StationDatabase::priceSeries(std::int64_t stationId, FuelType fuel,
+                                                     Timestamp from)
+{
+    auto select = connection_.prepare(
+        "SELECT coalesce(updated_at, recorded_at) AS at, price_millis FROM price_history "
+        "WHERE station_id = ?1 AND fuel = ?2 AND at >= ?3 ORDER BY at, id");
+    select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(from));
+    std::vector<PricePoint> series;
+    while (select.step()) {
+        series.push_back({fromUnixSeconds(select.integer(0)),
+                          static_cast<double>(select.integer(1)) / 1000});
+    }
+    return series;
+}
+
+}  // namespace daruvel

@@ -1,0 +1,111 @@
+// `history import` and `history ID` as a user runs them: a separate process on a database
+// folder of the test's own.
+
+#include "cli_process.hpp"
+#include "history_file_generator.hpp"
+#include "settings/temporary_directory.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace daruvel {
+namespace {
+
+using test::Outcome;
+using test::runCli;
+using ::testing::HasSubstr;
+
+// Rennes in the files' Latin-1 form, two diesel prices around the spring clock change.
+constexpr std::string_view rennes =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<pdv_liste>\n"
+    "<pdv id=\"35000001\" latitude=\"4811000\" longitude=\"-168000\" cp=\"35000\" pop=\"R\">"
+    "<adresse>2 BOULEVARD DE S\xC9VIGN\xC9</adresse><ville>RENNES</ville>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-30T18:00:00\" valeur=\"1.809\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-31T09:15:00\" valeur=\"1.789\"/>"
+    "<prix nom=\"E10\" id=\"5\" maj=\"2024-03-31T09:15:00\" valeur=\"1.859\"/>"
+    "</pdv>\n</pdv_liste>\n";
+
+class HistoryCliTest : public ::testing::Test {
+protected:
+    Outcome cli(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"--config-dir", (folder_.path() / "config").string()});
+        arguments.insert(arguments.begin() + 3, {"--data-dir", (folder_.path() / "data").string()});
+        return runCli(std::move(arguments));
+    }
+
+    std::string writeFile(std::string_view name, std::string_view bytes)
+    {
+        const auto file = folder_.path() / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file.string();
+    }
+
+    testing::TemporaryDirectory folder_;
+};
+
+TEST_F(HistoryCliTest, ImportsAFileOnceAndPrintsAStationsSeries)
+{
+    const std::string file = writeFile("jour.xml", rennes);
+    const Outcome first = cli({"history", "import", file});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, "Import terminé : 1 station lue, 3 prix ajoutés.\n");
+    EXPECT_EQ(first.err, "");  // no progress line off a terminal
+    const Outcome second = cli({"history", "import", file});
+    EXPECT_EQ(second.out, "Import terminé : 1 station lue, 0 prix ajouté.\n");
+
+    const Outcome table = cli({"history", "35000001", "--now", "2024-04-01T00:00:00Z"});
+    EXPECT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(table.out,
+              "Gazole · 2 Boulevard De Sévigné, 35000 Rennes · 30 derniers jours\n"
+              "Min 1,789 € · Max 1,809 €\n"
+              "\n"
+              "Date              Prix     Écart\n"
+              "30/03/2024 18:00  1,809 €\n"
+              "31/03/2024 09:15  1,789 €  \u22122,0 cts\n");
+
+    const Outcome json =
+        cli({"history", "35000001", "--fuel", "e10", "--days", "1", "--json", "--now",
+             "2024-04-01T00:00:00Z"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    const auto document = nlohmann::json::parse(json.out);
+    EXPECT_EQ(document["fuel"], "e10");
+    EXPECT_EQ(document["from"], "2024-03-31T00:00:00Z");
+    EXPECT_EQ(document["points"], nlohmann::json::parse(
+                                      R"([{"at": "2024-03-31T07:15:00Z", "price": 1.859,
+                                           "priceText": "1,859 €"}])"));
+}
+
+TEST_F(HistoryCliTest, ImportsAGeneratedYearInThousandths)
+{
+    std::ostringstream year;
+    writeHistoryFile({.stations = 30, .days = 365, .seed = 5, .thousandths = true}, year);
+    const Outcome imported = cli({"history", "import", writeFile("annuel.xml", year.str())});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_THAT(imported.out, ::testing::StartsWith("Import terminé : 30 stations lues, "));
+    EXPECT_THAT(imported.out, ::testing::Not(HasSubstr("illisible")));
+}
+
+TEST_F(HistoryCliTest, SaysWhatWentWrongInFrench)
+{
+    const std::string broken = writeFile("casse.xml", rennes.substr(0, 200));
+    const std::pair<std::vector<std::string>, std::pair<int, std::string>> cases[] = {
+        {{"history", "import", broken}, {1, "Fichier d'historique illisible"}},
+        {{"history", "import", (folder_.path() / "absent.xml").string()}, {1, "introuvable"}},
+        {{"history", "99"}, {1, "Station 99 absente de la base locale"}},
+        {{"history", "35000001", "--fuel", "diesel"}, {2, "--fuel : carburant inconnu « diesel »"}},
+        {{"history"}, {2, "ID de station requis"}},
+        {{"history", "35000001", "--days", "0"}, {2, "--days"}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const Outcome outcome = cli(arguments);
+        EXPECT_EQ(outcome.exitCode, expected.first) << arguments.back();
+        EXPECT_THAT(outcome.err, HasSubstr(expected.second)) << arguments.back();
+    }
+}
+
+}  // namespace
+}  // namespace daruvel

@@ -1,0 +1,170 @@
+#include "storage/station_database.hpp"
+
+#include "settings/temporary_directory.hpp"
+#include "storage/schema.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace daruvel {
+namespace {
+
+using namespace std::chrono;
+using testing::TemporaryDirectory;
+
+Timestamp at(int day, int hour, int minute = 0)
+{
+    return sys_days(year(2026) / 12 / day) + hours(hour) + minutes(minute);
+}
+
+Station stationAt(std::int64_t id, double latitude, double longitude)
+{
+    Station station;
+    station.id = id;
+    station.latitude = latitude;
+    station.longitude = longitude;
+    station.address = "12 rue de la Paix";
+    station.city = "NANTES";
+    station.postalCode = "44000";
+    return station;
+}
+
+std::vector<StoredStation> loadOf(StationDatabase& database, std::int64_t id)
+{
+    auto stored = database.station(id);
+    return stored ? std::vector<StoredStation>{*stored} : std::vector<StoredStation>{};
+}
+
+// One load's price of gazole at one station; absent when the feed had none.
+struct Sighting {
+    std::optional<double> price;
+    std::optional<Timestamp> updatedAt;
+};
+
+struct ChangeCase {
+    const char* what;
+    std::vector<Sighting> loads;
+    std::vector<PricePoint> expected;  // points without update time are at their load's time
+};
+
+TEST(StationDatabase, AddsAPriceRowOnlyWhenThePriceOrItsUpdateTimeChanges)
+{
+    const Timestamp t1 = at(1, 8), t2 = at(2, 9), t3 = at(3, 10);
+    const ChangeCase cases[] = {
+        {"same price and time again", {{1.799, t1}, {1.799, t1}}, {{t1, 1.799}}},
+        {"price corrected at the same time", {{1.799, t1}, {1.809, t1}}, {{t1, 1.799}, {t1, 1.809}}},
+        {"same price confirmed later", {{1.799, t1}, {1.799, t2}}, {{t1, 1.799}, {t2, 1.799}}},
+        {"back to an earlier price", {{1.799, t1}, {1.829, t2}, {1.799, t3}},
+         {{t1, 1.799}, {t2, 1.829}, {t3, 1.799}}},
+        {"missing from a load, then back unchanged", {{1.799, t1}, {}, {1.799, t1}},
+         {{t1, 1.799}}},
+        {"no update time, same price", {{1.799, std::nullopt}, {1.799, std::nullopt}},
+         {{at(20, 0), 1.799}}},
+    };
+    for (const ChangeCase& c : cases) {
+        TemporaryDirectory directory;
+        StationDatabase database(directory.path());
+        for (std::size_t i = 0; i < c.loads.size(); ++i) {
+            Station station = stationAt(44000001, 47.2, -1.55);
+            if (c.loads[i].price)
+                station.prices.set({FuelType::gazole, *c.loads[i].price, c.loads[i].updatedAt});
+            const std::vector<Station> load{station};
+            database.storeLoad(load, at(20 + static_cast<int>(i), 0));
+        }
+        EXPECT_EQ(database.priceSeries(44000001, FuelType::gazole, Timestamp()), c.expected)
+            << c.what;
+    }
+}
+
+TEST(StationDatabase, ReadsBackTheStationsOfAnAreaAsLastStoredNearestFirst)
+{
+    TemporaryDirectory directory;
+    StationDatabase database(directory.path());
+    Station full = stationAt(2, 47.2100, -1.5500);  // about 1.1 km north of the centre
+    full.department = "44";
+    full.isHighway = true;
+    full.is24h = true;
+    full.services = {"Toilettes publiques", "Boutique alimentaire"};
+    full.temporaryShortages = {FuelType::e85, FuelType::sp98};
+    full.schedule = WeekSchedule{{{1, "Lundi", false, {{420, 1230}}}, {7, "Dimanche", true, {}}}};
+    full.prices.set({FuelType::gazole, 1.739, at(1, 7, 30)});
+    full.prices.set({FuelType::e10, 1.819, std::nullopt});
+    const Station nearest = stationAt(1, 47.2001, -1.5500);
+    const Station outside = stationAt(3, 47.3000, -1.5500);  // 11 km
+    const std::vector<Station> load{full, outside, nearest};
+    database.storeLoad(load, at(1, 9));
+
+    const auto stored = database.stationsNear({47.2, -1.55}, 5);
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[0].station, nearest);
+    EXPECT_EQ(stored[1].station, full);
+    EXPECT_EQ(stored[1].storedAt, at(1, 9));
+}
+
+TEST(StationDatabase, ALaterLoadReplacesTheStationAndItsCurrentPrices)
+{
+    TemporaryDirectory directory;
+    StationDatabase database(directory.path());
+    Station first = stationAt(1, 47.2, -1.55);
+    first.prices.set({FuelType::gazole, 1.739, at(1, 7)});
+    first.prices.set({FuelType::sp98, 1.899, at(1, 7)});
+    database.storeLoad(std::vector{first}, at(1, 9));
+    Station second = stationAt(1, 47.2, -1.55);
+    second.address = "14 rue de la Paix";
+    second.prices.set({FuelType::gazole, 1.749, at(2, 7)});
+    database.storeLoad(std::vector{second}, at(2, 9));
+
+    EXPECT_THAT(loadOf(database, 1), ::testing::ElementsAre(StoredStation{second, at(2, 9)}));
+    EXPECT_EQ(database.priceSeries(1, FuelType::gazole, Timestamp()).size(), 2U);
+    EXPECT_EQ(database.priceSeries(1, FuelType::gazole, at(2, 0)),
+              (std::vector<PricePoint>{{at(2, 7), 1.749}}));
+}
+
+TEST(StationDatabase, KeepsTheLastSearchAcrossOpenings)
+{
+    TemporaryDirectory directory;
+    const StoredSearch nantes{{47.2184, -1.5536}, 10, "Nantes", at(16, 9, 40)};
+    {
+        StationDatabase database(directory.path());
+        EXPECT_EQ(database.lastSearch(), std::nullopt);
+        database.storeLoad({}, at(15, 9), StoredSearch{{45.76, 4.83}, 5, std::nullopt, at(15, 9)});
+        database.storeLoad({}, at(16, 9), nantes);
+        database.storeLoad({}, at(16, 10));  // a favourites refresh is no search
+    }
+    StationDatabase reopened(directory.path());
+    EXPECT_EQ(reopened.lastSearch(), nantes);
+}
+
+TEST(StationDatabase, MovesADamagedFileAsideAndStartsAnew)
+{
+    for (const std::string& damage : {std::string(4096, 'x'),
+                                     std::string("SQLite format 3\0garbage", 23) +
+                                         std::string(200, '\x7f')}) {
+        TemporaryDirectory directory;
+        testing::writeFile(directory.path() / "daruvel.sqlite", damage);
+        StationDatabase database(directory.path());
+        database.storeLoad(std::vector{stationAt(1, 47.2, -1.55)}, at(1, 9));
+
+        EXPECT_TRUE(database.station(1).has_value());
+        const auto names = testing::fileNames(directory.path());
+        const auto aside = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+            return name.starts_with("daruvel.sqlite.corrupt-");
+        });
+        ASSERT_NE(aside, names.end());
+        EXPECT_EQ(testing::readFile(directory.path() / *aside), damage);
+    }
+}
+
+TEST(StationDatabase, LeavesAFileOfALaterVersionAlone)
+{
+    TemporaryDirectory directory;
+    {
+        SqliteConnection connection(directory.path() / "daruvel.sqlite");
+        connection.execute("PRAGMA user_version = " + std::to_string(currentSchemaVersion + 1));
+    }
+    EXPECT_THROW(StationDatabase database(directory.path()), SqliteError);
+    EXPECT_EQ(testing::fileNames(directory.path()), std::vector<std::string>{"daruvel.sqlite"});
+}
+
+}  // namespace
+}  // namespace daruvel

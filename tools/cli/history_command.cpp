@@ -1,0 +1,120 @@
+#include "history_command.hpp"
+
+#include "command_support.hpp"
+#include "exit_status.hpp"
+#include "history_output.hpp"
+#include "storage/data_directory.hpp"
+#include "storage/history_source.hpp"
+#include "terminal_line.hpp"
+
+#include <iostream>
+
+namespace daruvel::cli {
+
+namespace {
+
+// The database, or nothing after printing why it cannot be opened.
+std::optional<StationDatabase> openDatabase(const std::filesystem::path& directory)
+{
+    try {
+        return StationDatabase(directory);
+    } catch (const std::exception& error) {
+        std::cerr << "Base locale inutilisable (" << directory.string() << ") : " << error.what()
+                  << '\n';
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+HistoryCommands::HistoryCommands(CLI::App& app)
+{
+    history_ = app.add_subcommand("history", "Historique des prix d'une station (base locale)");
+    history_->footer(
+        "Exemple :\n  daruvel-cli history 44000001 --fuel e10 --days 90\n"
+        "  daruvel-cli history import PrixCarburants_annuel_2024.zip\n\n"
+        "Codes de sortie : 0 fait, 1 échec de la base ou du fichier, 2 argument invalide.");
+    history_->add_option("--data-dir", dataDir_,
+                         "Dossier de la base locale (sinon DARUVEL_DATA_DIR, sinon XDG)");
+    history_->add_option("ID", stationId_, "Identifiant de la station");
+    history_->add_option("--fuel", fuel_, "Carburant (sinon celui des réglages)");
+    history_->add_option("--days", days_, "Jours d'historique")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 36500));
+    history_->add_flag("--json", json_, "Un document JSON au lieu du tableau");
+    history_->add_option("--now", now_, "Instant de référence RFC 3339");
+
+    import_ = history_->add_subcommand(
+        "import", "Importer un fichier d'historique du ministère (XML ou zip)");
+    import_->footer("Exemple :\n  daruvel-cli history import PrixCarburants_annuel_2024.zip");
+    import_->add_option("FILE", file_, "Fichier quotidien ou annuel, XML ou zip")->required();
+}
+
+int HistoryCommands::run(const UserSettings& settings, const TerminalStyle& terminal) const
+{
+    std::optional<std::filesystem::path> explicitDirectory;
+    if (dataDir_) explicitDirectory = *dataDir_;
+    const auto directory = dataDirectory(explicitDirectory, DataEnvironment::fromProcess());
+    if (!directory) return usageError("dossier de données inconnu : --data-dir, DARUVEL_DATA_DIR ou HOME");
+    if (import_->parsed()) return runImport(*directory, terminal);
+    return runSeries(settings, *directory);
+}
+
+int HistoryCommands::runSeries(const UserSettings& settings,
+                               const std::filesystem::path& directory) const
+{
+    if (!stationId_) return usageError("history : ID de station requis");
+    PriceHistoryReport report{*stationId_, std::nullopt, FuelType::gazole, days_, {}, {}};
+    if (history_->count("--fuel") == 0) {
+        report.fuel = settings.defaultFuel().value_or(FuelType::gazole);
+    } else if (const auto fuel = fuelTypeFromRawValue(fuel_)) {
+        report.fuel = *fuel;
+    } else {
+        return usageError("--fuel : carburant inconnu « " + fuel_ + " »");
+    }
+    const auto now = commandNow(now_);
+    if (!now) return exitUsage;
+    report.from = *now - std::chrono::days(days_);
+
+    auto database = openDatabase(directory);
+    if (!database) return exitFeedFailure;
+    try {
+        if (auto stored = database->station(report.stationId)) report.station = stored->station;
+        report.points = database->priceSeries(report.stationId, report.fuel, report.from);
+    } catch (const SqliteError& error) {
+        std::cerr << "Lecture de la base locale impossible : " << error.what() << '\n';
+        return exitFeedFailure;
+    }
+    if (!report.station && report.points.empty()) {
+        std::cerr << "Station " << report.stationId << " absente de la base locale\n";
+        return exitFeedFailure;
+    }
+    std::cout << (json_ ? toHistoryJson(report) : toHistoryTable(report));
+    return exitOk;
+}
+
+int HistoryCommands::runImport(const std::filesystem::path& directory,
+                               const TerminalStyle& terminal) const
+{
+    auto database = openDatabase(directory);
+    if (!database) return exitFeedFailure;
+    TerminalLine line(terminal.progress ? &std::cerr : nullptr);
+    try {
+        const ImportProgress done = importHistory(
+            *database, file_, std::chrono::system_clock::now(),
+            [&](const ImportProgress& progress) { line.show(importProgressText(progress)); });
+        line.clear();
+        std::cout << importSummaryText(done);
+    } catch (const HistorySourceError& error) {
+        line.clear();
+        std::cerr << error.what() << '\n';
+        return exitFeedFailure;
+    } catch (const SqliteError& error) {
+        line.clear();
+        std::cerr << "Écriture dans la base locale impossible : " << error.what() << '\n';
+        return exitFeedFailure;
+    }
+    return exitOk;
+}
+
+}  // namespace daruvel::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "settings/user_settings.hpp"
+#include "terminal_style.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace daruvel::cli {
+
+// `history ID` (a station's recorded prices) and `history import FILE` (the ministry's
+// published history into the local database), with the database's folder (--data-dir).
+class HistoryCommands {
+public:
+    // Registers the commands and their options on the program's parser.
+    explicit HistoryCommands(CLI::App& app);
+
+    bool parsed() const { return history_->parsed(); }
+
+    // After parsing; returns the exit status.
+    int run(const UserSettings& settings, const TerminalStyle& terminal) const;
+
+private:
+    int runSeries(const UserSettings& settings, const std::filesystem::path& directory) const;
+    int runImport(const std::filesystem::path& directory, const TerminalStyle& terminal) const;
+
+    CLI::App* history_ = nullptr;
+    CLI::App* import_ = nullptr;
+    std::optional<std::string> dataDir_;
+    std::optional<std::int64_t> stationId_;
+    std::string fuel_;
+    int days_ = 30;
+    bool json_ = false;
+    std::optional<std::string> now_;
+    std::string file_;
+};
+
+}  // namespace daruvel::cli
