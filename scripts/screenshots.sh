@@ -2,10 +2,16 @@
 # Render each tab of the app, as a user sees it after the first load, then its sheets, the
 # list narrowed by a text and the favourites, into OUTDIR/*.png:
 # the demo feed, a fixed position in Nantes, fresh settings, a virtual display with Mesa's
-# software OpenGL. Builds first, like run.sh.
+# software OpenGL. Builds first, like run.sh. --size WxH renders at another window size than
+# the phone's 390x844 (1280x800 for a desktop).
 set -euo pipefail
-if [[ $# -ne 1 ]]; then
-  echo "usage: scripts/screenshots.sh OUTDIR" >&2
+size=390x844
+if [[ ${1:-} == --size ]]; then
+  size=${2:-}
+  shift 2 || true
+fi
+if [[ $# -ne 1 || ! $size =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "usage: scripts/screenshots.sh [--size WxH] OUTDIR" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,9 +31,9 @@ nantes=47.2184,-1.5536
 shoot() {  # FILE, then app options
   local file=$1
   shift
-  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1200x24" \
     "$build_dir/src/ui/daruvel" --demo --position "$nantes" --config-dir "$config" \
-    --screenshot "$file" "$@"
+    --size "$size" --screenshot "$file" "$@"
   echo "$file"
 }
 
@@ -54,6 +60,7 @@ else
 fi
 
 shoot "$out/9-list-narrowed.png" --tab 2 --open "list:Rezé"
+[[ -n $cheapest ]] && shoot "$out/9b-list-detail.png" --tab 2 --open "pushed:$cheapest"
 shoot "$out/10-place-search.png" --open "places:nan"
 
 # Last, as the stars show on every screen from now on.

@@ -13,7 +13,9 @@ QString myLocationName()
 
 QString positionUnavailableText()
 {
-    return QStringLiteral("Position indisponible. Autorisez la localisation dans Réglages.");
+    return QStringLiteral(
+        "Position indisponible. Autorisez la localisation du système, ou choisissez un lieu "
+        "dans Réglages › Position.");
 }
 
 }  // namespace
@@ -39,6 +41,12 @@ void PlaceSearchModel::setQuery(const QString& query)
     emit queryChanged();
     emit recentsShownChanged();
     completer_->update(query_);
+}
+
+void PlaceSearchModel::setOffersMyLocation(bool offers)
+{
+    offersMyLocation_ = offers;
+    emit queryChanged();
 }
 
 bool PlaceSearchModel::showsRecents() const

@@ -46,7 +46,9 @@ public:
     const QString& query() const { return query_; }
     void setQuery(const QString& query);
     PlaceCompleter* completer() const { return completer_; }
-    bool showsMyLocation() const { return query_.isEmpty(); }
+    bool showsMyLocation() const { return offersMyLocation_ && query_.isEmpty(); }
+    // Whether "Autour de moi" is offered at all: not where the position itself is chosen.
+    void setOffersMyLocation(bool offers);
     bool showsRecents() const;
     QStringList recentNames() const;
     bool resolving() const { return resolving_; }
@@ -91,6 +93,7 @@ private:
     StationStore& store_;
     SettingsFile& settings_;
     QString query_;
+    bool offersMyLocation_ = true;
     bool resolving_ = false;
     QString errorText_;
     QTimer positionWait_;

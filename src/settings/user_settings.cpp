@@ -72,4 +72,14 @@ std::error_code UserSettings::setRecentPlaces(std::string_view bytes)
     return store_.setBytes(recentPlacesKey, bytes);
 }
 
+std::string UserSettings::positionPlace() const
+{
+    return store_.bytes(positionPlaceKey);
+}
+
+std::error_code UserSettings::setPositionPlace(std::string_view bytes)
+{
+    return store_.setBytes(positionPlaceKey, bytes);
+}
+
 }  // namespace daruvel

@@ -23,6 +23,7 @@ public:
     static constexpr std::string_view consumptionKey = "consumption";
     static constexpr std::string_view favoriteStationIDsKey = "favoriteStationIDs";
     static constexpr std::string_view recentPlacesKey = "recentPlaces";
+    static constexpr std::string_view positionPlaceKey = "positionPlace";
 
     // A closed range of the app's settings screen.
     struct Range {
@@ -61,6 +62,11 @@ public:
     // The recent places' JSON bytes; empty when the key is missing.
     std::string recentPlaces() const;
     [[nodiscard]] std::error_code setRecentPlaces(std::string_view bytes);
+
+    // The place chosen in Réglages as the device's position, in the recent places' form (a
+    // list of one); empty when the key is missing: the system's positioning.
+    std::string positionPlace() const;
+    [[nodiscard]] std::error_code setPositionPlace(std::string_view bytes);
 
 private:
     std::optional<double> within(std::string_view key, Range range) const;

@@ -57,7 +57,8 @@ void addAppOptions(QCommandLineParser& parser)
         {tabOption, QStringLiteral("Onglet affiché au lancement, de 1 à 4."), QStringLiteral("N")},
         {openOption,
          QStringLiteral("Ouvre, une fois chargé : filters, detail:ID, detail-large:ID, "
-                        "places:TEXTE (la recherche de lieu) ou list:TEXTE (la liste filtrée)."),
+                        "pushed:ID (la fiche ouverte depuis la liste), places:TEXTE (la "
+                        "recherche de lieu) ou list:TEXTE (la liste filtrée)."),
          QStringLiteral("FEUILLE")},
     });
 }

@@ -25,7 +25,8 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       defaults_(services.configDirectory),
       settingsFile_(defaults_),
       store_(settingsFile_, std::move(services.fetch)),
-      location_(std::move(services.positions)),
+      positionChoice_(new PositionChoice(std::move(services.positions), settingsFile_.settings())),
+      location_(std::unique_ptr<PositionProvider>(positionChoice_)),
       favorites_(settingsFile_),
       fuelChoices_(store_),
       startup_(store_, location_, services.positionCheckInterval),
@@ -37,12 +38,14 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
           QString::fromUtf8(projectVersion)),
+      positionSetting_(*positionChoice_, store_),
       placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       demo_(services.demo)
 {
+    connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
 }
 
 void DaruvelApp::registerForQml()
@@ -61,6 +64,7 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationListModel", &stationList_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesModel", &favoritesScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
     qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
                                                    QStringLiteral("Made by PlaceSearches.open"));

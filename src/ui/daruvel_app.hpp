@@ -1,6 +1,7 @@
 #pragma once
 
 #include "location/location_manager.hpp"
+#include "location/position_choice.hpp"
 #include "location/position_provider.hpp"
 #include "settings/defaults_store.hpp"
 #include "state/favorites_store.hpp"
@@ -13,6 +14,7 @@
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/place_search/place_search_sheets.hpp"
 #include "ui/screen_models.hpp"
+#include "ui/settings/position_setting_model.hpp"
 #include "ui/settings/settings_screen_model.hpp"
 #include "ui/startup_sequence.hpp"
 #include "ui/store_summary.hpp"
@@ -58,14 +60,15 @@ public:
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
-    // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PlaceSearches) and the
-    // QML files and icon font reachable. Once per process.
+    // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
+    // PlaceSearches) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
     DefaultsStore defaults_;
     SettingsFile settingsFile_;
     StationStore store_;
+    PositionChoice* positionChoice_;  // the location manager's provider, owned by it
     LocationManager location_;
     FavoritesStore favorites_;
     Theme theme_;
@@ -77,6 +80,7 @@ private:
     StationListScreenModel stationList_;
     FavoritesScreenModel favoritesScreen_;
     SettingsScreenModel settingsScreen_;
+    PositionSettingModel positionSetting_;
     PlaceSearchSheets placeSearches_;
     ScreenModels screens_;
     bool demo_;

@@ -19,9 +19,20 @@ void StartupSequence::rootViewShown()
 
     // Only changes after this showing count; the position at this moment is the wait's job.
     connect(&location_, &LocationManager::locationChanged, this,
-            &StartupSequence::syncReferenceLocation);
+            &StartupSequence::onLocationChanged);
     location_.request();
     checkPosition();
+}
+
+void StartupSequence::onLocationChanged()
+{
+    syncReferenceLocation();
+    // A fix during the wait ends it at once: a place chosen in Réglages answers on the next
+    // turn of the event loop, and is searched without a pause.
+    if (wait_.isActive() && location_.location()) {
+        wait_.stop();
+        startSearch(location_.location());
+    }
 }
 
 void StartupSequence::checkPosition()

@@ -11,8 +11,8 @@
 namespace daruvel {
 
 // The root view's first showing: ask for the device position, check for it every 200 ms up
-// to 25 times without blocking, then search around the device ("Autour de moi") or, with no
-// fix, around Paris; from then on copy every present device position into the store's
+// to 25 times without blocking (a fix delivered in between ends the wait at once), then
+// search around the device ("Autour de moi") or, with no fix, around Paris; from then on copy every present device position into the store's
 // referenceLocation, never moving the search centre. Main thread only.
 class StartupSequence : public QObject {
     Q_OBJECT
@@ -42,6 +42,7 @@ signals:
 
 private:
     void checkPosition();
+    void onLocationChanged();
     void startSearch(const std::optional<Coordinate>& position);
     void syncReferenceLocation();
 

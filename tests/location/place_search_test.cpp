@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(provider_->locationRequests, 0);
         QVERIFY(errors.wait());
         QCOMPARE(model_->errorText(),
-                 "Position indisponible. Autorisez la localisation dans Réglages.");
+                 "Position indisponible. Autorisez la localisation du système, ou choisissez "
+                 "un lieu dans Réglages › Position.");
         QCOMPARE(selected.count(), 0);
     }
 

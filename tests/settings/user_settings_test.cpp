@@ -20,6 +20,7 @@ TEST(UserSettings, FallsBackUntilSomethingUsableIsSaved)
     EXPECT_EQ(settings.consumption(), 6.5);
     EXPECT_TRUE(settings.favoriteStationIDs().empty());
     EXPECT_EQ(settings.recentPlaces(), "");
+    EXPECT_EQ(settings.positionPlace(), "");
 
     // Values of the wrong kind or shape are ignored, like a missing key.
     ASSERT_FALSE(store.setString("tankLiters", "50"));
@@ -72,6 +73,7 @@ TEST(UserSettings, KeepsWhatIsSavedAcrossLaunches)
         EXPECT_TRUE(settings.setFavorite(12, true).value());
         EXPECT_FALSE(settings.setFavorite(12, true).value()) << "already starred";
         EXPECT_FALSE(settings.setRecentPlaces(R"([{"name":"Nantes","lat":47.2,"lon":-1.5}])"));
+        EXPECT_FALSE(settings.setPositionPlace(R"([{"name":"Rennes","lat":48.1,"lon":-1.7}])"));
     }
     DefaultsStore store(directory.path());
     const UserSettings settings(store);
@@ -80,6 +82,7 @@ TEST(UserSettings, KeepsWhatIsSavedAcrossLaunches)
     EXPECT_EQ(settings.consumption(), 7.0);
     EXPECT_EQ(settings.favoriteStationIDs(), (std::set<std::int64_t>{12, 40}));
     EXPECT_EQ(settings.recentPlaces(), R"([{"name":"Nantes","lat":47.2,"lon":-1.5}])");
+    EXPECT_EQ(settings.positionPlace(), R"([{"name":"Rennes","lat":48.1,"lon":-1.7}])");
     EXPECT_EQ(store.stringValue("defaultFuel"), "e85");
 }
 

@@ -22,10 +22,12 @@ class MapScreenTest : public QObject {
 private slots:
     void statusBarTakesTheFirstCaseThatApplies()
     {
-        QCOMPARE(statusBarCase(true, true, true), StatusBarCase::loading);
-        QCOMPARE(statusBarCase(false, true, true), StatusBarCase::error);
-        QCOMPARE(statusBarCase(false, false, false), StatusBarCase::noStation);
-        QCOMPARE(statusBarCase(false, false, true), StatusBarCase::stats);
+        // hasSearched, isLoading, hasError, hasStats
+        QCOMPARE(statusBarCase(false, false, false, false), StatusBarCase::waitingForPosition);
+        QCOMPARE(statusBarCase(true, true, true, true), StatusBarCase::loading);
+        QCOMPARE(statusBarCase(true, false, true, true), StatusBarCase::error);
+        QCOMPARE(statusBarCase(true, false, false, false), StatusBarCase::noStation);
+        QCOMPARE(statusBarCase(true, false, false, true), StatusBarCase::stats);
     }
 
     void searchHereRadiusIsHalfTheHeightFrom2To50_data()
@@ -110,13 +112,15 @@ private slots:
     {
         UiFixture fixture;
         MapScreenModel model(fixture.store(), ExternalHosts{});
-        // Before the first search: not loading, nothing listed.
-        QCOMPARE(model.status(), MapScreenModel::Status::NoStation);
+        // Before the first search (the start-up wait for a position): nothing looked for yet.
+        QCOMPARE(model.status(), MapScreenModel::Status::WaitingForPosition);
         QCOMPARE(model.placeText(), QString::fromUtf8("Ville, adresse, code postal…"));
         QVERIFY(!model.hasPlaceName());
         // The default maximum age counts as a filter.
         QCOMPARE(model.filterBadgeCount(), 1);
 
+        QVERIFY(fixture.load({}));
+        QCOMPARE(model.status(), MapScreenModel::Status::NoStation);
         QVERIFY(fixture.load(
             {pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)}));
         QCOMPARE(model.status(), MapScreenModel::Status::Stats);
@@ -208,18 +212,41 @@ private slots:
                  (StartupSheetRequest{.sheet = Sheet::places, .text = "nan"}));
         QCOMPARE(StartupSheetRequest::parse("list:rue de la"),
                  (StartupSheetRequest{.sheet = Sheet::list, .text = "rue de la"}));
+        QCOMPARE(StartupSheetRequest::parse("pushed:12"),
+                 (StartupSheetRequest{.sheet = Sheet::pushedDetail, .stationId = 12}));
         for (const char* wrong :
-             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "places:", "list"})
+             {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "pushed-large:1",
+              "places:", "list"})
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 
-    void noTileServerDrawsAPlainMap()
+    void noTileServerDrawsAPlainMapWithoutAttribution()
     {
         UiFixture fixture;
-        QCOMPARE(MapScreenModel(fixture.store(), ExternalHosts{}).mapPluginName(),
-                 QStringLiteral("osm"));
-        QCOMPARE(MapScreenModel(fixture.store(), ExternalHosts{.tileServer = ""}).mapPluginName(),
-                 QStringLiteral("itemsoverlay"));
+        const MapScreenModel tiled(fixture.store(), ExternalHosts{});
+        QCOMPARE(tiled.mapPluginName(), QStringLiteral("osm"));
+        QCOMPARE(tiled.attributionText(), QString::fromUtf8("© OpenStreetMap contributors"));
+        const MapScreenModel plain(fixture.store(), ExternalHosts{.tileServer = ""});
+        QCOMPARE(plain.mapPluginName(), QStringLiteral("itemsoverlay"));
+        QCOMPARE(plain.attributionText(), QString());
+    }
+
+    // Listed by distance: the dearest first. The cheapest are drawn over the others (the first
+    // listed of equal prices on top), the selection over all.
+    void cheapestMarkersAreDrawnOnTop()
+    {
+        std::vector<Station> stations{pricedStation(1, 48, 2, 1.90), pricedStation(2, 48, 2, 1.70),
+                                      pricedStation(3, 48, 2, 1.80), pricedStation(4, 48, 2, 1.70)};
+        std::vector<const Station*> visible{&stations[0], &stations[1], &stations[2], &stations[3]};
+        const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.775, .count = 4};
+        const auto order = [&](std::optional<std::int64_t> selected) {
+            std::vector<int> levels;
+            for (const PriceMarker& marker : priceMarkers(visible, FuelType::gazole, stats, selected))
+                levels.push_back(marker.stackOrder);
+            return levels;
+        };
+        QCOMPARE(order(std::nullopt), (std::vector<int>{0, 3, 1, 2}));
+        QCOMPARE(order(1), (std::vector<int>{4, 3, 1, 2}));
     }
 };
 

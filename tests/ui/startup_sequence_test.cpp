@@ -25,14 +25,14 @@ constexpr auto interval = 4ms;
 // The root view's world: a store over an empty feed, a location manager over a provider the
 // test drives, and the sequence under test, with a short wait between position checks.
 struct World {
-    explicit World(Status status)
+    explicit World(Status status, std::chrono::milliseconds wait = interval)
         : defaults(directory.path().toStdString()),
           settings(defaults),
           store(settings, [](double, double, double,
                              std::stop_token) { return FuelAPI::Result(std::vector<Station>{}); }),
           location(
               std::unique_ptr<PositionProvider>(provider = new test::FakePositionProvider(status))),
-          startup(store, location, interval)
+          startup(store, location, wait)
     {
         // What the store saw, in order: "reference" and "search" (a new centre).
         QObject::connect(&store, &StationStore::referenceLocationChanged,
@@ -83,6 +83,18 @@ private slots:
         QVERIFY(world.startup.searchStarted());
         QCOMPARE(world.store.searchCenter(), rennes);
         QCOMPARE(world.events, (QStringList{"reference", "search"}));
+    }
+
+    void aFixDeliveredDuringTheWaitEndsItAtOnce()
+    {
+        // A place chosen in Réglages answers on the next turn of the event loop: no pause.
+        World world(Status::authorizedWhenInUse, std::chrono::hours(1));
+        world.startup.rootViewShown();
+        QVERIFY(!world.startup.searchStarted());
+        world.provider->deliver({nantes});
+        QVERIFY(world.startup.searchStarted());
+        QCOMPARE(world.store.searchCenter(), nantes);
+        QCOMPARE(world.store.searchedPlaceName(), QStringLiteral("Autour de moi"));
     }
 
     void noFixSearchesParisAfterTwentyFiveWaits()

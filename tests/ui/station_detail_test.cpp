@@ -187,11 +187,17 @@ private slots:
         QCOMPARE(rows.size(), 6);
         const QVariantMap gazole = rows[0].toMap();
         QCOMPARE(gazole["priceText"].toString(), QString::fromUtf8("1,800 €"));
-        QVERIFY(!gazole["shortage"].toBool());  // a price wins over a listed shortage
+        QVERIFY(gazole["shortage"].toBool());  // the price shows, and the shortage with it
         QVERIFY(gazole["selected"].toBool());
+        QVERIFY(detail.model->hasShortage());
         QVERIFY(rows[4].toMap()["shortage"].toBool());
         QVERIFY(!rows[1].toMap()["shortage"].toBool());
         QVERIFY(rows[1].toMap()["priceText"].toString().isEmpty());
+
+        StationFilters filters;
+        filters.fuel = FuelType::e85;
+        detail.fixture.store().setFilters(filters);
+        QVERIFY(!detail.model->hasShortage());  // no price: "Rupture" stands in its place
     }
 
     void servicesInCodePointOrder()
@@ -208,13 +214,13 @@ private slots:
     void googleMapsFallsBackToTheWebWhenTheAppIsAbsent()
     {
         Detail detail(pricedStation(9, 48.8566, 0.00005, 1.80));
-        detail.model->openGoogleMaps();
+        detail.model->openNavigation(NavigationApp::googleMaps);
         QCOMPARE(
             detail.opener.opened.last(),
             QStringLiteral("https://www.google.com/maps/dir/?api=1&destination=48.8566,5e-05"));
         detail.opener.opened.clear();
         detail.opener.acceptedSchemes = QStringList{QStringLiteral("waze")};
-        detail.model->openWaze();
+        detail.model->openNavigation(NavigationApp::waze);
         QCOMPARE(detail.opener.opened, QStringList{"waze://?ll=48.8566,5e-05&navigate=yes"});
     }
 

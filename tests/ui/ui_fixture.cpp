@@ -19,6 +19,18 @@ QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine)
                : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 }
 
+void FakeFeed::set(FuelAPI::Result answer)
+{
+    const std::lock_guard lock(mutex_);
+    answer_ = std::move(answer);
+}
+
+FuelAPI::Result FakeFeed::answer() const
+{
+    const std::lock_guard lock(mutex_);
+    return answer_;
+}
+
 Timestamp fixedNow()
 {
     return sys_days{2026y / March / 10} + 12h;
@@ -62,10 +74,7 @@ UiFixture::UiFixture()
       settingsFile_(defaults_),
       store_(
           settingsFile_,
-          [feed = feed_](double, double, double, std::stop_token) -> FuelAPI::Result {
-              const std::lock_guard lock(feed->mutex);
-              return feed->answer;
-          },
+          [feed = feed_](double, double, double, std::stop_token) { return feed->answer(); },
           fixedNow),
       favorites_(settingsFile_)
 {
@@ -73,8 +82,7 @@ UiFixture::UiFixture()
 
 void UiFixture::setAnswer(FuelAPI::Result answer)
 {
-    const std::lock_guard lock(feed_->mutex);
-    feed_->answer = std::move(answer);
+    feed_->set(std::move(answer));
 }
 
 bool UiFixture::load(std::vector<Station> stations, Search search)

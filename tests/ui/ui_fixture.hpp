@@ -44,6 +44,18 @@ Station pricedStation(std::int64_t id, double latitude, double longitude, double
 // registered; null when it did not load.
 QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine);
 
+// A feed that answers every search with what it was last given; read on the store's worker
+// thread.
+class FakeFeed {
+public:
+    void set(FuelAPI::Result answer);
+    FuelAPI::Result answer() const;
+
+private:
+    mutable std::mutex mutex_;
+    FuelAPI::Result answer_ = std::vector<Station>{};
+};
+
 // Records the links it is handed; accepts those of the schemes it is told to.
 class RecordingOpener : public UrlOpener {
 public:
@@ -76,16 +88,10 @@ public:
     [[nodiscard]] bool load(std::vector<Station> stations, Search search = {});
 
 private:
-    // Read on the store's worker thread.
-    struct Feed {
-        std::mutex mutex;
-        FuelAPI::Result answer = std::vector<Station>{};
-    };
-
     QTemporaryDir directory_;
     DefaultsStore defaults_;
     SettingsFile settingsFile_;
-    std::shared_ptr<Feed> feed_ = std::make_shared<Feed>();
+    std::shared_ptr<FakeFeed> feed_ = std::make_shared<FakeFeed>();
     StationStore store_;
     FavoritesStore favorites_;
 };

@@ -2,7 +2,6 @@
 
 #include "model/french_format.hpp"
 #include "ui/detail/fuel_dot_color.hpp"
-#include "ui/detail/station_links.hpp"
 #include "ui/palette.hpp"
 #include "ui/price_color.hpp"
 #include "ui/service_icon.hpp"
@@ -10,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -28,6 +28,18 @@ QVariantMap badge(const char* label, const char* symbol, QRgb color)
             {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
             {QStringLiteral("color"), QColor::fromRgba(color)}};
 }
+
+struct NavigationRow {
+    NavigationApp app;
+    const char* title;
+    const char* symbol;
+};
+
+constexpr std::array<NavigationRow, 3> navigationTable{{
+    {NavigationApp::plans, "Plans", "map.fill"},
+    {NavigationApp::googleMaps, "Google Maps", "arrow.triangle.turn.up.right.circle.fill"},
+    {NavigationApp::waze, "Waze", "car.fill"},
+}};
 
 }  // namespace
 
@@ -149,6 +161,11 @@ QString StationDetailModel::updatedText() const
     return entry ? text(formatRelativeDate(entry->updatedAt, now_())) : QString();
 }
 
+bool StationDetailModel::hasShortage() const
+{
+    return hasPrice() && station_.temporaryShortages.contains(fuel());
+}
+
 QVariantList StationDetailModel::fuelRows() const
 {
     QVariantList rows;
@@ -163,8 +180,7 @@ QVariantList StationDetailModel::fuelRows() const
             {QStringLiteral("priceText"), entry ? text(formatPrice(entry->price)) : QString()},
             {QStringLiteral("updatedText"),
              entry ? text(formatRelativeDate(entry->updatedAt, now)) : QString()},
-            // A price wins over a shortage listed for the same fuel.
-            {QStringLiteral("shortage"), !entry && station_.temporaryShortages.contains(each)},
+            {QStringLiteral("shortage"), station_.temporaryShortages.contains(each)},
         });
     }
     return rows;
@@ -213,22 +229,25 @@ QString StationDetailModel::shareText() const
     return text(daruvel::shareText(station_, fuel(), hosts_));
 }
 
-void StationDetailModel::openPlans()
+QVariantList StationDetailModel::navigationRows() const
 {
-    const AppLinks links = plansLinks(station_, hosts_);
+    QVariantList rows;
+    for (const NavigationRow& row : navigationTable)
+        rows.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(row.title)},
+                                {QStringLiteral("symbol"), QString::fromLatin1(row.symbol)}});
+    return rows;
+}
+
+void StationDetailModel::openNavigation(NavigationApp app)
+{
+    const AppLinks links = navigationLinks(app, station_, hosts_);
     openPreferringApp(opener_, text(links.app), text(links.web));
 }
 
-void StationDetailModel::openGoogleMaps()
+void StationDetailModel::openNavigation(int row)
 {
-    const AppLinks links = googleMapsLinks(station_, hosts_);
-    openPreferringApp(opener_, text(links.app), text(links.web));
-}
-
-void StationDetailModel::openWaze()
-{
-    const AppLinks links = wazeLinks(station_, hosts_);
-    openPreferringApp(opener_, text(links.app), text(links.web));
+    if (row < 0 || row >= static_cast<int>(navigationTable.size())) return;
+    openNavigation(navigationTable[static_cast<std::size_t>(row)].app);
 }
 
 void StationDetailModel::toggleFavorite()

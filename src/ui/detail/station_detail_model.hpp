@@ -3,6 +3,7 @@
 #include "model/station.hpp"
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
+#include "ui/detail/station_links.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "ui/external_hosts.hpp"
 
@@ -38,14 +39,19 @@ class StationDetailModel : public QObject {
     Q_PROPERTY(QString savingText READ savingText NOTIFY changed)      // empty: no row
     Q_PROPERTY(QString realCostText READ realCostText NOTIFY changed)  // empty: no row
     Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed)
+    // The chosen fuel is priced yet reported out of stock.
+    Q_PROPERTY(bool hasShortage READ hasShortage NOTIFY changed)
 
-    // Each a map of fuel, label, dotColor, selected, priceText, updatedText, shortage.
+    // Each a map of fuel, label, dotColor, selected, priceText, updatedText, shortage (the fuel
+    // is reported out of stock, priced or not).
     Q_PROPERTY(QVariantList fuelRows READ fuelRows NOTIFY changed)
     // Each a map of name and hours; empty when the section is not shown.
     Q_PROPERTY(QVariantList hours READ hours CONSTANT)
     // Each a map of name and symbol, in code-point order of the names.
     Q_PROPERTY(QVariantList services READ services CONSTANT)
     Q_PROPERTY(QString sourceText READ sourceText CONSTANT)
+    // The "Y aller" rows, each a map of title and symbol; openNavigation(row) follows one.
+    Q_PROPERTY(QVariantList navigationRows READ navigationRows CONSTANT)
 
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
     Q_PROPERTY(QString favoriteSymbol READ favoriteSymbol NOTIFY changed)
@@ -75,19 +81,22 @@ public:
     QString savingText() const;
     QString realCostText() const;
     QString updatedText() const;
+    bool hasShortage() const;
 
     QVariantList fuelRows() const;
     QVariantList hours() const;
     QVariantList services() const;
     QString sourceText() const;
+    QVariantList navigationRows() const;
 
     bool isFavorite() const;
     QString favoriteSymbol() const;
     QString shareText() const;
 
-    Q_INVOKABLE void openPlans();
-    Q_INVOKABLE void openGoogleMaps();
-    Q_INVOKABLE void openWaze();
+    // Driving directions to the station in that app, else on its website.
+    void openNavigation(NavigationApp app);
+    // The app of that row of navigationRows.
+    Q_INVOKABLE void openNavigation(int row);
     Q_INVOKABLE void toggleFavorite();
     // Copies the share text to the clipboard, then reports it with `shared`.
     Q_INVOKABLE void share();

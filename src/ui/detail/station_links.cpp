@@ -26,6 +26,19 @@ AppLinks wazeLinks(const Station& station, const ExternalHosts& hosts)
             "https://" + hosts.wazeHost + "/ul?ll=" + at + "&navigate=yes"};
 }
 
+AppLinks navigationLinks(NavigationApp app, const Station& station, const ExternalHosts& hosts)
+{
+    switch (app) {
+        case NavigationApp::plans:
+            return plansLinks(station, hosts);
+        case NavigationApp::googleMaps:
+            return googleMapsLinks(station, hosts);
+        case NavigationApp::waze:
+            break;
+    }
+    return wazeLinks(station, hosts);
+}
+
 std::string shareText(const Station& station, FuelType fuel, const ExternalHosts& hosts)
 {
     std::string text = "\u26FD\uFE0F ";

@@ -4,6 +4,8 @@
 #include "model/station.hpp"
 #include "ui/external_hosts.hpp"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,13 @@ struct AppLinks {
 AppLinks plansLinks(const Station& station, const ExternalHosts& hosts);
 AppLinks googleMapsLinks(const Station& station, const ExternalHosts& hosts);
 AppLinks wazeLinks(const Station& station, const ExternalHosts& hosts);
+
+// The ways there the detail offers, in their order.
+enum class NavigationApp : std::uint8_t { plans, googleMaps, waze };
+inline constexpr std::array<NavigationApp, 3> allNavigationApps{
+    NavigationApp::plans, NavigationApp::googleMaps, NavigationApp::waze};
+
+AppLinks navigationLinks(NavigationApp app, const Station& station, const ExternalHosts& hosts);
 
 // The text shared about a station: the fuel's price when known, the address, and a map link.
 std::string shareText(const Station& station, FuelType fuel, const ExternalHosts& hosts);

@@ -117,11 +117,13 @@ void StationListScreenModel::refresh()
     std::vector<StationRow> rows;
     rows.reserve(listed.size());
     const bool ranked = showsRanks(input.filters.sort);
+    const bool byRealCost = input.filters.sort == SortMode::fullTank;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const Station& station = *listed[i];
         rows.push_back(StationRow::make(
             station, input.filters.fuel, stats_, distanceKm(input, station),
-            ranked ? std::optional<int>(static_cast<int>(i) + 1) : std::nullopt, input.now));
+            ranked ? std::optional<int>(static_cast<int>(i) + 1) : std::nullopt, input.now,
+            byRealCost ? realCost(input, station) : std::nullopt));
     }
     rows_.setRows(std::move(rows));
 

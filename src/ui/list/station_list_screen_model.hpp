@@ -58,10 +58,13 @@ public:
     Q_INVOKABLE void reload();
     // A place chosen in the place search sheet: a search around it with the current radius.
     Q_INVOKABLE void choosePlace(const QGeoCoordinate& coordinate, const QString& name);
+    // Pushes that station's detail, as a tap on its row does.
+    void showDetail(qint64 stationId) { emit detailRequested(stationId); }
 
 signals:
     void queryChanged();
     void contentChanged();
+    void detailRequested(qint64 stationId);
 
 private:
     void refresh();

@@ -26,7 +26,8 @@ QString text(const std::string& utf8)
 
 StationRow StationRow::make(const Station& station, FuelType fuel,
                             const std::optional<PriceStats>& stats, double distanceKm,
-                            std::optional<int> rank, Timestamp now)
+                            std::optional<int> rank, Timestamp now,
+                            std::optional<double> realCost)
 {
     StationRow row;
     row.stationId = station.id;
@@ -48,6 +49,8 @@ StationRow StationRow::make(const Station& station, FuelType fuel,
         return row;
     }
     row.hasPrice = true;
+    row.shortage = station.temporaryShortages.contains(fuel);
+    if (realCost) row.realCostText = QStringLiteral("Coût réel : ") + text(formatEuros(*realCost));
     row.priceText = text(formatPrice(fuelPrice->price));
     row.priceColor = daruvel::priceColor(fuelPrice->price, stats);
     if (stats) {

@@ -29,12 +29,16 @@ struct StationRow {
     QColor priceColor;
     QString deltaText;  // cents from the average; empty without stats or price
     QColor deltaColor;
+    bool shortage = false;  // priced, yet the fuel is reported out of stock
+    QString realCostText;   // "Coût réel : …" when given one; else empty
 
     friend bool operator==(const StationRow&, const StationRow&) = default;
 
+    // `realCost` is shown while the rows are sorted by it.
     static StationRow make(const Station& station, FuelType fuel,
                            const std::optional<PriceStats>& stats, double distanceKm,
-                           std::optional<int> rank, Timestamp now);
+                           std::optional<int> rank, Timestamp now,
+                           std::optional<double> realCost = std::nullopt);
 };
 
 }  // namespace daruvel

@@ -46,6 +46,10 @@ QVariant StationRows::data(const QModelIndex& index, int role) const
             return row.deltaText;
         case deltaColorRole:
             return row.deltaColor;
+        case shortageRole:
+            return row.shortage;
+        case realCostTextRole:
+            return row.realCostText;
         default:
             return {};
     }
@@ -69,6 +73,8 @@ QHash<int, QByteArray> StationRows::roleNames() const
         {priceColorRole, "priceColor"},
         {deltaTextRole, "deltaText"},
         {deltaColorRole, "deltaColor"},
+        {shortageRole, "shortage"},
+        {realCostTextRole, "realCostText"},
     };
 }
 

@@ -29,6 +29,8 @@ public:
         priceColorRole,
         deltaTextRole,
         deltaColorRole,
+        shortageRole,
+        realCostTextRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

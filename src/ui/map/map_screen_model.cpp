@@ -41,8 +41,13 @@ QString MapScreenModel::placeText() const
 MapScreenModel::Status MapScreenModel::status() const
 {
     const auto visible = store_.visibleStations();
-    switch (statusBarCase(store_.isLoading(), store_.hasErrorMessage(),
+    // Every search ends loaded, failed or superseded by a newer one: nothing of these yet
+    // means none has started.
+    const bool hasSearched = store_.lastLoaded() || store_.isLoading() || store_.hasErrorMessage();
+    switch (statusBarCase(hasSearched, store_.isLoading(), store_.hasErrorMessage(),
                           store_.stats(visible).has_value())) {
+        case StatusBarCase::waitingForPosition:
+            return Status::WaitingForPosition;
         case StatusBarCase::loading:
             return Status::Loading;
         case StatusBarCase::error:
@@ -91,6 +96,11 @@ QString MapScreenModel::userAgent() const
 {
     return QStringLiteral("Daruvel/%1 (fuel price finder; Qt Location)")
         .arg(QString::fromLatin1(projectVersion));
+}
+
+QString MapScreenModel::attributionText() const
+{
+    return tileServer_.empty() ? QString() : QString::fromUtf8("© OpenStreetMap contributors");
 }
 
 QGeoCoordinate MapScreenModel::devicePosition() const

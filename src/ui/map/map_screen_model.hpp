@@ -44,9 +44,11 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(QString mapPluginName READ mapPluginName CONSTANT)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
     Q_PROPERTY(QString userAgent READ userAgent CONSTANT)
+    // The tiles' licence asks for it wherever they show; empty without tiles.
+    Q_PROPERTY(QString attributionText READ attributionText CONSTANT)
 
 public:
-    enum class Status { Loading, Error, NoStation, Stats };
+    enum class Status { WaitingForPosition, Loading, Error, NoStation, Stats };
     Q_ENUM(Status)
 
     static constexpr char placeholder[] = "Ville, adresse, code postal…";
@@ -74,6 +76,7 @@ public:
     QString mapPluginName() const;
     QString tileServer() const { return QString::fromStdString(tileServer_); }
     QString userAgent() const;
+    QString attributionText() const;
 
     const std::optional<MapRegion>& visibleRegion() const { return visibleRegion_; }
 

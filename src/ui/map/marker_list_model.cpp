@@ -20,7 +20,8 @@ void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers)
                         .color = marker.color,
                         .isBest = marker.isBest,
                         .isSelected = marker.isSelected,
-                        .title = QString::fromStdString(capitalizeWords(station.address))});
+                        .title = QString::fromStdString(capitalizeWords(station.address)),
+                        .stackOrder = marker.stackOrder});
     }
     const bool sameStations = std::ranges::equal(rows, rows_, {}, &Row::stationId, &Row::stationId);
     if (!sameStations) {
@@ -58,6 +59,8 @@ QVariant MarkerListModel::data(const QModelIndex& index, int role) const
             return row.isSelected;
         case titleRole:
             return row.title;
+        case stackOrderRole:
+            return row.stackOrder;
         default:
             return {};
     }
@@ -68,7 +71,7 @@ QHash<int, QByteArray> MarkerListModel::roleNames() const
     return {{stationIdRole, "stationId"}, {coordinateRole, "coordinate"},
             {priceTextRole, "priceText"}, {colorRole, "color"},
             {isBestRole, "isBest"},       {isSelectedRole, "isSelected"},
-            {titleRole, "title"}};
+            {titleRole, "title"},         {stackOrderRole, "stackOrder"}};
 }
 
 }  // namespace daruvel

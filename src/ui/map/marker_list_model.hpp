@@ -22,6 +22,7 @@ public:
         isBestRole,
         isSelectedRole,
         titleRole,
+        stackOrderRole,
     };
 
     struct Row {
@@ -33,6 +34,7 @@ public:
         bool isBest = false;
         bool isSelected = false;
         QString title;  // for accessibility; the map shows no titles
+        int stackOrder = 0;
 
         friend bool operator==(const Row&, const Row&) = default;
     };

@@ -3,8 +3,27 @@
 #include "ui/price_color.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace daruvel {
+
+namespace {
+
+// Dearest at the bottom; among equal prices the one listed first lies on top.
+void stack(std::vector<PriceMarker>& markers)
+{
+    std::vector<std::size_t> order(markers.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return markers[a].price != markers[b].price ? markers[a].price > markers[b].price : a > b;
+    });
+    for (std::size_t level = 0; level < order.size(); ++level)
+        markers[order[level]].stackOrder = static_cast<int>(level);
+    for (PriceMarker& marker : markers)
+        if (marker.isSelected) marker.stackOrder = static_cast<int>(markers.size());
+}
+
+}  // namespace
 
 std::vector<PriceMarker> priceMarkers(std::span<const Station* const> visibleStations,
                                       FuelType fuel, const std::optional<PriceStats>& stats,
@@ -21,6 +40,7 @@ std::vector<PriceMarker> priceMarkers(std::span<const Station* const> visibleSta
                            .isBest = stats && price == stats->min,
                            .isSelected = selectedId == station->id});
     }
+    stack(markers);
     return markers;
 }
 

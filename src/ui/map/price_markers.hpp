@@ -23,6 +23,9 @@ struct PriceMarker {
     QColor color;
     bool isBest = false;  // its price equals the cheapest, exactly
     bool isSelected = false;
+    // Drawn over every marker of a lower order and taps go to the one on top: the dearest
+    // lowest, the cheapest (the crowned) above them, the selected over all.
+    int stackOrder = 0;
 
     friend bool operator==(const PriceMarker&, const PriceMarker&) = default;
 };

@@ -13,12 +13,15 @@ std::optional<StartupSheetRequest> StartupSheetRequest::parse(const QString& tex
         if (text.startsWith(prefix) && text.size() > prefix.size())
             return StartupSheetRequest{.sheet = sheet, .text = text.mid(prefix.size())};
     }
-    static const QRegularExpression detail(QStringLiteral("^detail(-large)?:([0-9]{1,18})$"));
+    static const QRegularExpression detail(
+        QStringLiteral("^(detail|detail-large|pushed):([0-9]{1,18})$"));
     const auto match = detail.match(text);
     if (!match.hasMatch()) return std::nullopt;
-    return StartupSheetRequest{.sheet = Sheet::detail,
-                               .stationId = match.captured(2).toLongLong(),
-                               .large = !match.captured(1).isEmpty()};
+    const QString kind = match.captured(1);
+    return StartupSheetRequest{
+        .sheet = kind == QStringLiteral("pushed") ? Sheet::pushedDetail : Sheet::detail,
+        .stationId = match.captured(2).toLongLong(),
+        .large = kind == QStringLiteral("detail-large")};
 }
 
 StartupSheet::StartupSheet(const StartupSequence& startup, const StationStore& store,
@@ -52,6 +55,9 @@ void StartupSheet::checkSettled()
             break;
         case StartupSheetRequest::Sheet::list:
             list_.setQuery(request_.text);
+            break;
+        case StartupSheetRequest::Sheet::pushedDetail:
+            list_.showDetail(request_.stationId);
             break;
     }
 }

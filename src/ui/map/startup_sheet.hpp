@@ -12,18 +12,18 @@
 
 namespace daruvel {
 
-// What to show once the first load has settled (--open): a sheet of the map screen, or the
-// station list narrowed by a text.
+// What to show once the first load has settled (--open): a sheet of the map screen, the
+// station list narrowed by a text, or a station's detail pushed on the list.
 struct StartupSheetRequest {
-    enum class Sheet : std::uint8_t { filters, detail, places, list };
+    enum class Sheet : std::uint8_t { filters, detail, places, list, pushedDetail };
 
     Sheet sheet = Sheet::filters;
-    std::int64_t stationId = 0;  // detail only
+    std::int64_t stationId = 0;  // detail and pushedDetail only
     bool large = false;          // detail only: at the large height
     QString text{};              // places: typed in the place search; list: the list's query
 
-    // "filters", "detail:ID", "detail-large:ID", "places:TEXT" or "list:TEXT"; absent
-    // otherwise.
+    // "filters", "detail:ID", "detail-large:ID", "pushed:ID", "places:TEXT" or "list:TEXT";
+    // absent otherwise.
     static std::optional<StartupSheetRequest> parse(const QString& text);
 
     friend bool operator==(const StartupSheetRequest&, const StartupSheetRequest&) = default;

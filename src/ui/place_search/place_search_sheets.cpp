@@ -19,11 +19,12 @@ PlaceSearchSheets::PlaceSearchSheets(LocationManager& location, StationStore& st
 {
 }
 
-PlaceSearchSession* PlaceSearchSheets::open(QObject* sheet)
+PlaceSearchSession* PlaceSearchSheets::open(QObject* sheet, bool offersMyLocation)
 {
     auto model = std::make_unique<PlaceSearchModel>(
         std::make_unique<PlaceCompleter>(index_, online_), location_, store_, settings_);
     model->setPositionWaitInterval(positionWaitInterval_);
+    model->setOffersMyLocation(offersMyLocation);
     auto* session = new PlaceSearchSession(std::move(model), sheet ? sheet : this);
     // Owned by the sheet, never by the QML engine's garbage collector.
     QQmlEngine::setObjectOwnership(session, QQmlEngine::CppOwnership);

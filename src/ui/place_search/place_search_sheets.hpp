@@ -26,8 +26,9 @@ public:
         std::chrono::milliseconds positionWaitInterval = PlaceSearchModel::positionWaitInterval,
         QObject* parent = nullptr);
 
-    // A new session, owned by `sheet` (the QML sheet that shows it), else by this object.
-    Q_INVOKABLE daruvel::PlaceSearchSession* open(QObject* sheet);
+    // A new session, owned by `sheet` (the QML sheet that shows it), else by this object;
+    // with "Autour de moi" unless the sheet chooses the position itself.
+    Q_INVOKABLE daruvel::PlaceSearchSession* open(QObject* sheet, bool offersMyLocation = true);
 
 private:
     LocationManager& location_;

@@ -43,6 +43,9 @@ Drawer {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -12
+            Accessible.role: Accessible.Grip
+            Accessible.name: "Poignée : agrandir ou fermer"
+            Accessible.onPressAction: sheet.close()
 
             property real pressY
 

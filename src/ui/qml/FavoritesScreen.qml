@@ -23,6 +23,7 @@ StackView {
 
             SymbolButton {
                 objectName: "refreshButton"
+                Accessible.name: "Actualiser"
                 symbol: "arrow.clockwise"
                 onClicked: FavoritesModel.loadFavorites()
             }
@@ -84,6 +85,7 @@ StackView {
                     x: 16
                     width: parent.width - 32
                     text: FavoritesModel.error
+                    textFormat: Text.PlainText
                     font: Theme.footnote
                     color: Theme.red
                     wrapMode: Text.Wrap
@@ -97,8 +99,10 @@ StackView {
                 topPadding: 8
                 bottomPadding: 8
                 leftPadding: 16
-                rightPadding: 16
+                // Room for the remove button while it shows, so it never sits on the price.
+                rightPadding: removeButton.visible ? removeButton.width + 12 : 16
                 background: Rectangle { color: "white" }
+                Accessible.name: model.address + ", " + model.priceText
                 onClicked: stack.push(detailPage,
                                       {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})
                 swipe.onCompleted: FavoritesModel.remove(index)
@@ -115,6 +119,8 @@ StackView {
                     priceColor: model.priceColor
                     deltaText: model.deltaText
                     deltaColor: model.deltaColor
+                    shortage: model.shortage
+                    realCostText: model.realCostText
                 }
 
                 swipe.right: Rectangle {
@@ -140,11 +146,18 @@ StackView {
 
                 // The same removal without a swipe, for a mouse.
                 ToolButton {
+                    id: removeButton
+
                     objectName: "removeButton"
                     anchors.right: parent.right
-                    anchors.top: parent.top
-                    width: 28
-                    height: 28
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 36
+                    height: 36
+                    padding: 0
+                    topInset: 0
+                    bottomInset: 0
+                    text: "Retirer"
                     visible: row.hovered && row.swipe.position === 0
                     ToolTip.visible: hovered
                     ToolTip.text: "Retirer"

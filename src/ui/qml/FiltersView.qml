@@ -105,6 +105,7 @@ Page {
                     }
                     Slider {
                         objectName: "radiusSlider"
+                        Accessible.name: "Rayon de recherche"
                         width: parent.width
                         from: view.model.radiusMinimum
                         to: view.model.radiusMaximum
@@ -146,6 +147,7 @@ Page {
                     }
                     // The value seeded on switching on stays as it is until the slider moves.
                     Slider {
+                        Accessible.name: "Prix maximum"
                         width: parent.width
                         from: view.model.maxPriceMinimum
                         to: view.model.maxPriceMaximum
@@ -199,6 +201,9 @@ Page {
                     delegate: ItemDelegate {
                         objectName: "service_" + modelData.name
                         width: parent.width
+                        text: modelData.name
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.selected
                         onClicked: view.model.toggleService(index)
 
                         contentItem: RowLayout {

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// A label on the left and its value on the right.
+// A label on the left and its value on the right; a long value wraps, right-aligned, and the
+// row grows with it.
 Item {
     id: row
 
@@ -11,22 +13,36 @@ Item {
     property color valueColor: Theme.secondary
 
     width: parent ? parent.width : 0
-    implicitHeight: 44
+    implicitHeight: Math.max(44, content.implicitHeight + 20)
 
-    Text {
+    RowLayout {
+        id: content
+
         anchors.left: parent.left
-        anchors.leftMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        text: row.label
-        font: Theme.body
-        color: row.labelColor
-    }
-    Text {
         anchors.right: parent.right
+        anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: row.value
-        font: Theme.body
-        color: row.valueColor
+        spacing: 12
+
+        Text {
+            objectName: "rowLabel"
+            Layout.maximumWidth: (row.width - 32) * 0.6
+            text: row.label
+            textFormat: Text.PlainText
+            font: Theme.body
+            color: row.labelColor
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "rowValue"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignRight
+            text: row.value
+            textFormat: Text.PlainText
+            font: Theme.body
+            color: row.valueColor
+            wrapMode: Text.Wrap
+        }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // A form row that opens a link: an icon and its label in the accent colour.
@@ -10,19 +11,21 @@ ItemDelegate {
 
     width: parent ? parent.width : 0
     leftPadding: 16
+    // A label that wraps makes the row taller.
+    implicitHeight: Math.max(48, label.implicitHeight + topPadding + bottomPadding)
 
-    contentItem: Row {
+    contentItem: RowLayout {
         spacing: 10
 
         SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
             symbol: row.symbol
             font.pixelSize: 20
             color: Theme.accent
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: row.availableWidth - 30
+            id: label
+
+            Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: row.text
             font: Theme.body

@@ -21,6 +21,7 @@ Column {
 
     RoundButton {
         objectName: "userLocationButton"
+        Accessible.name: "Ma position"
         anchors.right: parent.right
         enabled: controls.model.devicePosition.isValid
         onClicked: controls.map.center = controls.model.devicePosition
@@ -34,6 +35,7 @@ Column {
 
     RoundButton {
         objectName: "compass"
+        Accessible.name: "Boussole : remettre le nord en haut"
         anchors.right: parent.right
         visible: controls.map.bearing !== 0
         onClicked: controls.map.bearing = 0

@@ -21,7 +21,12 @@ Page {
         objectName: "map"
         anchors.fill: parent
         color: Theme.background
-        copyrightsVisible: true
+        // The attribution is drawn above the status bar instead, where it stays readable.
+        copyrightsVisible: false
+        // What the insets leave in view: the camera fits the search to it and the region
+        // searched from it is the one a user sees.
+        visibleArea: Qt.rect(0, topInset.y + topInset.height, width,
+                             bottomInset.y + statusBar.y - topInset.y - topInset.height)
         plugin: Plugin {
             name: screen.model.mapPluginName
 
@@ -29,10 +34,6 @@ Page {
             PluginParameter { name: "osm.mapping.custom.host"; value: screen.model.tileServer }
             PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
             PluginParameter { name: "osm.useragent"; value: screen.model.userAgent }
-            PluginParameter {
-                name: "osm.mapping.custom.datacopyright"
-                value: "<a href='https://www.openstreetmap.org/copyright'>OpenStreetMap</a> contributors"
-            }
         }
 
         onSupportedMapTypesChanged: {
@@ -47,6 +48,7 @@ Page {
         onZoomLevelChanged: restTimer.restart()
         onWidthChanged: restTimer.restart()
         onHeightChanged: restTimer.restart()
+        onVisibleAreaChanged: restTimer.restart()
 
         Timer {
             id: restTimer
@@ -79,12 +81,15 @@ Page {
 
         MapItemView {
             model: screen.model.markers
+            // Every marker in the same frame: built a few at a time, the first frames showed
+            // only some of them.
+            incubateDelegates: false
 
             delegate: MapQuickItem {
                 coordinate: model.coordinate
                 anchorPoint.x: priceMarker.width / 2
                 anchorPoint.y: priceMarker.height
-                z: model.isSelected ? 2 : 1
+                z: model.stackOrder
                 sourceItem: PriceMarker {
                     id: priceMarker
 
@@ -93,7 +98,7 @@ Page {
                     color: model.color
                     isBest: model.isBest
                     isSelected: model.isSelected
-                    Accessible.name: model.title
+                    accessibleName: model.title
                     onTapped: screen.model.select(model.stationId)
                 }
             }
@@ -152,6 +157,7 @@ Page {
 
             AbstractButton {
                 objectName: "searchField"
+                Accessible.name: "Rechercher un lieu : " + screen.model.placeText
                 width: parent.width - filtersButton.width - parent.spacing
                 height: filtersButton.height
                 padding: 12
@@ -173,6 +179,7 @@ Page {
                         objectName: "placeText"
                         Layout.fillWidth: true
                         text: screen.model.placeText
+                        textFormat: Text.PlainText
                         font: Theme.body
                         color: screen.model.hasPlaceName ? Theme.primary : Theme.secondary
                         elide: Text.ElideRight
@@ -186,6 +193,7 @@ Page {
                 id: filtersButton
 
                 objectName: "filtersButton"
+                Accessible.name: "Filtres"
                 width: 46
                 height: 46
                 onClicked: filtersSheet.open()
@@ -230,6 +238,8 @@ Page {
     }
 
     Column {
+        id: bottomInset
+
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -237,6 +247,8 @@ Page {
         spacing: 8
 
         AbstractButton {
+            id: searchHereButton
+
             objectName: "searchHereButton"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: screen.model.showsSearchHereButton
@@ -250,6 +262,8 @@ Page {
                 radius: height / 2
                 color: Theme.material
             }
+            text: "Rechercher dans cette zone"
+
             contentItem: Row {
                 spacing: 6
 
@@ -261,7 +275,7 @@ Page {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Rechercher dans cette zone"
+                    text: searchHereButton.text
                     font.pixelSize: Theme.subheadline.pixelSize
                     font.weight: Font.DemiBold
                     color: Theme.accent
@@ -269,7 +283,22 @@ Page {
             }
         }
 
+        Text {
+            objectName: "attribution"
+            x: 16
+            width: parent.width - 32
+            visible: text !== ""
+            text: screen.model.attributionText
+            font: Theme.caption2
+            color: Theme.primary
+            style: Text.Outline
+            styleColor: Theme.background
+            elide: Text.ElideRight
+        }
+
         MapStatusBar {
+            id: statusBar
+
             x: 16
             width: parent.width - 32
             model: screen.model

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// Loading, the last error with a retry, no station, or the price spread and the count.
+// The wait for a position before the first search, loading, the last error with a retry, no
+// station, or the price spread and the count.
 Rectangle {
     id: bar
 
@@ -21,12 +22,21 @@ Rectangle {
         anchors.margins: 12
         spacing: 12
 
-        // Loading.
+        // Waiting, then loading.
         BusyIndicator {
             visible: bar.model.status === MapScreenModel.Loading
+                     || bar.model.status === MapScreenModel.WaitingForPosition
             running: visible
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
+        }
+        Text {
+            objectName: "statusWaiting"
+            visible: bar.model.status === MapScreenModel.WaitingForPosition
+            text: "Recherche de votre position…"
+            font: Theme.subheadline
+            color: Theme.primary
+            Layout.fillWidth: true
         }
         Text {
             visible: bar.model.status === MapScreenModel.Loading
@@ -47,6 +57,7 @@ Rectangle {
             objectName: "statusError"
             visible: bar.model.status === MapScreenModel.Error
             text: bar.model.errorMessage
+            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.primary
             wrapMode: Text.Wrap
@@ -55,12 +66,15 @@ Rectangle {
             Layout.fillWidth: true
         }
         AbstractButton {
+            id: retryButton
+
             objectName: "retryButton"
             visible: bar.model.status === MapScreenModel.Error
+            text: "Réessayer"
             onClicked: bar.model.retry()
 
             contentItem: Text {
-                text: "Réessayer"
+                text: retryButton.text
                 font.pixelSize: Theme.subheadline.pixelSize
                 font.bold: true
                 color: Theme.accent

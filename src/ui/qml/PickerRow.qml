@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Daruvel 1.0
 
-// A form row: a label and a menu of options.
+// A form row: a label and a menu of options, as wide as its longest option. When both do not
+// fit side by side, the menu goes under the label.
 Item {
     id: row
 
@@ -12,13 +13,33 @@ Item {
 
     signal activated(int index)
 
+    // The longest option, with the box's padding (its arrow included) and its text's.
+    readonly property real menuWidth: {
+        let widest = 0
+        for (let i = 0; i < box.count; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(box.textAt(i)))
+        return Math.ceil(widest) + box.leftPadding + box.rightPadding
+               + box.contentItem.leftPadding + box.contentItem.rightPadding
+    }
+    readonly property bool stacked: labelText.implicitWidth + menuWidth + 32 > width
+
     width: parent ? parent.width : 0
-    implicitHeight: 52
+    implicitHeight: stacked ? labelText.implicitHeight + box.implicitHeight + 16 : 52
+
+    FontMetrics {
+        id: metrics
+
+        font: box.font
+    }
 
     Text {
+        id: labelText
+
         anchors.left: parent.left
         anchors.leftMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: row.stacked ? parent.top : undefined
+        anchors.topMargin: 10
+        anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
         text: row.label
         font: Theme.body
         color: Theme.primary
@@ -26,13 +47,16 @@ Item {
     ComboBox {
         id: box
 
+        objectName: "menu"
         anchors.right: parent.right
         anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth + 40, row.width * 0.6)
+        anchors.bottom: row.stacked ? parent.bottom : undefined
+        anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
+        width: Math.min(row.menuWidth, row.width - 16)
         flat: true
         font: Theme.body
         currentIndex: row.currentIndex
+        Accessible.name: row.label
         onActivated: {
             row.activated(index)
             // The box set its own index; follow the model again.

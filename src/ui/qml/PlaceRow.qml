@@ -12,6 +12,7 @@ ItemDelegate {
     property bool accent: false
 
     width: parent ? parent.width : 0
+    text: title
     leftPadding: 16
     rightPadding: 16
 
@@ -31,12 +32,14 @@ ItemDelegate {
 
             Text {
                 text: row.title
+                textFormat: Text.PlainText
                 font: Theme.body
                 color: row.accent ? Theme.accent : Theme.primary
             }
             Text {
                 visible: row.subtitle !== ""
                 text: row.subtitle
+                textFormat: Text.PlainText
                 font: Theme.caption
                 color: Theme.secondary
             }

@@ -12,6 +12,8 @@ BottomSheet {
 
     // Typed in the field when the sheet next shows (--open places:TEXT).
     property string typedText
+    // "Autour de moi" is offered, except where the position itself is chosen.
+    property bool offersMyLocation: true
 
     signal chosen(var coordinate, string name)
 
@@ -35,7 +37,7 @@ BottomSheet {
         sourceComponent: Item {
             id: body
 
-            readonly property var session: PlaceSearches.open(body)
+            readonly property var session: PlaceSearches.open(body, sheet.offersMyLocation)
             readonly property var search: session.model
 
             Connections {
@@ -87,6 +89,7 @@ BottomSheet {
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     placeholderText: "Ville, adresse, code postal…"
+                    Accessible.name: placeholderText
                     font: Theme.body
                     focus: true
                     onTextEdited: body.search.query = text
@@ -146,6 +149,7 @@ BottomSheet {
                             x: 16
                             width: parent.width - 32
                             text: body.search.errorText
+                            textFormat: Text.PlainText
                             font: Theme.footnote
                             color: Theme.red
                             wrapMode: Text.Wrap

@@ -11,6 +11,7 @@ Item {
     property color color
     property bool isBest
     property bool isSelected
+    property string accessibleName
 
     signal tapped
 
@@ -72,6 +73,7 @@ Item {
             }
         }
         Triangle {
+            objectName: "pointer"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 10
             height: 6
@@ -79,7 +81,12 @@ Item {
         }
     }
 
-    TapHandler {
-        onTapped: marker.tapped()
+    // Takes the press, so of overlapping markers only the one drawn on top opens.
+    MouseArea {
+        anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: marker.accessibleName + ", " + marker.priceText + " €"
+        Accessible.onPressAction: marker.tapped()
+        onClicked: marker.tapped()
     }
 }

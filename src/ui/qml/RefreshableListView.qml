@@ -11,18 +11,36 @@ ListView {
     signal refreshRequested()
 
     boundsBehavior: Flickable.DragOverBounds
+    // Rows scrolled up pass under the page's header, not over it.
+    clip: true
     onDragEnded: {
         if (contentY < originY - pullThreshold)
             refreshRequested()
     }
 
-    // The header sizes itself after the list placed it: keep it in view while nothing scrolled.
+    // The header sizes itself after the list placed it, and again when what it holds changes:
+    // keep it in view while nothing scrolled, also after a change made while the list was
+    // hidden (a hidden list lays nothing out until it shows).
+    property bool headerResizedWhileHidden: false
+
+    function keepHeaderInView() {
+        headerResizedWhileHidden = !visible
+        if (visible && !moving) {
+            forceLayout()
+            positionViewAtBeginning()
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible && headerResizedWhileHidden)
+            Qt.callLater(keepHeaderInView)
+    }
+
     Connections {
         target: list.headerItem
 
         function onHeightChanged() {
-            if (!list.moving)
-                list.positionViewAtBeginning()
+            list.keepHeaderInView()
         }
     }
 

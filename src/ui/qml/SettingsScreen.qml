@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// The "Réglages" tab: the default fuel, the vehicle used for costs, the version and the
-// data source.
+// The "Réglages" tab: the default fuel, the vehicle used for costs, where the position comes
+// from, the version and the data source.
 Page {
     objectName: "SettingsScreen"
     background: Rectangle { color: Theme.background }
@@ -55,6 +55,10 @@ Page {
                 }
             }
 
+            PositionSection {
+                onPlaceSearchRequested: positionSearch.open()
+            }
+
             FormSection {
                 header: "À propos"
 
@@ -77,5 +81,13 @@ Page {
                 }
             }
         }
+    }
+
+    PlaceSearchView {
+        id: positionSearch
+
+        objectName: "positionSearchSheet"
+        offersMyLocation: false
+        onChosen: PositionSetting.choosePlace(coordinate, name)
     }
 }

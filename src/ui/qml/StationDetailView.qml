@@ -5,11 +5,15 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // One station in full: address and badges, the chosen fuel's price and costs, all six prices,
-// the ways there, hours, services and the source. Shares it and stars it from the toolbar.
+// the ways there, hours, services and the source. Shares it and stars it from the toolbar,
+// which leads with the way back when the detail is pushed on a screen's stack.
 Page {
     id: view
 
     property StationDetailModel model
+    property bool canGoBack: false
+
+    signal back()
 
     objectName: "StationDetailView"
     background: Rectangle { color: Theme.background }
@@ -20,24 +24,38 @@ Page {
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 16
+            anchors.leftMargin: view.canGoBack ? 4 : 16
             anchors.rightMargin: 4
 
+            ToolButton {
+                objectName: "backButton"
+                visible: view.canGoBack
+                text: "‹ Retour"
+                font.pixelSize: Theme.body.pixelSize
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.accent
+                onClicked: view.back()
+            }
             Label {
                 objectName: "detailTitle"
                 text: view.model ? view.model.title : ""
+                textFormat: Text.PlainText
                 font: Theme.headline
                 elide: Label.ElideRight
                 Layout.fillWidth: true
             }
             ToolButton {
                 objectName: "shareButton"
+                Accessible.name: "Partager"
                 onClicked: view.model.share()
 
                 contentItem: SymbolIcon { symbol: "square.and.arrow.up"; color: Theme.accent }
             }
             ToolButton {
                 objectName: "favoriteButton"
+                Accessible.name: "Favori"
+                Accessible.checkable: true
+                Accessible.checked: view.model ? view.model.isFavorite : false
                 onClicked: view.model.toggleFavorite()
 
                 contentItem: SymbolIcon {
@@ -93,15 +111,20 @@ Page {
                         objectName: "detailAddress"
                         width: parent.width
                         text: view.model.address
+                        textFormat: Text.PlainText
                         font.pixelSize: Theme.title3.pixelSize
                         font.bold: true
                         color: Theme.primary
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        objectName: "detailCityLine"
+                        width: parent.width
                         text: view.model.cityLine
+                        textFormat: Text.PlainText
                         font: Theme.body
                         color: Theme.secondary
+                        wrapMode: Text.Wrap
                     }
                     Flow {
                         width: parent.width
@@ -127,13 +150,19 @@ Page {
                 visible: view.model.hasPrice
                 header: view.model.priceHeader
 
+                // The gap to the average beside the price, or under it when both do not fit.
                 Item {
+                    readonly property bool stacked: priceRow.implicitWidth + deltaText.implicitWidth
+                                                    + 48 > width
+
                     width: parent.width
-                    height: 64
+                    height: stacked ? priceRow.height + deltaText.height + 28 : 64
 
                     Row {
+                        id: priceRow
+
                         x: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: parent.stacked ? 12 : (parent.height - height) / 2
                         spacing: 4
 
                         Text {
@@ -152,15 +181,38 @@ Page {
                         }
                     }
                     Text {
+                        id: deltaText
+
                         objectName: "deltaText"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        x: parent.stacked ? 16 : parent.width - width - 16
+                        y: parent.stacked ? priceRow.y + priceRow.height + 4
+                                          : (parent.height - height) / 2
                         visible: text !== ""
                         text: view.model.deltaText
                         font.pixelSize: Theme.subheadline.pixelSize
                         font.bold: true
                         color: view.model.deltaColor
+                    }
+                }
+                Row {
+                    objectName: "shortageRow"
+                    visible: view.model.hasShortage
+                    x: 16
+                    height: 32
+                    spacing: 6
+
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "exclamationmark.triangle.fill"
+                        font.pixelSize: 16
+                        color: Theme.red
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Rupture signalée par la station"
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        font.weight: Font.DemiBold
+                        color: Theme.red
                     }
                 }
                 LabeledRow {
@@ -194,7 +246,7 @@ Page {
 
                     delegate: Item {
                         width: parent.width
-                        height: 48
+                        height: Math.max(48, pricedColumn.implicitHeight + 12)
 
                         Rectangle {
                             x: 16
@@ -213,6 +265,8 @@ Page {
                             color: Theme.primary
                         }
                         Column {
+                            id: pricedColumn
+
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
@@ -230,6 +284,14 @@ Page {
                                 text: modelData.updatedText
                                 font: Theme.caption2
                                 color: Theme.secondary
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                visible: modelData.shortage
+                                text: "Rupture"
+                                font.pixelSize: Theme.caption2.pixelSize
+                                font.bold: true
+                                color: Theme.red
                             }
                         }
                         Text {
@@ -249,17 +311,13 @@ Page {
                 header: "Y aller"
 
                 Repeater {
-                    model: [
-                        { title: "Plans", symbol: "map.fill", open: view.model.openPlans },
-                        { title: "Google Maps", symbol: "arrow.triangle.turn.up.right.circle.fill",
-                          open: view.model.openGoogleMaps },
-                        { title: "Waze", symbol: "car.fill", open: view.model.openWaze }
-                    ]
+                    model: view.model.navigationRows
 
                     delegate: ItemDelegate {
                         objectName: "goButton_" + modelData.title
                         width: parent.width
-                        onClicked: modelData.open()
+                        text: modelData.title
+                        onClicked: view.model.openNavigation(index)
 
                         contentItem: Row {
                             spacing: 12
@@ -305,25 +363,30 @@ Page {
 
                     delegate: Item {
                         width: parent.width
-                        height: 44
+                        height: Math.max(44, serviceName.implicitHeight + 20)
 
-                        Row {
+                        SymbolIcon {
+                            id: serviceIcon
+
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 12
+                            symbol: modelData.symbol
+                            font.pixelSize: 20
+                            color: Theme.accent
+                        }
+                        Text {
+                            id: serviceName
 
-                            SymbolIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: modelData.symbol
-                                font.pixelSize: 20
-                                color: Theme.accent
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.name
-                                font: Theme.body
-                                color: Theme.primary
-                            }
+                            anchors.left: serviceIcon.right
+                            anchors.leftMargin: 12
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.name
+                            textFormat: Text.PlainText
+                            font: Theme.body
+                            color: Theme.primary
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

@@ -20,17 +20,20 @@ StackView {
 
                 leading: SymbolButton {
                     objectName: "placeSearchButton"
+                    Accessible.name: "Rechercher un lieu"
                     symbol: "mappin.and.ellipse"
                     onClicked: placeSearch.open()
                 }
 
                 SymbolButton {
                     objectName: "refreshButton"
+                    Accessible.name: "Actualiser"
                     symbol: "arrow.clockwise"
                     onClicked: StationListModel.reload()
                 }
                 SymbolButton {
                     objectName: "filtersButton"
+                    Accessible.name: "Filtres"
                     symbol: StationListModel.filterSymbol
                     onClicked: filtersSheet.open()
                 }
@@ -48,6 +51,7 @@ StackView {
                     x: 16
                     width: parent.width - 32
                     placeholderText: "Filtrer par adresse, ville…"
+                    Accessible.name: placeholderText
                     text: StationListModel.query
                     font: Theme.body
                     onTextEdited: StationListModel.query = text
@@ -121,6 +125,7 @@ StackView {
                     objectName: "sectionHeader"
                     x: 16
                     text: StationListModel.headerText
+                    textFormat: Text.PlainText
                     font: Theme.footnote
                     color: Theme.secondary
                 }
@@ -145,14 +150,18 @@ StackView {
                     Text {
                         width: parent.width
                         text: StationListModel.errorMessage
+                        textFormat: Text.PlainText
                         font: Theme.footnote
                         color: Theme.primary
                         wrapMode: Text.Wrap
                     }
+                    // Filled in the accent colour, so it reads as the button it is.
                     Button {
                         objectName: "retryButton"
-                        flat: true
+                        highlighted: true
                         text: "Réessayer"
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        font.weight: Font.DemiBold
                         font.capitalization: Font.MixedCase
                         onClicked: StationListModel.reload()
                     }
@@ -166,6 +175,7 @@ StackView {
                 leftPadding: 16
                 rightPadding: 16
                 background: Rectangle { color: "white" }
+                Accessible.name: model.address + ", " + model.priceText
                 onClicked: stack.push(detailPage, {model: ScreenModels.stationDetail(model.stationId)})
 
                 contentItem: StationRow {
@@ -183,8 +193,18 @@ StackView {
                     priceColor: model.priceColor
                     deltaText: model.deltaText
                     deltaColor: model.deltaColor
+                    shortage: model.shortage
+                    realCostText: model.realCostText
                 }
             }
+        }
+    }
+
+    Connections {
+        target: StationListModel
+
+        function onDetailRequested(stationId) {
+            stack.push(detailPage, {model: ScreenModels.stationDetail(stationId)})
         }
     }
 

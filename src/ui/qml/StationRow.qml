@@ -21,6 +21,8 @@ RowLayout {
     property color priceColor: Theme.green
     property string deltaText
     property color deltaColor: Theme.green
+    property bool shortage: false
+    property string realCostText
 
     spacing: 12
 
@@ -49,6 +51,7 @@ RowLayout {
             objectName: "address"
             Layout.fillWidth: true
             text: row.address
+            textFormat: Text.PlainText
             font.pixelSize: Theme.subheadline.pixelSize
             font.weight: Font.DemiBold
             color: Theme.primary
@@ -58,6 +61,7 @@ RowLayout {
         Text {
             Layout.fillWidth: true
             text: row.cityLine
+            textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.secondary
             elide: Text.ElideRight
@@ -70,6 +74,16 @@ RowLayout {
             CaptionLabel { symbol: "clock"; text: "24/24"; visible: row.is24h }
             CaptionLabel { objectName: "highway"; symbol: "road.lanes"; visible: row.isHighway }
             CaptionLabel { objectName: "age"; text: row.ageText }
+        }
+        Text {
+            objectName: "realCost"
+            visible: row.realCostText !== ""
+            Layout.fillWidth: true
+            text: row.realCostText
+            font.pixelSize: Theme.caption.pixelSize
+            font.weight: Font.DemiBold
+            color: Theme.primary
+            elide: Text.ElideRight
         }
     }
 
@@ -99,6 +113,15 @@ RowLayout {
             font.pixelSize: Theme.caption2.pixelSize
             font.bold: true
             color: row.deltaColor
+        }
+        Text {
+            objectName: "shortage"
+            anchors.right: parent.right
+            visible: row.shortage
+            text: "Rupture"
+            font.pixelSize: Theme.caption2.pixelSize
+            font.bold: true
+            color: Theme.red
         }
     }
 }

@@ -10,11 +10,13 @@ Shape {
     ShapePath {
         strokeWidth: -1
         fillColor: triangle.color
+        // The fill closes the path; an explicit closing line under the odd-even rule
+        // leaves it empty.
+        fillRule: ShapePath.WindingFill
         startX: 0
         startY: 0
 
         PathLine { x: triangle.width; y: 0 }
         PathLine { x: triangle.width / 2; y: triangle.height }
-        PathLine { x: 0; y: 0 }
     }
 }

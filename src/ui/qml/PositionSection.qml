@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Daruvel 1.0
+
+// Réglages' "Position": the system's positioning, or a place chosen with the place search.
+FormSection {
+    id: section
+
+    // Opens the place search whose choice comes back to PositionSetting.choosePlace.
+    signal placeSearchRequested()
+
+    objectName: "positionSection"
+    header: "Position"
+    footer: "« Autour de moi », les distances et le coût réel partent de cette position. Sans localisation sur cet appareil, choisissez un lieu."
+
+    component ChoiceRow: ItemDelegate {
+        id: choice
+
+        property string title
+        property string subtitle
+        property bool chosen: false
+
+        width: parent ? parent.width : 0
+        leftPadding: 16
+        rightPadding: 16
+        text: title
+
+        contentItem: RowLayout {
+            spacing: 10
+
+            Column {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Text {
+                    width: parent.width
+                    text: choice.title
+                    font: Theme.body
+                    color: Theme.primary
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    text: choice.subtitle
+                    textFormat: Text.PlainText
+                    font: Theme.caption
+                    color: Theme.secondary
+                    elide: Text.ElideRight
+                }
+            }
+            SymbolIcon {
+                visible: choice.chosen
+                symbol: "checkmark"
+                font.pixelSize: 20
+                color: Theme.accent
+            }
+        }
+    }
+
+    ChoiceRow {
+        objectName: "automaticPositionRow"
+        title: "Automatique"
+        subtitle: "Localisation du système"
+        chosen: PositionSetting.isAutomatic
+        onClicked: PositionSetting.useSystem()
+    }
+    ChoiceRow {
+        objectName: "chosenPlaceRow"
+        title: "Lieu choisi"
+        subtitle: PositionSetting.placeText
+        chosen: !PositionSetting.isAutomatic
+        onClicked: section.placeSearchRequested()
+    }
+}

@@ -1,0 +1,81 @@
+#include "app_window.hpp"
+
+#include "location/fixed_position_provider.hpp"
+#include "user_input.hpp"
+
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QTest>
+#include <algorithm>
+
+namespace daruvel::testing {
+
+using namespace std::chrono_literals;
+
+Station freshStation(const StationTraits& traits)
+{
+    Station station = makeStation(traits);
+    if (traits.gazole)
+        station.prices.set({FuelType::gazole, *traits.gazole, std::chrono::system_clock::now() - 1h});
+    return station;
+}
+
+AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
+                     const std::function<void(DaruvelApp::Services&)>& adjust)
+{
+    feed_->set(std::move(feed));
+    auto opener = std::make_unique<RecordingOpener>();
+    opener_ = opener.get();
+    DaruvelApp::Services services{
+        .configDirectory = directory_.path().toStdString(),
+        .positions = std::make_unique<FixedPositionProvider>(paris),
+        .fetch = [feed = feed_](double, double, double, std::stop_token) { return feed->answer(); },
+        .positionCheckInterval = 1ms,
+        .favoritesFetch =
+            [feed = feed_](std::vector<std::int64_t> ids, std::stop_token) -> FuelAPI::Result {
+                auto answer = feed->answer();
+                if (!answer) return answer;
+                std::vector<Station> found;
+                std::ranges::copy_if(*answer, std::back_inserter(found), [&](const Station& s) {
+                    return std::ranges::find(ids, s.id) != ids.end();
+                });
+                return found;
+            },
+        .urlOpener = std::move(opener)};
+    if (adjust) adjust(services);
+    app_ = std::make_unique<DaruvelApp>(std::move(services));
+    app_->registerForQml();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    window_ = loadAppWindow(engine_);
+    if (window_) window_->resize(size);
+}
+
+bool AppWindow::shown()
+{
+    return window_ && QTest::qWaitForWindowExposed(window_);
+}
+
+bool AppWindow::started()
+{
+    return shown() &&
+           QTest::qWaitFor(
+               [this] { return app_->startup().searchStarted() && !app_->store().isLoading(); });
+}
+
+void AppWindow::setFeed(FuelAPI::Result answer)
+{
+    feed_->set(std::move(answer));
+}
+
+bool AppWindow::resize(QSize size)
+{
+    window_->resize(size);
+    return QTest::qWaitFor([&] { return window_->contentItem()->size() == QSizeF(size); });
+}
+
+bool AppWindow::showTab(const QString& title)
+{
+    return waitForPopupsClosed(window_) && tapText(window_, title);
+}
+
+}  // namespace daruvel::testing

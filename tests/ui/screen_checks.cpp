@@ -1,0 +1,231 @@
+#include "screen_checks.hpp"
+
+#include <QAccessible>
+#include <QColor>
+#include <QQuickWindow>
+#include <functional>
+#include <vector>
+
+namespace daruvel::testing {
+
+namespace {
+
+// Rounding of text layout: a pixel either way is no fault.
+constexpr double tolerance = 1;
+
+void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    visit(item);
+    for (QQuickItem* child : item->childItems()) forEachShown(child, visit);
+}
+
+bool hasAncestor(const QQuickItem* item, const char* type)
+{
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits(type)) return true;
+    return false;
+}
+
+QString quoted(const QQuickItem* text)
+{
+    return QStringLiteral("« %1 »").arg(text->property("text").toString());
+}
+
+// Where a Text draws its glyphs, in window coordinates.
+QRectF paintedRect(const QQuickItem* text)
+{
+    const double left = text->property("leftPadding").toDouble();
+    const double top = text->property("topPadding").toDouble();
+    const double availableWidth = text->width() - left - text->property("rightPadding").toDouble();
+    const double availableHeight =
+        text->height() - top - text->property("bottomPadding").toDouble();
+    const double width = text->property("contentWidth").toDouble();
+    const double height = text->property("contentHeight").toDouble();
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const double x = left + (horizontal & Qt::AlignRight     ? availableWidth - width
+                             : horizontal & Qt::AlignHCenter ? (availableWidth - width) / 2
+                                                             : 0);
+    const double y = top + (vertical & Qt::AlignBottom    ? availableHeight - height
+                            : vertical & Qt::AlignVCenter ? (availableHeight - height) / 2
+                                                          : 0);
+    return text->mapRectToScene({x, y, width, height});
+}
+
+bool contains(const QRectF& outer, const QRectF& inner)
+{
+    return inner.left() >= outer.left() - tolerance && inner.right() <= outer.right() + tolerance &&
+           inner.top() >= outer.top() - tolerance && inner.bottom() <= outer.bottom() + tolerance;
+}
+
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF common = a.intersected(b);
+    return common.width() > tolerance && common.height() > tolerance;
+}
+
+// A card: a filled or outlined rectangle.
+bool isCard(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickRectangle")) return false;
+    return item->property("color").value<QColor>().alpha() > 0;
+}
+
+// The cards and controls a text sits in, up to the first item that clips (a scrolled list or
+// form moves its texts past its own edges on purpose); whether the window bounds it too.
+struct Frames {
+    std::vector<const QQuickItem*> boxes;
+    bool windowBound = true;
+};
+
+Frames framesOf(const QQuickItem* text)
+{
+    Frames frames;
+    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+        if (up->clip()) {
+            frames.windowBound = false;
+            break;
+        }
+        if (isCard(up) || up->inherits("QQuickAbstractButton") || up->inherits("QQuickComboBox"))
+            frames.boxes.push_back(up);
+    }
+    return frames;
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// What of a painted rectangle the clipping items above it let through.
+QRectF unclipped(const QQuickItem* item, QRectF painted)
+{
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip()) painted = painted.intersected(sceneRect(up));
+    return painted;
+}
+
+bool isText(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
+           item->property("color").value<QColor>().alpha() > 0;
+}
+
+// A field that shows a fixed text (a menu's current choice) but cuts it.
+bool cutsItsText(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickTextInput") || !item->property("readOnly").toBool()) return false;
+    const double room = item->width() - item->property("leftPadding").toDouble() -
+                        item->property("rightPadding").toDouble();
+    return item->property("contentWidth").toDouble() > room + tolerance;
+}
+
+bool isInteractive(const QQuickItem* item)
+{
+    // A menu's field is the menu's own.
+    if (item->inherits("QQuickTextInput"))
+        return !item->property("readOnly").toBool() && !item->parentItem()->inherits("QQuickComboBox");
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
+           item->inherits("QQuickSlider") ||
+           (item->inherits("QQuickMouseArea") && item->isEnabled());
+}
+
+// A control reads as its kind, is pressed as a control is and, once a screen reader starts,
+// takes its text (a field: its placeholder) as its name; a bare touch area has none of these.
+bool isControl(const QQuickItem* item)
+{
+    return item->inherits("QQuickControl") || item->inherits("QQuickTextInput");
+}
+
+QString nameOf(QQuickItem* item, QAccessibleInterface* accessible)
+{
+    const QString name = accessible->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty() || !isControl(item)) return name;
+    return item->property(item->inherits("QQuickTextInput") ? "placeholderText" : "text")
+        .toString()
+        .trimmed();
+}
+
+QString describe(const QQuickItem* item)
+{
+    const QString name = item->objectName().isEmpty() ? QString() : " " + item->objectName();
+    const QRectF at = sceneRect(item);
+    return QStringLiteral("%1%2 at (%3, %4)")
+        .arg(QString::fromLatin1(item->metaObject()->className()), name)
+        .arg(at.x())
+        .arg(at.y());
+}
+
+}  // namespace
+
+QQuickItem* shownLayer(QQuickWindow* window)
+{
+    QQuickItem* layer = window->contentItem();
+    // Open popups are the overlay's children, the last opened drawn on top.
+    for (QQuickItem* child : window->contentItem()->childItems()) {
+        if (!child->inherits("QQuickOverlay")) continue;
+        for (QQuickItem* popup : child->childItems())
+            if (popup->isVisible() && popup->inherits("QQuickPopupItem")) layer = popup;
+    }
+    return layer;
+}
+
+QStringList layoutFaults(QQuickItem* layer)
+{
+    QStringList faults;
+    const QRectF window(QPointF(), layer->window()->size());
+    std::vector<std::pair<const QQuickItem*, QRectF>> texts;
+    forEachShown(layer, [&](QQuickItem* item) {
+        // With a sheet open, the screen under it does not count; the map's markers float.
+        if (item->inherits("QQuickOverlay") && item != layer) return;
+        if (hasAncestor(item, "QDeclarativeGeoMap")) return;
+        if (cutsItsText(item))
+            faults << QStringLiteral("%1 is cut in its field").arg(quoted(item));
+        if (!isText(item)) return;
+        const QRectF painted = paintedRect(item);
+        const Frames frames = framesOf(item);
+        if (frames.windowBound && !contains(window, painted))
+            faults << QStringLiteral("%1 runs past the window").arg(quoted(item));
+        for (const QQuickItem* box : frames.boxes) {
+            if (!contains(sceneRect(box), painted)) {
+                faults << QStringLiteral("%1 runs past its %2").arg(quoted(item), describe(box));
+                break;
+            }
+        }
+        // Scrolled out of its list or form, it is not drawn there.
+        const QRectF shown = unclipped(item, painted);
+        if (shown.isEmpty()) return;
+        for (const auto& [other, otherRect] : texts) {
+            if (overlap(shown, otherRect))
+                faults << QStringLiteral("%1 overlaps %2").arg(quoted(item), quoted(other));
+        }
+        texts.emplace_back(item, shown);
+    });
+    return faults;
+}
+
+QStringList accessibilityFaults(QQuickItem* layer)
+{
+    QStringList faults;
+    forEachShown(layer, [&](QQuickItem* item) {
+        if (item->inherits("QQuickOverlay") && item != layer) return;
+        if (!isInteractive(item)) return;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        if (!accessible) {
+            faults << describe(item) + " is not reachable";
+            return;
+        }
+        if (nameOf(item, accessible).isEmpty()) faults << describe(item) + " has no name";
+        if (isControl(item)) return;
+        if (accessible->role() == QAccessible::Client || accessible->role() == QAccessible::NoRole)
+            faults << describe(item) + " has no role";
+        if (!accessible->actionInterface() ||
+            !accessible->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()))
+            faults << describe(item) + " cannot be pressed";
+    });
+    return faults;
+}
+
+}  // namespace daruvel::testing

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+// Checks of what a window shows, over its whole item tree, so that they hold for every screen
+// without knowing it.
+namespace daruvel::testing {
+
+// The item tree a user reads now: the sheet drawn on top when one is open, else the window's
+// content.
+QQuickItem* shownLayer(QQuickWindow* window);
+
+// Every shown text that overlaps another, or runs past the card, control or window it sits in
+// without being elided on purpose (texts floating on the map excepted); empty when none.
+QStringList layoutFaults(QQuickItem* layer);
+
+// Every shown control a screen reader would announce without a name, with no role, or that it
+// could not press; empty when none.
+QStringList accessibilityFaults(QQuickItem* layer);
+
+}  // namespace daruvel::testing

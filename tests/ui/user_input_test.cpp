@@ -1,0 +1,192 @@
+#include "app_window.hpp"
+#include "ui/map/map_region.hpp"
+#include "user_input.hpp"
+
+#include <QGeoCoordinate>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace daruvel {
+
+using namespace testing;
+
+namespace {
+
+// Two stations on the same corner, whose markers lie one over the other, and a third apart.
+std::vector<Station> corner()
+{
+    return {freshStation({.id = 1, .address = "1 RUE HAUTE", .city = "PARIS", .postalCode = "75001", .gazole = 1.90}),
+            freshStation({.id = 2, .address = "1 RUE HAUTE", .city = "PARIS", .postalCode = "75001", .gazole = 1.70}),
+            freshStation({.id = 3, .address = "9 RUE BASSE", .city = "PARIS", .postalCode = "75001", .gazole = 1.80,
+                         .kmNorth = -3})};
+}
+
+QQuickItem* childNamed(QQuickItem* item, const char* name)
+{
+    return item ? item->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+}  // namespace
+
+// The map, its sheets and the list, driven through the window as a user drives them: mouse,
+// finger, keys and gestures at the places the items are drawn.
+class UserInputTest : public QObject {
+    Q_OBJECT
+
+    AppWindow app_{corner()};
+
+    QQuickWindow* window() { return app_.window(); }
+    StationStore& store() { return app_.app().store(); }
+    MapScreenModel& map() { return *app_.app().screens().map(); }
+
+    bool sheetOpened(const char* name)
+    {
+        QObject* sheet = window()->findChild<QObject*>(QString::fromLatin1(name));
+        return sheet && QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); });
+    }
+
+    void closeSheets()
+    {
+        pressKey(window(), Qt::Key_Escape);
+        QVERIFY(waitForPopupsClosed(app_.window()));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(app_.started()); }
+
+    void init() { QVERIFY(app_.showTab(QStringLiteral("Carte"))); }
+
+    // The cheaper is drawn over the dearer: a tap where both lie opens it, by mouse or finger.
+    void overlappingMarkersOpenTheOneDrawnOnTop_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("touch") << true;
+    }
+    void overlappingMarkersOpenTheOneDrawnOnTop()
+    {
+        QFETCH(bool, byTouch);
+        QQuickItem* cheapest = waitForVisibleItem(window(), QStringLiteral("marker_2"));
+        QQuickItem* dearest = waitForVisibleItem(window(), QStringLiteral("marker_1"));
+        QVERIFY(cheapest && dearest);
+        QVERIFY(scenePoint(cheapest) == scenePoint(dearest));
+        QVERIFY(byTouch ? touchTap(window(), cheapest) : tap(window(), cheapest));
+        QVERIFY(sheetOpened("detailSheet"));
+        QCOMPARE(map().selectedStationId(), 2);
+        closeSheets();
+        QVERIFY(!map().hasSelection());
+    }
+
+    // A new order replaces every marker; all of them are there before the next frame.
+    void everyMarkerArrivesAtOnce()
+    {
+        StationFilters filters = store().filters();
+        filters.sort = filters.sort == SortMode::price ? SortMode::distance : SortMode::price;
+        store().setFilters(filters);
+        int shown = 0;
+        for (int id = 1; id <= 3; ++id)
+            shown += findVisibleItem(window(), QStringLiteral("marker_%1").arg(id)) != nullptr;
+        QCOMPARE(shown, 3);
+    }
+
+    // The search circle shows whole between the fuel chips and the status bar, and the region
+    // searched from here is the one between them.
+    void cameraFitsTheSearchBetweenTheInsets()
+    {
+        QObject* mapView = window()->findChild<QObject*>(QStringLiteral("map"));
+        QQuickItem* chips = waitForVisibleItem(window(), QStringLiteral("fuelChip_gazole"));
+        QQuickItem* statusBar = waitForVisibleItem(window(), QStringLiteral("statusBar"));
+        QVERIFY(mapView && chips && statusBar);
+        const auto pointOf = [&](double latitude) {
+            QPointF point;
+            QMetaObject::invokeMethod(mapView, "fromCoordinate", Q_RETURN_ARG(QPointF, point),
+                                      Q_ARG(QGeoCoordinate, QGeoCoordinate(latitude, paris.longitude)),
+                                      Q_ARG(bool, false));
+            return static_cast<QQuickItem*>(mapView)->mapToScene(point);
+        };
+        const double radiusDegrees = store().filters().radiusKm / 111.2;
+        const double chipsBottom = scenePoint(chips, {0.5, 1}).y();
+        const double barTop = statusBar->mapToScene({0, -12}).y();  // the bar's own padding
+        QTRY_VERIFY(pointOf(paris.latitude + radiusDegrees).y() >= chipsBottom);
+        QVERIFY(pointOf(paris.latitude - radiusDegrees).y() <= barTop);
+
+        QTRY_VERIFY(map().visibleRegion().has_value());
+        const double shownDegrees = map().visibleRegion()->latitudeDelta;
+        const double diameterDegrees = cameraRegion(paris, store().filters().radiusKm).latitudeDelta;
+        QVERIFY2(shownDegrees < diameterDegrees * 1.15,
+                 qPrintable(QStringLiteral("%1° shown for a %2° search").arg(shownDegrees).arg(diameterDegrees)));
+    }
+
+    // Its menu shows every order whole; a choice sorts the list.
+    void sortMenuChoosesTheOrder()
+    {
+        QVERIFY(app_.showTab(QStringLiteral("Liste")));
+        QQuickItem* menu = childNamed(waitForVisibleItem(window(), QStringLiteral("sortPicker")), "menu");
+        QVERIFY(tap(window(), menu));
+        QQuickItem* choice = waitForVisibleText(window(), QStringLiteral("Coût réel (trajet inclus)"));
+        QVERIFY(choice != nullptr);
+        QVERIFY(!choice->property("truncated").toBool());
+        QVERIFY(tap(window(), choice));
+        QTRY_COMPARE(store().filters().sort, SortMode::fullTank);
+        QVERIFY(waitForPopupsClosed(window()));
+        QVERIFY(tap(window(), menu));
+        QVERIFY(tapText(window(), QStringLiteral("Prix")));
+        QTRY_COMPARE(store().filters().sort, SortMode::price);
+    }
+
+    // "Réinitialiser" brings the draft back to the defaults and keeps the sheet open;
+    // "Appliquer" hands the draft to the store and closes it.
+    void filtersSheetResetsAndApplies()
+    {
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("filtersButton"))));
+        QVERIFY(sheetOpened("filtersSheet"));
+        QQuickItem* shortages = waitForVisibleText(window(), QStringLiteral("Masquer les ruptures"));
+        QVERIFY(tap(window(), shortages));
+        QQuickItem* toggle = shortages->parentItem();
+        while (toggle && !toggle->inherits("QQuickAbstractButton")) toggle = toggle->parentItem();
+        QVERIFY(toggle != nullptr);
+        QTRY_VERIFY(!toggle->property("checked").toBool());
+        QVERIFY(tapText(window(), QStringLiteral("Réinitialiser")));
+        QTRY_VERIFY(toggle->property("checked").toBool());
+        QVERIFY(window()->findChild<QObject*>(QStringLiteral("filtersSheet"))->property("opened").toBool());
+
+        QVERIFY(tapText(window(), QStringLiteral("SP98")));
+        QVERIFY(tapText(window(), QStringLiteral("Appliquer")));
+        QTRY_COMPARE(store().filters().fuel, FuelType::sp98);
+        QVERIFY(waitForPopupsClosed(app_.window()));
+        StationFilters filters = store().filters();
+        filters.fuel = FuelType::gazole;
+        store().setFilters(filters);
+    }
+
+    void pullingTheListDownReloads()
+    {
+        QVERIFY(app_.showTab(QStringLiteral("Liste")));
+        QQuickItem* list = waitForVisibleItem(window(), QStringLiteral("stationList"));
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QSignalSpy loads(&store(), &StationStore::isLoadingChanged);
+        QVERIFY(pullDown(window(), list));
+        QTRY_VERIFY(!loads.isEmpty());
+        QTRY_VERIFY(!store().isLoading());
+    }
+
+    // Typed into the place search field, a town comes up; choosing it searches there.
+    void placeSearchFieldFindsATown()
+    {
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("searchField"))));
+        QVERIFY(sheetOpened("placeSearchSheet"));
+        QQuickItem* field = waitForVisibleItem(window(), QStringLiteral("placeField"));
+        QVERIFY(tap(window(), field));
+        typeText(window(), QString::fromUtf8("Nantes"));
+        QVERIFY(tapText(window(), QStringLiteral("Nantes")));
+        QTRY_COMPARE(store().searchedPlaceName(), std::optional(QStringLiteral("Nantes")));
+        QVERIFY(waitForPopupsClosed(app_.window()));
+        QVERIFY(std::abs(store().searchCenter().latitude - 47.22) < 0.1);
+    }
+};
+
+}  // namespace daruvel
+
+QTEST_MAIN(daruvel::UserInputTest)
+#include "user_input_test.moc"
