@@ -6,10 +6,10 @@
 // reaches no network. Needs a display: run it under xvfb-run, with LIBGL_ALWAYS_SOFTWARE=1
 // for Mesa's software OpenGL.
 
-#include "dataset.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/dataset.hpp"
+#include "emulator/feed_emulator.hpp"
 #include "places/gazetteer.hpp"
-#include "station_generator.hpp"
+#include "emulator/station_generator.hpp"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

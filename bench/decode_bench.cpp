@@ -2,10 +2,10 @@
 // them) into stations, against simdjson's bare DOM parse of the same bytes. Decode times
 // both in turns within each iteration, so the ratio holds whatever the machine's load.
 
-#include "dataset.hpp"
+#include "emulator/dataset.hpp"
 #include "feed/feed_limits.hpp"
 #include "model/feed_record.hpp"
-#include "station_generator.hpp"
+#include "emulator/station_generator.hpp"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>

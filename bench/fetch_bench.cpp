@@ -3,14 +3,14 @@
 // then every other page at once. A client fetching the pages one after another runs alongside
 // for contrast. Argument: 1 for a new client each query (cold connections), 0 for one client.
 
-#include "dataset.hpp"
+#include "emulator/dataset.hpp"
 #include "feed/curl_transport.hpp"
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
 #include "feed/fuel_api.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/feed_emulator.hpp"
 #include "model/feed_record.hpp"
-#include "station_generator.hpp"
+#include "emulator/station_generator.hpp"
 
 #include <benchmark/benchmark.h>
 

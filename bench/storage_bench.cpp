@@ -1,7 +1,7 @@
 // The local database: storing one full load, reading one station's 90 days, and importing a
 // generated year of the ministry's history with the CLI (speed, peak memory, file size).
 
-#include "history_file_generator.hpp"
+#include "emulator/history_file_generator.hpp"
 #include "storage/history_import.hpp"
 #include "storage/station_database.hpp"
 #include "support/station_generator.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "location/position_provider.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "state/meta_types.hpp"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "location/location_manager.hpp"
 #include "location/place_completer.hpp"
 #include "places/recent_places.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_store.hpp"
 

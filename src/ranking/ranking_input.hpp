@@ -2,7 +2,7 @@
 
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/station_filters.hpp"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "model/station.hpp"
 #include "model/week_schedule.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/radius_check.hpp"
 #include "ranking/station_filters.hpp"
 

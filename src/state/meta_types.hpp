@@ -5,7 +5,7 @@
 
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/price_stats.hpp"
 #include "ranking/station_filters.hpp"
 

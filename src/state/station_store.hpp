@@ -3,7 +3,7 @@
 #include "feed/fuel_api.hpp"
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
 #include "ranking/station_filters.hpp"

@@ -2,7 +2,7 @@
 
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "storage/sqlite_connection.hpp"
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "feed/version.hpp"
-#include "feed_source.hpp"
+#include "emulator/feed_source.hpp"
 #include "location/fixed_position_provider.hpp"
 #include "location/qt_position_provider.hpp"
 #include "places/address_geocoder.hpp"
 #include "settings/config_directory.hpp"
-#include "ui/app_options.hpp"
-#include "ui/daruvel_app.hpp"
-#include "ui/first_load_screenshot.hpp"
-#include "ui/startup_report.hpp"
+#include "ui/shell/app_options.hpp"
+#include "ui/shell/daruvel_app.hpp"
+#include "ui/startup/first_load_screenshot.hpp"
+#include "ui/startup/startup_report.hpp"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

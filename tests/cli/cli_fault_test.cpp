@@ -2,9 +2,9 @@
 // in the stations the client is meant to make of it.
 
 #include "cli_process.hpp"
-#include "dataset.hpp"
-#include "fault_rule.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/dataset.hpp"
+#include "emulator/fault_rule.hpp"
+#include "emulator/feed_emulator.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

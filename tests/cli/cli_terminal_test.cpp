@@ -1,9 +1,9 @@
 // daruvel-cli on a terminal: a pseudo-terminal stands for the user's, so that colour and the
 // progress line show as they would, against the emulator on loopback.
 
-#include "dataset.hpp"
+#include "emulator/dataset.hpp"
 #include "feed/version.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/feed_emulator.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

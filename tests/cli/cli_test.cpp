@@ -1,9 +1,9 @@
 // daruvel-cli as a user runs it: a separate process against the emulator on loopback.
 
 #include "cli_process.hpp"
-#include "dataset.hpp"
-#include "fault_rule.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/dataset.hpp"
+#include "emulator/fault_rule.hpp"
+#include "emulator/feed_emulator.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

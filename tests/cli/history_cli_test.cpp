@@ -2,7 +2,7 @@
 // folder of the test's own.
 
 #include "cli_process.hpp"
-#include "history_file_generator.hpp"
+#include "emulator/history_file_generator.hpp"
 #include "settings/temporary_directory.hpp"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "table_output.hpp"
+#include "cli/table_output.hpp"
 
-#include "terminal_text.hpp"
+#include "cli/terminal_text.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

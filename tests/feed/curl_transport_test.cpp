@@ -3,7 +3,7 @@
 #include "feed/curl_transport.hpp"
 
 #include "feed/feed_limits.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/feed_emulator.hpp"
 
 #include <gtest/gtest.h>
 #include <microhttpd.h>

@@ -2,7 +2,7 @@
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
 #include "feed/fuel_api.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/feed_emulator.hpp"
 #include "support/process_resources.hpp"
 
 #include <gmock/gmock.h>

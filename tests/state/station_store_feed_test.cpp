@@ -1,7 +1,7 @@
 // The store over the real feed client and the feed emulator on loopback HTTP.
 #include "feed/curl_transport.hpp"
 #include "feed/fuel_api.hpp"
-#include "feed_emulator.hpp"
+#include "emulator/feed_emulator.hpp"
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "state/station_store.hpp"

@@ -1,6 +1,6 @@
 #include "storage/history_import.hpp"
 
-#include "history_file_generator.hpp"
+#include "emulator/history_file_generator.hpp"
 #include "history_files.hpp"
 #include "settings/temporary_directory.hpp"
 #include "storage/history_source.hpp"

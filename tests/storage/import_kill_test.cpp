@@ -1,6 +1,6 @@
 #include "storage/history_import.hpp"
 
-#include "history_file_generator.hpp"
+#include "emulator/history_file_generator.hpp"
 #include "settings/temporary_directory.hpp"
 
 #include <gtest/gtest.h>

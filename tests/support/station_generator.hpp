@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/station.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 
 #include <cstddef>
 #include <cstdint>

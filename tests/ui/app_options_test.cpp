@@ -1,4 +1,4 @@
-#include "ui/app_options.hpp"
+#include "ui/shell/app_options.hpp"
 
 #include <QtTest>
 

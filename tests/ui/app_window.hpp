@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/station.hpp"
-#include "ui/daruvel_app.hpp"
+#include "ui/shell/daruvel_app.hpp"
 #include "ui_fixture.hpp"
 
 #include <QQmlApplicationEngine>

@@ -1,10 +1,10 @@
-#include "ui/external_hosts.hpp"
+#include "ui/shell/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/map_screen_model.hpp"
 #include "ui/map/price_markers.hpp"
 #include "ui/map/startup_sheet.hpp"
 #include "ui/map/status_bar_case.hpp"
-#include "ui/price_color.hpp"
+#include "ui/style/price_color.hpp"
 #include "ui_fixture.hpp"
 
 #include <QSignalSpy>

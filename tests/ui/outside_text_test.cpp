@@ -1,5 +1,5 @@
 #include "app_window.hpp"
-#include "ui/daruvel_app.hpp"
+#include "ui/shell/daruvel_app.hpp"
 #include "user_input.hpp"
 
 #include <QQuickItem>

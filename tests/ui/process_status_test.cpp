@@ -1,4 +1,4 @@
-#include "ui/process_status.hpp"
+#include "ui/startup/process_status.hpp"
 
 #include <QtTest>
 

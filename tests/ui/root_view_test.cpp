@@ -1,5 +1,5 @@
 #include "location/fake_position_provider.hpp"
-#include "ui/daruvel_app.hpp"
+#include "ui/shell/daruvel_app.hpp"
 #include "ui_fixture.hpp"
 
 #include <QQmlApplicationEngine>

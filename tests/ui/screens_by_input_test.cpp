@@ -1,7 +1,7 @@
 #include "location/fake_position_provider.hpp"
 #include "model/french_format.hpp"
 #include "places/recent_places.hpp"
-#include "ui/daruvel_app.hpp"
+#include "ui/shell/daruvel_app.hpp"
 #include "ui/detail/coordinate_text.hpp"
 #include "app_window.hpp"
 #include "ui_fixture.hpp"

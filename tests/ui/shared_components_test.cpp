@@ -1,8 +1,8 @@
-#include "ui/price_color.hpp"
-#include "ui/service_icon.hpp"
-#include "ui/symbol_icons.hpp"
-#include "ui/theme.hpp"
-#include "ui/ui_resources.hpp"
+#include "ui/style/price_color.hpp"
+#include "ui/style/service_icon.hpp"
+#include "ui/style/symbol_icons.hpp"
+#include "ui/style/theme.hpp"
+#include "ui/shell/ui_resources.hpp"
 
 #include <QColor>
 #include <QRawFont>

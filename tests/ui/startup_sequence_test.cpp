@@ -1,4 +1,4 @@
-#include "ui/startup_sequence.hpp"
+#include "ui/startup/startup_sequence.hpp"
 
 #include "location/fake_position_provider.hpp"
 #include "settings/defaults_store.hpp"

@@ -1,7 +1,7 @@
 #include "ui/detail/coordinate_text.hpp"
 #include "ui/detail/station_detail_model.hpp"
 #include "ui/detail/station_links.hpp"
-#include "ui/palette.hpp"
+#include "ui/style/palette.hpp"
 #include "ui_fixture.hpp"
 
 #include <QClipboard>

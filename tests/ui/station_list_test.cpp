@@ -1,7 +1,7 @@
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/list/station_query.hpp"
 #include "ui/list/station_row.hpp"
-#include "ui/palette.hpp"
+#include "ui/style/palette.hpp"
 #include "ui_fixture.hpp"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "ui_fixture.hpp"
 
-#include "ui/app_options.hpp"
+#include "ui/shell/app_options.hpp"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ansi_color.hpp"
+#include "cli/ansi_color.hpp"
 
 #include <algorithm>
 #include <array>

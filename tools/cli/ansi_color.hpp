@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ranking/price_color.hpp"
-#include "terminal_style.hpp"
+#include "cli/terminal_style.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "cli_arguments.hpp"
+#include "cli/cli_arguments.hpp"
 
 #include "model/french_format.hpp"
 

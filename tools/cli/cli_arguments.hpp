@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/timestamp.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/station_filters.hpp"
 #include "settings/user_settings.hpp"
 

@@ -1,10 +1,10 @@
-#include "command_support.hpp"
+#include "cli/command_support.hpp"
 
-#include "exit_status.hpp"
-#include "json_output.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/json_output.hpp"
 #include "model/internet_date_time.hpp"
-#include "progress_line.hpp"
-#include "table_output.hpp"
+#include "cli/progress_line.hpp"
+#include "cli/table_output.hpp"
 
 #include <iostream>
 

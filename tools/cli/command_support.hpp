@@ -2,8 +2,8 @@
 
 #include "feed/fuel_api.hpp"
 #include "model/timestamp.hpp"
-#include "report.hpp"
-#include "search_command.hpp"
+#include "cli/report.hpp"
+#include "cli/search_command.hpp"
 
 #include <functional>
 #include <optional>

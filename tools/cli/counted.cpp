@@ -1,4 +1,4 @@
-#include "counted.hpp"
+#include "cli/counted.hpp"
 
 namespace daruvel::cli {
 

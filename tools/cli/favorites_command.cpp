@@ -1,7 +1,7 @@
-#include "favorites_command.hpp"
+#include "cli/favorites_command.hpp"
 
-#include "command_support.hpp"
-#include "exit_status.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
 #include "feed/fuel_api.hpp"
 
 #include <iostream>

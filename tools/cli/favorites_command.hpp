@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search_command.hpp"
-#include "user_profile.hpp"
+#include "cli/search_command.hpp"
+#include "cli/user_profile.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "feed_selection.hpp"
+#include "cli/feed_selection.hpp"
 
 #include <iostream>
 

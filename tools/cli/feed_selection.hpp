@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feed_source.hpp"
+#include "emulator/feed_source.hpp"
 #include "model/expected.hpp"
 
 #include <chrono>

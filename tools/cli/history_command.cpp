@@ -1,11 +1,11 @@
-#include "history_command.hpp"
+#include "cli/history_command.hpp"
 
-#include "command_support.hpp"
-#include "exit_status.hpp"
-#include "history_output.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/history_output.hpp"
 #include "storage/data_directory.hpp"
 #include "storage/history_source.hpp"
-#include "terminal_line.hpp"
+#include "cli/terminal_line.hpp"
 
 #include <iostream>
 

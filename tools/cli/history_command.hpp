@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/user_settings.hpp"
-#include "terminal_style.hpp"
+#include "cli/terminal_style.hpp"
 
 #include <CLI/CLI.hpp>
 

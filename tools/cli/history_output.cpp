@@ -1,6 +1,6 @@
-#include "history_output.hpp"
+#include "cli/history_output.hpp"
 
-#include "display_width.hpp"
+#include "cli/display_width.hpp"
 #include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"
 #include "model/paris_calendar.hpp"

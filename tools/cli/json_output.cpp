@@ -1,4 +1,4 @@
-#include "json_output.hpp"
+#include "cli/json_output.hpp"
 
 #include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"

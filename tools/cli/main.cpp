@@ -1,18 +1,18 @@
 // daruvel-cli: the app's search, filters and ranking from a terminal.
 
-#include "cli_arguments.hpp"
-#include "command_support.hpp"
-#include "exit_status.hpp"
-#include "favorites_command.hpp"
+#include "cli/cli_arguments.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/favorites_command.hpp"
 #include "feed/version.hpp"
-#include "feed_selection.hpp"
-#include "history_command.hpp"
+#include "cli/feed_selection.hpp"
+#include "cli/history_command.hpp"
 #include "places/place_index.hpp"
-#include "search_command.hpp"
-#include "settings_command.hpp"
-#include "stations_command.hpp"
-#include "terminal_style.hpp"
-#include "user_profile.hpp"
+#include "cli/search_command.hpp"
+#include "cli/settings_command.hpp"
+#include "cli/stations_command.hpp"
+#include "cli/terminal_style.hpp"
+#include "cli/user_profile.hpp"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "progress_line.hpp"
+#include "cli/progress_line.hpp"
 
-#include "counted.hpp"
+#include "cli/counted.hpp"
 
 namespace daruvel::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "feed/feed_observer.hpp"
-#include "terminal_line.hpp"
+#include "cli/terminal_line.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "report.hpp"
+#include "cli/report.hpp"
 
 #include "ranking/favorite_rows.hpp"
 #include "ranking/visible_stations.hpp"

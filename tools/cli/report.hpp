@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/station.hpp"
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
 #include "ranking/sort_mode.hpp"

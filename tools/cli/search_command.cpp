@@ -1,7 +1,7 @@
-#include "search_command.hpp"
+#include "cli/search_command.hpp"
 
-#include "command_support.hpp"
-#include "exit_status.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
 
 namespace daruvel::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 #include "ranking/station_filters.hpp"
-#include "terminal_style.hpp"
+#include "cli/terminal_style.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "settings_command.hpp"
+#include "cli/settings_command.hpp"
 
-#include "cli_arguments.hpp"
-#include "command_support.hpp"
-#include "exit_status.hpp"
+#include "cli/cli_arguments.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
 #include "model/french_format.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user_profile.hpp"
+#include "cli/user_profile.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "stations_command.hpp"
+#include "cli/stations_command.hpp"
 
-#include "command_support.hpp"
-#include "exit_status.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
 
 namespace daruvel::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fuel_type.hpp"
-#include "search_command.hpp"
+#include "cli/search_command.hpp"
 
 #include <cstdint>
 #include <vector>

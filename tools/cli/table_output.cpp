@@ -1,11 +1,11 @@
-#include "table_output.hpp"
+#include "cli/table_output.hpp"
 
-#include "ansi_color.hpp"
-#include "counted.hpp"
-#include "display_width.hpp"
+#include "cli/ansi_color.hpp"
+#include "cli/counted.hpp"
+#include "cli/display_width.hpp"
 #include "model/french_format.hpp"
 #include "ranking/price_color.hpp"
-#include "terminal_text.hpp"
+#include "cli/terminal_text.hpp"
 
 #include <algorithm>
 #include <array>

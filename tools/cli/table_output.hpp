@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report.hpp"
-#include "terminal_style.hpp"
+#include "cli/report.hpp"
+#include "cli/terminal_style.hpp"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "terminal_line.hpp"
+#include "cli/terminal_line.hpp"
 
-#include "display_width.hpp"
+#include "cli/display_width.hpp"
 
 #include <string>
 

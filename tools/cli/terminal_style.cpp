@@ -1,4 +1,4 @@
-#include "terminal_style.hpp"
+#include "cli/terminal_style.hpp"
 
 #include <cstdlib>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "user_profile.hpp"
+#include "cli/user_profile.hpp"
 
-#include "exit_status.hpp"
+#include "cli/exit_status.hpp"
 #include "settings/config_directory.hpp"
 #include "settings/file_error_text.hpp"
 

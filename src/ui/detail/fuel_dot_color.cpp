@@ -1,6 +1,6 @@
 #include "ui/detail/fuel_dot_color.hpp"
 
-#include "ui/palette.hpp"
+#include "ui/style/palette.hpp"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 
 #include "model/french_format.hpp"
 #include "ui/detail/fuel_dot_color.hpp"
-#include "ui/palette.hpp"
-#include "ui/price_color.hpp"
-#include "ui/service_icon.hpp"
+#include "ui/style/palette.hpp"
+#include "ui/style/price_color.hpp"
+#include "ui/style/service_icon.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>

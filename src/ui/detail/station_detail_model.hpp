@@ -5,7 +5,7 @@
 #include "state/station_store.hpp"
 #include "ui/detail/station_links.hpp"
 #include "ui/detail/url_opener.hpp"
-#include "ui/external_hosts.hpp"
+#include "ui/shell/external_hosts.hpp"
 
 #include <QColor>
 #include <QObject>

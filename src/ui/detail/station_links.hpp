@@ -2,7 +2,7 @@
 
 #include "model/fuel_type.hpp"
 #include "model/station.hpp"
-#include "ui/external_hosts.hpp"
+#include "ui/shell/external_hosts.hpp"
 
 #include <array>
 #include <cstdint>

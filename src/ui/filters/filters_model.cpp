@@ -2,7 +2,7 @@
 
 #include "model/french_format.hpp"
 #include "ranking/service_catalogue.hpp"
-#include "ui/service_icon.hpp"
+#include "ui/style/service_icon.hpp"
 
 #include <array>
 #include <cmath>

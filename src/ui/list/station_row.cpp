@@ -1,8 +1,8 @@
 #include "ui/list/station_row.hpp"
 
 #include "model/french_format.hpp"
-#include "ui/palette.hpp"
-#include "ui/price_color.hpp"
+#include "ui/style/palette.hpp"
+#include "ui/style/price_color.hpp"
 
 namespace daruvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ranking/coordinate.hpp"
+#include "model/coordinate.hpp"
 
 #include <optional>
 

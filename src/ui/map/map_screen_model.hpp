@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/station_store.hpp"
-#include "ui/external_hosts.hpp"
+#include "ui/shell/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/marker_list_model.hpp"
 #include "ui/map/status_bar_case.hpp"

@@ -1,6 +1,6 @@
 #include "ui/map/price_markers.hpp"
 
-#include "ui/price_color.hpp"
+#include "ui/style/price_color.hpp"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 #include "state/station_store.hpp"
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/map/map_screen_model.hpp"
-#include "ui/startup_sequence.hpp"
+#include "ui/startup/startup_sequence.hpp"
 
 #include <QObject>
 #include <QString>

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/expected.hpp"
+#include "model/coordinate.hpp"
+#include "ui/map/startup_sheet.hpp"
+
+#include <QCommandLineParser>
+#include <QSize>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace daruvel {
+
+// What the app's command line asks for.
+struct AppOptions {
+    static constexpr int tabCount = 4;
+
+    bool demo = false;                   // the feed emulator in-process
+    std::optional<std::string> feedUrl;  // else DARUVEL_FEED_URL, else the portal
+    std::optional<Coordinate> position;  // a fixed device position
+    std::optional<std::filesystem::path> configDir;
+    QSize windowSize{390, 844};
+    std::optional<QString> screenshot;        // PNG path: render once loaded, then quit
+    std::optional<QString> startupReport;     // JSON path: measure the start once loaded, then quit
+    int tab = 0;                              // index of the tab shown at launch
+    std::optional<StartupSheetRequest> open;  // a sheet opened or the list narrowed once loaded
+
+    friend bool operator==(const AppOptions&, const AppOptions&) = default;
+};
+
+// Declares the options, --help and --version on the parser.
+void addAppOptions(QCommandLineParser& parser);
+
+// The options of a parser that has parsed the arguments, or why they are wrong (French).
+Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser);
+
+}  // namespace daruvel

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "location/location_manager.hpp"
+#include "location/position_choice.hpp"
+#include "location/position_provider.hpp"
+#include "settings/defaults_store.hpp"
+#include "state/favorites_store.hpp"
+#include "state/settings_file.hpp"
+#include "state/station_store.hpp"
+#include "ui/detail/url_opener.hpp"
+#include "ui/favorites/favorites_screen_model.hpp"
+#include "ui/shared/fuel_chips_model.hpp"
+#include "ui/style/icons.hpp"
+#include "ui/list/station_list_screen_model.hpp"
+#include "ui/place_search/place_search_sheets.hpp"
+#include "ui/shell/screen_models.hpp"
+#include "ui/settings/position_setting_model.hpp"
+#include "ui/settings/settings_screen_model.hpp"
+#include "ui/startup/startup_sequence.hpp"
+#include "ui/shared/store_summary.hpp"
+#include "ui/style/theme.hpp"
+
+#include <QObject>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace daruvel {
+
+// The app entry's objects: the station store, the location manager and the favourites store,
+// created once here and kept for the life of the process, with what every screen shares
+// (theme, icons, fuel chips, the start-up sequence). registerForQml hands them to QML by type.
+class DaruvelApp : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isDemo READ isDemo CONSTANT)
+
+public:
+    // What the app runs on; tests replace the feed, the positions and the wait.
+    struct Services {
+        std::filesystem::path configDirectory;
+        std::unique_ptr<PositionProvider> positions;
+        StationStore::Fetch fetch = StationStore::sharedFeed();
+        std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
+        bool demo = false;  // prices come from the local demo feed
+        FavoritesScreenModel::Fetch favoritesFetch = FavoritesScreenModel::sharedFeed();
+        PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
+        std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
+    };
+
+    explicit DaruvelApp(Services services, QObject* parent = nullptr);
+
+    StationStore& store() { return store_; }
+    LocationManager& location() { return location_; }
+    FavoritesStore& favorites() { return favorites_; }
+    SettingsFile& settingsFile() { return settingsFile_; }
+    StartupSequence& startup() { return startup_; }
+    ScreenModels& screens() { return screens_; }
+    StationListScreenModel& stationList() { return stationList_; }
+    bool isDemo() const { return demo_; }
+
+    // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
+    // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
+    // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
+    // PlaceSearches) and the QML files and icon font reachable. Once per process.
+    void registerForQml();
+
+private:
+    DefaultsStore defaults_;
+    SettingsFile settingsFile_;
+    StationStore store_;
+    PositionChoice* positionChoice_;  // the location manager's provider, owned by it
+    LocationManager location_;
+    FavoritesStore favorites_;
+    Theme theme_;
+    Icons icons_;
+    FuelChipsModel fuelChoices_;
+    StartupSequence startup_;
+    StoreSummary summary_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    StationListScreenModel stationList_;
+    FavoritesScreenModel favoritesScreen_;
+    SettingsScreenModel settingsScreen_;
+    PositionSettingModel positionSetting_;
+    PlaceSearchSheets placeSearches_;
+    ScreenModels screens_;
+    bool demo_;
+};
+
+}  // namespace daruvel

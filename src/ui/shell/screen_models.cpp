@@ -1,0 +1,49 @@
+#include "ui/shell/screen_models.hpp"
+
+#include <QQmlEngine>
+#include <algorithm>
+
+namespace daruvel {
+
+ScreenModels::ScreenModels(StationStore& store, FavoritesStore& favorites, UrlOpener& opener,
+                           ExternalHosts hosts, StationStore::Now now, QObject* parent)
+    : QObject(parent),
+      store_(store),
+      favorites_(favorites),
+      hosts_(std::move(hosts)),
+      opener_(opener),
+      now_(std::move(now)),
+      map_(store, hosts_)
+{
+}
+
+StationDetailModel* ScreenModels::stationDetail(qint64 stationId)
+{
+    const auto& stations = store_.stations();
+    const auto found = std::ranges::find(stations, stationId, &Station::id);
+    if (found == stations.end()) return nullptr;
+    return new StationDetailModel(*found, store_, favorites_, opener_, hosts_, now_);
+}
+
+StationDetailModel* ScreenModels::stationDetailOf(const QVariant& station)
+{
+    if (!station.canConvert<Station>()) return nullptr;
+    return new StationDetailModel(station.value<Station>(), store_, favorites_, opener_, hosts_,
+                                  now_);
+}
+
+FiltersModel* ScreenModels::filters()
+{
+    return new FiltersModel(store_);
+}
+
+void ScreenModels::registerTypes(const char* module)
+{
+    const QString reason = QStringLiteral("Provided by ScreenModels");
+    qmlRegisterUncreatableType<MapScreenModel>(module, 1, 0, "MapScreenModel", reason);
+    qmlRegisterUncreatableType<MarkerListModel>(module, 1, 0, "MarkerListModel", reason);
+    qmlRegisterUncreatableType<StationDetailModel>(module, 1, 0, "StationDetailModel", reason);
+    qmlRegisterUncreatableType<FiltersModel>(module, 1, 0, "FiltersModel", reason);
+}
+
+}  // namespace daruvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "state/favorites_store.hpp"
+#include "state/station_store.hpp"
+#include "ui/detail/station_detail_model.hpp"
+#include "ui/detail/url_opener.hpp"
+#include "ui/shell/external_hosts.hpp"
+#include "ui/filters/filters_model.hpp"
+#include "ui/map/map_screen_model.hpp"
+
+#include <QObject>
+#include <QVariant>
+
+namespace daruvel {
+
+// The screens' models over the shared objects, read by QML as the singleton ScreenModels: the
+// map screen's, and a fresh one for each station detail or filters sheet that opens (owned by
+// QML, dropped with the view).
+class ScreenModels : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(daruvel::MapScreenModel* map READ map CONSTANT)
+
+public:
+    // The shared objects and the opener must outlive this.
+    ScreenModels(StationStore& store, FavoritesStore& favorites, UrlOpener& opener,
+                 ExternalHosts hosts, StationStore::Now now = StationStore::systemNow,
+                 QObject* parent = nullptr);
+
+    MapScreenModel* map() { return &map_; }
+
+    // The detail of a station of the store's last load; null when it holds no such station.
+    Q_INVOKABLE daruvel::StationDetailModel* stationDetail(qint64 stationId);
+    // The detail of any station value (e.g. a favourite fetched apart).
+    Q_INVOKABLE daruvel::StationDetailModel* stationDetailOf(const QVariant& station);
+    Q_INVOKABLE daruvel::FiltersModel* filters();
+
+    // Registers the model types for QML (their enums, their use as property types).
+    static void registerTypes(const char* module);
+
+private:
+    StationStore& store_;
+    FavoritesStore& favorites_;
+    ExternalHosts hosts_;
+    UrlOpener& opener_;
+    StationStore::Now now_;
+    MapScreenModel map_;
+};
+
+}  // namespace daruvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/startup/first_load_frame.hpp"
+#include "ui/map/marker_list_model.hpp"
+
+#include <QObject>
+#include <QQuickWindow>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+namespace daruvel {
+
+// Measures a start of the app (--startup-report): the time from the process start to the
+// first frame and the CPU time spent by then, then, once the first load has settled and been drawn
+// (FirstLoadFrame), that time again, the stations loaded, the markers on the map and the resident
+// memory. Writes them to the file as one JSON object and reports done.
+class StartupReport : public QObject {
+    Q_OBJECT
+
+public:
+    StartupReport(QQuickWindow& window, const StartupSequence& startup, const StationStore& store,
+                  const MarkerListModel& markers, QString file, std::chrono::milliseconds timeout,
+                  std::chrono::milliseconds settleDelay, QObject* parent = nullptr);
+
+signals:
+    // Empty on success, else why no report was written (French).
+    void finished(const QString& error);
+
+private:
+    void write();
+
+    const StationStore& store_;
+    const MarkerListModel& markers_;
+    QString file_;
+    // Set on the render thread.
+    std::atomic<std::int64_t> firstFrameMs_{-1};
+    std::atomic<std::int64_t> firstFrameCpuMs_{-1};
+    FirstLoadFrame settled_;
+};
+
+}  // namespace daruvel
