@@ -1,10 +1,11 @@
-// The app's start on 2000 stations: the time from the process start to the first frame, and
-// the resident memory once the first load shows its 250 markers on the map. Every iteration
-// starts the app with --startup-report on a fresh settings folder, against the emulator
-// in-process serving a dense Paris (3000 stations within 8 km, so the 10 km start-up search
-// around the device loads the 2000 the feed allows). The map draws no tiles: a benchmark
-// reaches no network. Needs a display: run it under xvfb-run, with LIBGL_ALWAYS_SOFTWARE=1
-// for Mesa's software OpenGL.
+// The app's start. AppStart, on 2000 stations: the time from the process start to the first
+// frame, and the resident memory once the first load shows its 250 markers on the map, against
+// the emulator in-process serving a dense Paris (3000 stations within 8 km, so the 10 km
+// start-up search around the device loads the 2000 the feed allows). AppDemoStart: the same
+// start with --demo, the app's own emulator over the generated France, to the first load drawn.
+// Every iteration starts the app with --startup-report on a fresh settings folder. The map
+// draws no tiles: a benchmark reaches no network. Needs a display: run it under xvfb-run, with
+// LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software OpenGL.
 
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
@@ -53,19 +54,15 @@ FeedEmulator& emulator()
     return *running;
 }
 
-// Runs the app to its report; the report, or why there is none.
-nlohmann::json startApp(const std::filesystem::path& directory, std::string& error)
+// Runs the app on this feed (its options) to its report; the report, or why there is none.
+nlohmann::json startApp(const std::vector<std::string>& feed,
+                        const std::filesystem::path& directory, std::string& error)
 {
     const auto report = directory / "report.json";
-    std::vector<std::string> arguments = {DARUVEL_APP_PATH,
-                                          "--feed-url",
-                                          emulator().recordsUrl(),
-                                          "--position",
-                                          std::string(devicePosition),
-                                          "--config-dir",
-                                          directory.string(),
-                                          "--startup-report",
-                                          report.string()};
+    std::vector<std::string> arguments = {DARUVEL_APP_PATH};
+    arguments.insert(arguments.end(), feed.begin(), feed.end());
+    arguments.insert(arguments.end(), {"--position", std::string(devicePosition), "--config-dir",
+                                       directory.string(), "--startup-report", report.string()});
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -85,9 +82,9 @@ nlohmann::json startApp(const std::filesystem::path& directory, std::string& err
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-void AppStart(benchmark::State& state)
+// Starts the app once an iteration on this feed and reports its figures.
+void measureStarts(benchmark::State& state, const std::vector<std::string>& feed)
 {
-    emulator();
     setenv("DARUVEL_TILE_SERVER", "", 1);
     const auto directory =
         std::filesystem::temp_directory_path() / ("daruvel-app-bench-" + std::to_string(getpid()));
@@ -95,7 +92,7 @@ void AppStart(benchmark::State& state)
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
         std::string error;
-        const auto report = startApp(directory, error);
+        const auto report = startApp(feed, directory, error);
         if (!error.empty() || !report.is_object()) {
             state.SkipWithError(error.empty() ? "no report" : error.c_str());
             break;
@@ -113,7 +110,18 @@ void AppStart(benchmark::State& state)
     std::filesystem::remove_all(directory);
 }
 
+void AppStart(benchmark::State& state)
+{
+    measureStarts(state, {"--feed-url", emulator().recordsUrl()});
+}
+
+void AppDemoStart(benchmark::State& state)
+{
+    measureStarts(state, {"--demo"});
+}
+
 BENCHMARK(AppStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppDemoStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace daruvel

@@ -38,8 +38,8 @@ def rows(results):
         "Decoding: 20 pages, decode + makeStation",
         f"{full['bytes_per_second'] / 1e6:.0f} MB/s vs bare parse "
         f"{parse['bytes_per_second'] / 1e6:.0f} MB/s: {ratio:.2f}×",
-        "≤ 3× the bare parse",
-        ratio <= 3,
+        "≤ 2× the bare parse",
+        ratio <= 2,
     )
 
     ranking = medians(results / "ranking.json")
@@ -119,23 +119,32 @@ def rows(results):
         year["country_year_database_mb"] < 1000,
     )
 
-    app = medians(results / "app.json")["AppStart/iterations:1/manual_time"]
+    starts = medians(results / "app.json")
+    app = starts["AppStart/iterations:1/manual_time"]
     # The figures hold only for the load they were asked of.
     loaded = app["stations"] == 2000 and app["markers"] == 250
     load = f"{app['stations']:.0f} stations, {app['markers']:.0f} markers"
     yield (
         "App start to first frame (xvfb, software GL)",
         f"{app['first_frame_ms']:.0f} ms; first load drawn at {app['settled_ms']:.0f} ms; {load}",
-        "< 1.5 s",
-        loaded and app["first_frame_ms"] < 1500,
+        "≤ 0.8 s",
+        loaded and app["first_frame_ms"] <= 800,
+    )
+    demo = starts["AppDemoStart/iterations:1/manual_time"]
+    yield (
+        "App start to first load drawn, --demo",
+        f"{demo['settled_ms']:.0f} ms (first frame {demo['first_frame_ms']:.0f} ms); "
+        f"{demo['stations']:.0f} stations, {demo['markers']:.0f} markers; "
+        f"RSS {demo['rss_mb']:.0f} MB",
+        "≤ 1.5 s",
+        demo["markers"] > 0 and demo["settled_ms"] <= 1500,
     )
     yield (
         "App memory, first load drawn",
         f"RSS {app['rss_mb']:.0f} MB, peak {app['hwm_mb']:.0f} MB; {load}",
-        "RSS < 200 MB",
-        loaded and app["rss_mb"] < 200,
+        "RSS ≤ 170 MB",
+        loaded and app["rss_mb"] <= 170,
     )
-
 
 def main():
     results = Path(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")

@@ -140,7 +140,7 @@ std::optional<LoopbackAddress> loopbackAddress(const std::string& host, std::uin
 }  // namespace
 
 struct FeedEmulator::Server {
-    Server(std::shared_ptr<const Dataset> data, FeedEmulatorOptions options)
+    Server(PendingDataset data, FeedEmulatorOptions options)
         : dataset(std::move(data)),
           host(options.host),
           latency(options.latency),
@@ -148,7 +148,7 @@ struct FeedEmulator::Server {
     {
     }
 
-    const std::shared_ptr<const Dataset> dataset;
+    const PendingDataset dataset;
     const std::string host;
     const std::chrono::milliseconds latency;
     FaultInjector faults;
@@ -176,7 +176,11 @@ struct FeedEmulator::Server {
             return errorAnswer(MHD_HTTP_BAD_REQUEST, query.error().errorCode,
                                query.error().message);
         if (firstPageInstead) query->offset = 0;
-        return {MHD_HTTP_OK, dataset->answer(*query)};
+        const auto& records = dataset.get();
+        if (!records)
+            return errorAnswer(MHD_HTTP_INTERNAL_SERVER_ERROR, "DatasetUnavailable",
+                               "The dataset could not be made.");
+        return {MHD_HTTP_OK, records->answer(*query)};
     }
 
     MHD_Result handle(MHD_Connection* connection, const std::string& uri, std::string_view method)
@@ -286,6 +290,14 @@ struct FeedEmulator::Server {
 
 Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
     std::shared_ptr<const Dataset> dataset, FeedEmulatorOptions options)
+{
+    std::promise<std::shared_ptr<const Dataset>> made;
+    made.set_value(std::move(dataset));
+    return start(made.get_future().share(), std::move(options));
+}
+
+Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
+    PendingDataset dataset, FeedEmulatorOptions options)
 {
     const auto address = loopbackAddress(options.host, options.port);
     if (!address) return "not a loopback address: " + options.host;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,12 @@ public:
     // the log cannot be opened.
     static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
         std::shared_ptr<const Dataset> dataset, FeedEmulatorOptions options = {});
+    // The same, serving at once a dataset still being made (null when it could not be): requests
+    // to the records endpoint wait for it. A program can so start its feed first and make a large
+    // dataset on another thread while it goes on starting.
+    using PendingDataset = std::shared_future<std::shared_ptr<const Dataset>>;
+    static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
+        PendingDataset dataset, FeedEmulatorOptions options = {});
 
     ~FeedEmulator();
     FeedEmulator(const FeedEmulator&) = delete;

@@ -7,20 +7,26 @@
 #include "emulator/station_generator.hpp"
 
 #include <chrono>
+#include <future>
 
 namespace daruvel {
 
 namespace {
 
+// Making the generated France takes most of a second of CPU: it is made on a thread of its own
+// while the program goes on starting, and the first requests wait for it.
 Expected<std::unique_ptr<FeedEmulator>, std::string> startDemoFeed()
 {
     const GeneratorOptions options{
         .stations = 10'000,
         .seed = 1,
         .now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())};
-    auto dataset = Dataset::fromJson(generateStations(options));
-    if (!dataset) return "Jeu de données de démonstration invalide : " + dataset.error();
-    return FeedEmulator::start(std::make_shared<const Dataset>(std::move(dataset).value()));
+    auto dataset = std::async(std::launch::async, [options]() -> std::shared_ptr<const Dataset> {
+        auto made = Dataset::fromJson(generateStations(options));
+        if (!made) return nullptr;
+        return std::make_shared<const Dataset>(std::move(made).value());
+    });
+    return FeedEmulator::start(dataset.share());
 }
 
 }  // namespace

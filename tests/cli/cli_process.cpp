@@ -1,10 +1,10 @@
 #include "cli_process.hpp"
 
+#include "support/file_contents.hpp"
+
 #include <fcntl.h>
-#include <fstream>
 #include <signal.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,14 +27,6 @@ std::filesystem::path freshFile(const char* prefix)
 }
 
 }  // namespace
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 CliProcess::CliProcess(std::vector<std::string> arguments)
     : outPath_(freshFile("daruvel-cli-out-")), errPath_(freshFile("daruvel-cli-err-"))
@@ -89,8 +81,8 @@ Outcome CliProcess::finish(std::optional<std::chrono::seconds> hangLimit)
         if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
     }
-    outcome.out = readFile(outPath_);
-    outcome.err = readFile(errPath_);
+    outcome.out = testing::readFile(outPath_);
+    outcome.err = testing::readFile(errPath_);
     return outcome;
 }
 

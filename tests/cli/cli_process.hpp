@@ -16,8 +16,6 @@ struct Outcome {
     std::string err;
 };
 
-std::string readFile(const std::filesystem::path& path);
-
 // daruvel-cli running with these arguments (the program name is added), in the test's
 // environment, its stdout and stderr going to files of its own. Several may run at once.
 class CliProcess {

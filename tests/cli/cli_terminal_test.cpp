@@ -1,9 +1,8 @@
 // daruvel-cli on a terminal: a pseudo-terminal stands for the user's, so that colour and the
 // progress line show as they would, against the emulator on loopback.
 
-#include "emulator/dataset.hpp"
 #include "feed/version.hpp"
-#include "emulator/feed_emulator.hpp"
+#include "support/emulated_feed.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,12 +10,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <pty.h>
 #include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <termios.h>
@@ -26,21 +22,13 @@
 namespace daruvel {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct TerminalOutcome {
     int exitCode = -1;
     std::string screen;  // stdout and stderr, both on the terminal, as written
 };
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the CLI with stdout and stderr on a raw pseudo-terminal (no "\n" to "\r\n"), with the
 // given variables added to a trimmed copy of this process's environment.
@@ -99,36 +87,17 @@ TerminalOutcome runOnTerminal(std::vector<std::string> arguments,
     return outcome;
 }
 
-class CliTerminalTest : public testing::Test {
+class CliTerminalTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "daruvel-cli-tty-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        configDir_ = pattern;
-        auto dataset = Dataset::fromJson(readFile(DARUVEL_TEST_DATA_DIR "/stations.json"));
-        ASSERT_TRUE(dataset) << dataset.error();
-        auto started =
-            FeedEmulator::start(std::make_shared<const Dataset>(std::move(dataset).value()), {});
-        ASSERT_TRUE(started) << started.error();
-        emulator_ = std::move(started).value();
-    }
-    void TearDown() override { std::filesystem::remove_all(configDir_); }
-
-    TerminalOutcome search(std::vector<std::string> extra,
+    TerminalOutcome search(const std::vector<std::string>& extra,
                            std::map<std::string, std::string> variables = {})
     {
-        std::vector<std::string> arguments{"search", "--feed-url", emulator_->recordsUrl(),
-                                           "--at",   "47.2184,-1.5536", "--now",
-                                           "2026-12-15T08:00:00Z"};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
         variables.emplace("TERM", "xterm-256color");
-        variables.emplace("DARUVEL_CONFIG_DIR", configDir_.string());
-        return runOnTerminal(arguments, variables);
+        variables.emplace("DARUVEL_CONFIG_DIR", feed_.configDir().string());
+        return runOnTerminal(feed_.searchArguments(extra), variables);
     }
 
-    std::filesystem::path configDir_;
-    std::unique_ptr<FeedEmulator> emulator_;
+    testing::EmulatedFeed feed_{DARUVEL_TEST_DATA_DIR "/stations.json"};
 };
 
 // The results, from their summary line on, printed after the progress line was wiped.
@@ -197,7 +166,7 @@ TEST_F(CliTerminalTest, HelpAndVersion)
         {"settings", "set"},
     };
     for (std::vector<std::string> command : commands) {
-        const std::string name = testing::PrintToString(command);
+        const std::string name = ::testing::PrintToString(command);
         command.push_back("--help");
         const TerminalOutcome help = runOnTerminal(command, {});
         EXPECT_EQ(help.exitCode, 0) << name;

@@ -1,9 +1,9 @@
 // daruvel-cli as a user runs it: a separate process against the emulator on loopback.
 
 #include "cli_process.hpp"
-#include "emulator/dataset.hpp"
 #include "emulator/fault_rule.hpp"
-#include "emulator/feed_emulator.hpp"
+#include "support/emulated_feed.hpp"
+#include "support/golden_file.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,50 +21,21 @@ namespace {
 
 using nlohmann::json;
 using test::Outcome;
-using test::readFile;
 using test::runCli;
-using testing::HasSubstr;
+using ::testing::HasSubstr;
 
 // Each test has a settings folder of its own, so that nothing saved elsewhere leaks in.
-class CliTest : public testing::Test {
+class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ::setenv("DARUVEL_CONFIG_DIR", feed_.configDir().c_str(), 1); }
+    void TearDown() override { ::unsetenv("DARUVEL_CONFIG_DIR"); }
+
+    Outcome search(const std::vector<std::string>& extra)
     {
-        std::string pattern = testing::TempDir() + "daruvel-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        configDir_ = pattern;
-        ::setenv("DARUVEL_CONFIG_DIR", configDir_.c_str(), 1);
-        startFeed({});
-    }
-    void TearDown() override
-    {
-        ::unsetenv("DARUVEL_CONFIG_DIR");
-        std::filesystem::remove_all(configDir_);
+        return runCli(feed_.searchArguments(extra));
     }
 
-    void startFeed(std::vector<FaultRule> faults)
-    {
-        auto dataset = Dataset::fromJson(readFile(DARUVEL_TEST_DATA_DIR "/stations.json"));
-        ASSERT_TRUE(dataset) << dataset.error();
-        FeedEmulatorOptions options;
-        options.faults = std::move(faults);
-        auto started = FeedEmulator::start(
-            std::make_shared<const Dataset>(std::move(dataset).value()), std::move(options));
-        ASSERT_TRUE(started) << started.error();
-        emulator_ = std::move(started).value();
-    }
-
-    Outcome search(std::vector<std::string> extra)
-    {
-        std::vector<std::string> arguments{
-            "search",          "--feed-url", emulator_->recordsUrl(), "--at",
-            "47.2184,-1.5536", "--now",      "2026-12-15T08:00:00Z"};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return runCli(arguments);
-    }
-
-    std::filesystem::path configDir_;
-    std::unique_ptr<FeedEmulator> emulator_;
+    daruvel::testing::EmulatedFeed feed_{DARUVEL_TEST_DATA_DIR "/stations.json"};
 };
 
 std::vector<std::int64_t> idsOf(const json& stations)
@@ -110,6 +81,16 @@ TEST_F(CliTest, SearchAsJsonRanksLikeTheApp)
     EXPECT_EQ(second["services"], (json{"Boutique alimentaire", "Wifi"}));
 }
 
+// The whole document a script reads, every field of every station: the filters relaxed and the
+// radius widened so that the shortage and the old price show too.
+TEST_F(CliTest, GoldenSearchAsJson)
+{
+    const Outcome outcome = search({"--json", "--any-age", "--show-shortages", "--radius", "50"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(daruvel::testing::matchesGoldenFile(
+        outcome.out, DARUVEL_TEST_DATA_DIR "/search_nantes.golden.json"));
+}
+
 TEST_F(CliTest, SearchFiltersAndSortsFromItsFlags)
 {
     const Outcome outcome = search({"--json", "--any-age", "--show-shortages", "--sort", "distance",
@@ -134,7 +115,7 @@ TEST_F(CliTest, SearchAsTextShowsTheSpreadAndTheRows)
 TEST_F(CliTest, StationsByIdKeepTheClientsOrderWithoutRanking)
 {
     const Outcome outcome =
-        runCli({"stations", "--feed-url", emulator_->recordsUrl(), "--ids", "75000001,44000003,99",
+        runCli({"stations", "--feed-url", feed_.recordsUrl(), "--ids", "75000001,44000003,99",
                 "--json", "--now", "2026-12-15T08:00:00Z"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const json stations = json::parse(outcome.out)["stations"];
@@ -146,7 +127,7 @@ TEST_F(CliTest, StationsByIdKeepTheClientsOrderWithoutRanking)
 
 TEST_F(CliTest, UpdateTimesAreTheTrueInstantsOfTheFeedsParisDigits)
 {
-    const Outcome outcome = runCli({"stations", "--feed-url", emulator_->recordsUrl(), "--ids",
+    const Outcome outcome = runCli({"stations", "--feed-url", feed_.recordsUrl(), "--ids",
                                     "69000001", "--json", "--now", "2026-12-15T08:00:00Z"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const json prices = json::parse(outcome.out)["stations"].at(0)["prices"];
@@ -164,7 +145,7 @@ TEST_F(CliTest, UpdateTimesAreTheTrueInstantsOfTheFeedsParisDigits)
 
 TEST_F(CliTest, FeedFailureIsReportedInFrenchWithStatusOne)
 {
-    startFeed({*parseFaultRule("status=503")});
+    feed_.start({*parseFaultRule("status=503")});
     const Outcome outcome = search({"--json"});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.out, "") << "never half a document";
@@ -191,9 +172,9 @@ TEST_F(CliTest, BadArgumentsAreUsageErrors)
     };
     for (const auto& arguments : cases) {
         const Outcome outcome = runCli(arguments);
-        EXPECT_EQ(outcome.exitCode, 2) << testing::PrintToString(arguments);
-        EXPECT_EQ(outcome.out, "") << testing::PrintToString(arguments);
-        EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.out, "") << ::testing::PrintToString(arguments);
+        EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << ::testing::PrintToString(arguments);
     }
 }
 
@@ -218,7 +199,7 @@ TEST_F(CliTest, NumbersOutsideTheAppsRangesAreRefusedInFrench)
         std::vector<std::string> arguments{"search", "--at", "47,-1"};
         arguments.insert(arguments.end(), option.begin(), option.end());
         const Outcome outcome = runCli(arguments);
-        EXPECT_EQ(outcome.exitCode, 2) << testing::PrintToString(option);
+        EXPECT_EQ(outcome.exitCode, 2) << ::testing::PrintToString(option);
         EXPECT_THAT(outcome.err, HasSubstr(message)) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2) << outcome.err;
     }
@@ -231,10 +212,10 @@ TEST_F(CliTest, NumbersOutsideTheAppsRangesAreRefusedInFrench)
     };
     for (const auto& arguments : moreCases) {
         const Outcome outcome = runCli(arguments);
-        EXPECT_EQ(outcome.exitCode, 2) << testing::PrintToString(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << ::testing::PrintToString(arguments);
         EXPECT_THAT(outcome.err, HasSubstr("attendu, pas « ")) << outcome.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(configDir_ / "defaults.json")) << "nothing written";
+    EXPECT_FALSE(std::filesystem::exists(feed_.configDir() / "defaults.json")) << "nothing written";
 }
 
 // A 24/24 station is open whatever its schedule says, in the JSON as on the app's detail and
@@ -255,7 +236,7 @@ class CliProfileTest : public CliTest {
 protected:
     Outcome withProfile(std::vector<std::string> arguments)
     {
-        arguments.insert(arguments.end(), {"--config-dir", configDir_.string()});
+        arguments.insert(arguments.end(), {"--config-dir", feed_.configDir().string()});
         ::unsetenv("DARUVEL_CONFIG_DIR");
         return runCli(arguments);
     }
@@ -269,14 +250,14 @@ TEST_F(CliProfileTest, SearchTakesTheSavedFuelAndVehicleWhenFlagsAreAbsent)
     EXPECT_THAT(shown.out, HasSubstr("Carburant par défaut : SP95-E10 (e10)\nRéservoir : 40 L\n"
                                      "Consommation : 6,5 L/100 km\n"));
 
-    const Outcome saved = withProfile({"search", "--feed-url", emulator_->recordsUrl(), "--at",
+    const Outcome saved = withProfile({"search", "--feed-url", feed_.recordsUrl(), "--at",
                                        "47.2184,-1.5536", "--any-age", "--json"});
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
     const json savedDocument = json::parse(saved.out);
     EXPECT_EQ(savedDocument["fuel"], "e10");
     EXPECT_EQ(savedDocument["stations"][0]["realCostText"], "70,36\u00A0€");  // 40 L × 1,759 €
 
-    const Outcome flags = withProfile({"search", "--feed-url", emulator_->recordsUrl(), "--at",
+    const Outcome flags = withProfile({"search", "--feed-url", feed_.recordsUrl(), "--at",
                                        "47.2184,-1.5536", "--fuel", "gazole", "--json"});
     EXPECT_EQ(json::parse(flags.out)["fuel"], "gazole");
 }
@@ -289,7 +270,7 @@ TEST_F(CliProfileTest, SettingsRefuseValuesTheAppCannotHold)
         EXPECT_EQ(outcome.exitCode, 2) << name;
         EXPECT_THAT(outcome.err, HasSubstr("daruvel-cli")) << name;
     }
-    EXPECT_FALSE(std::filesystem::exists(configDir_ / "defaults.json")) << "nothing written";
+    EXPECT_FALSE(std::filesystem::exists(feed_.configDir() / "defaults.json")) << "nothing written";
 }
 
 TEST_F(CliProfileTest, FavouritesAreKeptAndListedCheapestFirst)
@@ -301,7 +282,7 @@ TEST_F(CliProfileTest, FavouritesAreKeptAndListedCheapestFirst)
     EXPECT_EQ(withProfile({"favorites", "remove", "44000002"}).out,
               "Retirée des favoris : 44000002\n");
 
-    const Outcome listed = withProfile({"favorites", "list", "--feed-url", emulator_->recordsUrl(),
+    const Outcome listed = withProfile({"favorites", "list", "--feed-url", feed_.recordsUrl(),
                                         "--json", "--now", "2026-12-15T08:00:00Z"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const json document = json::parse(listed.out);
@@ -317,7 +298,7 @@ TEST_F(CliProfileTest, FavouritesAreKeptAndListedCheapestFirst)
 // A change that cannot be saved is a failure, naming the folder; nothing claims success.
 TEST_F(CliProfileTest, ChangesThatCannotBeSavedFail)
 {
-    const auto plainFile = configDir_ / "plain";
+    const auto plainFile = feed_.configDir() / "plain";
     std::ofstream(plainFile) << "";
     const std::vector<std::string> folders{"/dev/null", (plainFile / "daruvel").string()};
     const std::vector<std::vector<std::string>> changes{
@@ -330,8 +311,8 @@ TEST_F(CliProfileTest, ChangesThatCannotBeSavedFail)
         for (auto arguments : changes) {
             arguments.insert(arguments.end(), {"--config-dir", folder});
             const Outcome outcome = runCli(arguments);
-            EXPECT_EQ(outcome.exitCode, 1) << testing::PrintToString(arguments);
-            EXPECT_EQ(outcome.out, "") << testing::PrintToString(arguments);
+            EXPECT_EQ(outcome.exitCode, 1) << ::testing::PrintToString(arguments);
+            EXPECT_EQ(outcome.out, "") << ::testing::PrintToString(arguments);
             EXPECT_EQ(outcome.err, "daruvel-cli : réglages non enregistrés dans " + folder +
                                        " (le chemin passe par un fichier qui n'est pas un "
                                        "dossier).\n");
@@ -341,7 +322,7 @@ TEST_F(CliProfileTest, ChangesThatCannotBeSavedFail)
 
 TEST_F(CliProfileTest, NearSearchesAroundTheFirstTownFound)
 {
-    const Outcome outcome = withProfile({"search", "--feed-url", emulator_->recordsUrl(), "--near",
+    const Outcome outcome = withProfile({"search", "--feed-url", feed_.recordsUrl(), "--near",
                                          "nantes", "--json", "--now", "2026-12-15T08:00:00Z"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const json center = json::parse(outcome.out)["center"];

@@ -3,7 +3,7 @@
 
 #include "cli_process.hpp"
 #include "emulator/history_file_generator.hpp"
-#include "settings/temporary_directory.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

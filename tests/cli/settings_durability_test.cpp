@@ -1,6 +1,8 @@
 // `daruvel-cli settings set` killed while it writes: the settings file is always whole.
 
 #include "cli_process.hpp"
+#include "support/file_contents.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,7 +25,7 @@ using namespace std::chrono_literals;
 // The saved tank size, or nothing when the file is missing, unreadable or lacks it.
 std::optional<double> savedTank(const std::filesystem::path& file)
 {
-    const auto parsed = nlohmann::json::parse(test::readFile(file), nullptr, false);
+    const auto parsed = nlohmann::json::parse(testing::readFile(file), nullptr, false);
     if (!parsed.is_object() || !parsed.contains("tankLiters")) return std::nullopt;
     return parsed["tankLiters"].get<double>();
 }
@@ -48,9 +50,8 @@ struct Tally {
 // `rounds` writes into a folder of its own, each killed at a random moment of its write.
 Tally strike(int rounds, unsigned seed)
 {
-    std::string pattern = testing::TempDir() + "daruvel-durability-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) return {.failure = "no temporary folder"};
-    const std::filesystem::path directory = pattern;
+    const testing::TemporaryDirectory folder("daruvel-durability-");
+    const std::filesystem::path& directory = folder.path();
     const auto file = directory / "defaults.json";
     const auto set = [&](int liters) {
         return std::vector<std::string>{
@@ -77,7 +78,7 @@ Tally strike(int rounds, unsigned seed)
 
         const auto saved = savedTank(file);
         if (!saved || (*saved != old && *saved != next))
-            tally.failure = "round " + std::to_string(round) + ": " + test::readFile(file);
+            tally.failure = "round " + std::to_string(round) + ": " + testing::readFile(file);
         else if (std::filesystem::status(file).permissions() !=
                  (std::filesystem::perms::owner_read | std::filesystem::perms::owner_write))
             tally.failure = "round " + std::to_string(round) + ": not private any more";
@@ -85,7 +86,6 @@ Tally strike(int rounds, unsigned seed)
         old = saved.value_or(old);
     }
     tally.leftovers = temporaryFilesIn(directory);
-    std::filesystem::remove_all(directory);
     return tally;
 }
 
@@ -118,16 +118,9 @@ TEST(SettingsDurabilityTest, KilledWritesLeaveTheOldOrTheNewValue)
 // The saved favourites, or nothing when the file is missing, unreadable or lacks them.
 std::optional<std::set<std::int64_t>> savedFavorites(const std::filesystem::path& file)
 {
-    const auto parsed = nlohmann::json::parse(test::readFile(file), nullptr, false);
+    const auto parsed = nlohmann::json::parse(testing::readFile(file), nullptr, false);
     if (!parsed.is_object() || !parsed.contains("favoriteStationIDs")) return std::nullopt;
     return parsed["favoriteStationIDs"].get<std::set<std::int64_t>>();
-}
-
-std::filesystem::path freshFolder()
-{
-    std::string pattern = testing::TempDir() + "daruvel-shared-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
 }
 
 std::vector<std::string> favoritesAdd(std::int64_t id, const std::filesystem::path& folder)
@@ -138,8 +131,8 @@ std::vector<std::string> favoritesAdd(std::int64_t id, const std::filesystem::pa
 // Each add reads the set afresh under the lock: none of twenty at once is lost.
 TEST(SettingsSharingTest, ParallelAddsKeepEveryId)
 {
-    const auto folder = freshFolder();
-    ASSERT_FALSE(folder.empty());
+    const testing::TemporaryDirectory shared("daruvel-shared-");
+    const std::filesystem::path& folder = shared.path();
     std::vector<std::unique_ptr<test::CliProcess>> adds;
     std::set<std::int64_t> expected;
     for (std::int64_t id = 1; id <= 20; ++id) {
@@ -151,15 +144,14 @@ TEST(SettingsSharingTest, ParallelAddsKeepEveryId)
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     }
     EXPECT_EQ(savedFavorites(folder / "defaults.json"), expected);
-    std::filesystem::remove_all(folder);
 }
 
 // Two writers into one folder, each add killed with SIGKILL at a random moment or let through:
 // the file always parses, and every add that said "Ajoutée" stays.
 TEST(SettingsSharingTest, KilledWritersNeverLoseAnAcknowledgedChange)
 {
-    const auto folder = freshFolder();
-    ASSERT_FALSE(folder.empty());
+    const testing::TemporaryDirectory shared("daruvel-shared-");
+    const std::filesystem::path& folder = shared.path();
     const auto file = folder / "defaults.json";
     constexpr int rounds = 60;
     std::mt19937 random(20261216);
@@ -180,7 +172,7 @@ TEST(SettingsSharingTest, KilledWritersNeverLoseAnAcknowledgedChange)
         }
         const auto saved = savedFavorites(file);
         if (!acknowledged.empty()) {
-            ASSERT_TRUE(saved) << "round " << round << ": " << test::readFile(file);
+            ASSERT_TRUE(saved) << "round " << round << ": " << testing::readFile(file);
             for (const std::int64_t id : acknowledged)
                 ASSERT_TRUE(saved->contains(id)) << "round " << round << ", id " << id;
         }
@@ -189,7 +181,6 @@ TEST(SettingsSharingTest, KilledWritersNeverLoseAnAcknowledgedChange)
               << ", acknowledged adds: " << acknowledged.size() << "/" << 2 * rounds << '\n';
     EXPECT_GT(killed, 0);
     EXPECT_GE(acknowledged.size(), static_cast<std::size_t>(rounds));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

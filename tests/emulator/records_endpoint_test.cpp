@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 namespace daruvel {
 namespace {
@@ -215,6 +216,25 @@ TEST(FeedEmulatorTest, ListensOnLoopbackOnly)
     const auto emulator = FeedEmulator::start(dataset, options);
     ASSERT_TRUE(emulator) << emulator.error();
     EXPECT_EQ(get((*emulator)->recordsUrl(), {}).body, R"({"total_count": 0, "results": []})");
+}
+
+// A dataset still being made: the emulator listens at once, and a request waits for the data
+// rather than failing; data that could not be made is a server error.
+TEST_F(RecordsEndpointTest, AnswersOnceAPendingDatasetIsMade)
+{
+    std::promise<std::shared_ptr<const Dataset>> made;
+    emulator = FeedEmulator::start(made.get_future().share()).value();
+    auto reply = std::async(std::launch::async, [this] { return query({{"limit", "10"}}); });
+    EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    made.set_value(std::make_shared<const Dataset>(Dataset::fromJson(nantesRecords()).value()));
+    const auto answer = reply.get();
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    EXPECT_EQ(json::parse(answer.body)["total_count"], 6);
+
+    std::promise<std::shared_ptr<const Dataset>> failed;
+    failed.set_value(nullptr);
+    emulator = FeedEmulator::start(failed.get_future().share()).value();
+    EXPECT_EQ(query({{"limit", "10"}}).status, 500);
 }
 
 }  // namespace

@@ -1,24 +1,15 @@
 // Certificate checks stay on: a loopback HTTPS server with a self-signed certificate is refused.
 #include "feed/curl_transport.hpp"
 #include "feed/fuel_api.hpp"
+#include "support/file_contents.hpp"
 
 #include <gtest/gtest.h>
 #include <microhttpd.h>
 
-#include <fstream>
 #include <netinet/in.h>
-#include <sstream>
 
 namespace daruvel {
 namespace {
-
-std::string readTestFile(const char* name)
-{
-    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/" + name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 MHD_Result answerEmptyPage(void*, MHD_Connection* connection, const char*, const char*, const char*,
                            const char*, size_t*, void**)
@@ -37,8 +28,8 @@ struct DaemonDeleter {
 
 TEST(FuelAPITlsTest, RefusesAServerItCannotVerify)
 {
-    const std::string key = readTestFile("self_signed_key.pem");
-    const std::string certificate = readTestFile("self_signed_cert.pem");
+    const std::string key = testing::readFile(DARUVEL_TEST_DATA_DIR "/self_signed_key.pem");
+    const std::string certificate = testing::readFile(DARUVEL_TEST_DATA_DIR "/self_signed_cert.pem");
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -1,24 +1,17 @@
 #include "model/feed_record.hpp"
 
-#include <gtest/gtest.h>
+#include "support/file_contents.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <gtest/gtest.h>
 
 namespace daruvel {
 namespace {
 
-std::string readFixture(const std::string& name)
-{
-    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::readFile;
 
 TEST(DecodePage, ReadsEveryFieldOfTheFixturePage)
 {
-    const auto page = decodePage(readFixture("page.json"), 100);
+    const auto page = decodePage(readFile(DARUVEL_TEST_DATA_DIR "/page.json"), 100);
     ASSERT_TRUE(page) << page.error().message;
     EXPECT_EQ(page->total_count, 1234);
     ASSERT_EQ(page->results.size(), 5U);

@@ -1,24 +1,21 @@
 #include "model/feed_record.hpp"
+#include "support/file_contents.hpp"
+#include "support/golden_file.hpp"
+#include "support/station_text.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <latch>
-#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace daruvel {
 namespace {
 
 using namespace std::chrono;
-
-std::string fixturePage()
-{
-    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/page.json", std::ios::binary);
-    std::ostringstream body;
-    body << file.rdbuf();
-    return body.str();
-}
+using testing::matchesGoldenFile;
+using testing::readFile;
+using testing::stationsText;
 
 RawRecord recordAt(std::optional<RawGeom> geom)
 {
@@ -33,45 +30,24 @@ RawRecord placed()
     return recordAt(RawGeom{2.35, 48.85});
 }
 
-TEST(MakeStation, MapsTheFixturePageRecordByRecord)
+// The fixture page as the stations it makes, every field of each. Records without a position
+// (or at lon 0, lat 0) make none. What the golden file shows: the first station's gazole at
+// 06h41 in Paris, summer time, so 04:41 UTC; no time for a price given without a date, with
+// fractional seconds or without a zone designator; the second station on a motorway with the
+// "Adresse inconnue" of a record without an address.
+TEST(DecodeGolden, FixturePageMakesTheseStations)
 {
-    auto page = decodePage(fixturePage(), 100);
+    auto page = decodePage(readFile(DARUVEL_TEST_DATA_DIR "/page.json"), 100);
     ASSERT_TRUE(page) << page.error().message;
 
-    Station full;
-    full.id = 44000001;
-    full.latitude = 47.21837;
-    full.longitude = -1.55362;
-    full.address = "12 Rue de Strasbourg";
-    full.city = "NANTES";
-    full.postalCode = "44000";
-    full.department = "Loire-Atlantique";
-    full.is24h = true;
-    full.services = {"Boutique alimentaire", "Station de gonflage", "Lavage automatique"};
-    // 06h41 in Paris, summer time.
-    full.prices.set({FuelType::gazole, 1.859, sys_days{2024y / May / 13} + 4h + 41min});
-    full.prices.set({FuelType::e10, 1.759, std::nullopt});   // no date given
-    full.prices.set({FuelType::sp98, 1.929, std::nullopt});  // fractional seconds
-    full.prices.set({FuelType::gplc, 0.999, std::nullopt});  // no zone designator
-    full.temporaryShortages = {FuelType::e85, FuelType::gplc, FuelType::e10};
-    full.schedule = WeekSchedule{{
-        {1, "Lundi", false, {{420, 720}, {840, 1170}}},
-        {7, "Dimanche", true, {}},
-    }};
-    EXPECT_EQ(makeStation(page->results[0]), full);
-    EXPECT_EQ(makeStation(std::move(page->results[0])), full);
-
-    Station motorway;
-    motorway.id = 13;
-    motorway.latitude = 45.1;
-    motorway.address = "Adresse inconnue";
-    motorway.isHighway = true;
-    motorway.prices.set({FuelType::gazole, 2.0, std::nullopt});
-    EXPECT_EQ(makeStation(page->results[1]), motorway);
-
-    EXPECT_EQ(makeStation(page->results[2]), std::nullopt);  // lon 0, lat 0
-    EXPECT_EQ(makeStation(page->results[3]), std::nullopt);  // no position
-    ASSERT_TRUE(makeStation(page->results[4]));
+    std::vector<Station> copied;
+    std::vector<Station> moved;
+    for (RawRecord& record : page->results) {
+        if (auto station = makeStation(record)) copied.push_back(std::move(*station));
+        if (auto station = makeStation(std::move(record))) moved.push_back(std::move(*station));
+    }
+    EXPECT_EQ(moved, copied) << "moving a record gives the station copying it does";
+    EXPECT_TRUE(matchesGoldenFile(stationsText(copied), DARUVEL_TEST_DATA_DIR "/page.stations.json"));
 }
 
 TEST(MakeStation, DropsOnlyRecordsWithoutAPosition)
@@ -196,7 +172,7 @@ TEST(MakeStation, KeepsTextsAsTheFeedGivesThem)
 // Fetches decode their pages on their own threads at the same time.
 TEST(MakeStation, DecodesOnSeveralThreadsAtOnce)
 {
-    const std::string body = fixturePage();
+    const std::string body = readFile(DARUVEL_TEST_DATA_DIR "/page.json");
     const auto decodeAll = [&body] {
         const auto page = decodePage(body, 100);
         std::vector<std::optional<Station>> stations;

@@ -1,10 +1,8 @@
 #include "places/address_suggestions.hpp"
+#include "support/file_contents.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace daruvel::test {
 namespace {
@@ -12,18 +10,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string fixture(const std::string& name)
-{
-    std::ifstream file(std::string(DARUVEL_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
-}
-
 TEST(AddressSuggestionsTest, ReadsLabelPostalCodeDepartementAndPosition)
 {
     EXPECT_THAT(
-        decodeAddressSuggestions(fixture("search_nantes.json")),
+        decodeAddressSuggestions(testing::readFile(DARUVEL_TEST_DATA_DIR "/search_nantes.json")),
         ElementsAre(
             PlaceSuggestion{"Nantes", "44000 · Loire-Atlantique", {47.218637, -1.554136}},
             PlaceSuggestion{

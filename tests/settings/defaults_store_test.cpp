@@ -1,6 +1,7 @@
 #include "settings/defaults_store.hpp"
 
-#include "temporary_directory.hpp"
+#include "support/file_contents.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "settings/user_settings.hpp"
 
-#include "temporary_directory.hpp"
+#include "support/file_contents.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "emulator/history_file_generator.hpp"
 #include "history_files.hpp"
-#include "settings/temporary_directory.hpp"
+#include "support/temporary_directory.hpp"
 #include "storage/history_source.hpp"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "storage/history_import.hpp"
 
 #include "emulator/history_file_generator.hpp"
-#include "settings/temporary_directory.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gtest/gtest.h>
 

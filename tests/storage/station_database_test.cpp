@@ -1,6 +1,7 @@
 #include "storage/station_database.hpp"
 
-#include "settings/temporary_directory.hpp"
+#include "support/file_contents.hpp"
+#include "support/temporary_directory.hpp"
 #include "storage/schema.hpp"
 
 #include <gmock/gmock.h>
