@@ -9,18 +9,17 @@ namespace daruvel {
 
 namespace {
 
-namespace ondemand = simdjson::ondemand;
 using simdjson::SUCCESS;
+using simdjson::dom::array;
+using simdjson::dom::element;
+using simdjson::dom::object;
 
-// What was wrong, in words that complete "clé « key » : …"; with no key, the text is not JSON.
+// What was wrong, in words that complete "clé « key » : …".
 struct Fault {
     std::string_view key;
     std::string_view problem;
-
-    bool isNotJson() const { return key.empty(); }
 };
 
-constexpr Fault notJson{};
 constexpr std::string_view expectedInteger = "entier attendu";
 constexpr std::string_view expectedNumber = "nombre attendu";
 constexpr std::string_view expectedText = "texte attendu";
@@ -28,35 +27,6 @@ constexpr std::string_view expectedObject = "objet attendu";
 constexpr std::string_view expectedArray = "liste attendue";
 constexpr std::string_view expectedTextList = "liste de textes attendue";
 constexpr std::string_view missingValue = "valeur obligatoire absente";
-
-// Values are read only when asked for, so a read that fails either met a value of another type
-// (the key's fault) or found the text itself broken.
-bool wrongType(simdjson::error_code error)
-{
-    switch (error) {
-        case simdjson::INCORRECT_TYPE:
-        case simdjson::NUMBER_ERROR:
-        case simdjson::NUMBER_OUT_OF_RANGE:
-            return true;
-        default:
-            return false;
-    }
-}
-
-Fault faultOf(simdjson::error_code error, std::string_view key, std::string_view problem)
-{
-    return wrongType(error) ? Fault{key, problem} : notJson;
-}
-
-// Null stands for absent.
-enum class Presence { given, null, broken };
-
-Presence presenceOf(ondemand::value& value)
-{
-    bool null = false;
-    if (value.is_null().get(null) != SUCCESS) return Presence::broken;
-    return null ? Presence::null : Presence::given;
-}
 
 enum class Kind { id, geom, text, number, textList };
 
@@ -107,10 +77,10 @@ const Field* findField(std::string_view key, std::size_t& hint)
     return nullptr;
 }
 
-std::optional<Fault> decodeGeom(ondemand::value& value, std::optional<RawGeom>& geom)
+std::optional<Fault> decodeGeom(element value, std::optional<RawGeom>& geom)
 {
-    ondemand::object json;
-    if (const auto error = value.get_object().get(json)) return faultOf(error, "geom", expectedObject);
+    object json;
+    if (value.get_object().get(json) != SUCCESS) return Fault{"geom", expectedObject};
     RawGeom decoded;
     const struct {
         std::string_view key;
@@ -118,35 +88,28 @@ std::optional<Fault> decodeGeom(ondemand::value& value, std::optional<RawGeom>& 
         double* target;
     } parts[] = {{"lon", "geom.lon", &decoded.lon}, {"lat", "geom.lat", &decoded.lat}};
     for (const auto& part : parts) {
-        ondemand::value number;
-        const auto found = json.find_field_unordered(part.key).get(number);
-        if (found == simdjson::NO_SUCH_FIELD) return Fault{part.path, missingValue};
-        if (found != SUCCESS) return notJson;
-        switch (presenceOf(number)) {
-            case Presence::broken: return notJson;
-            case Presence::null: return Fault{part.path, missingValue};
-            case Presence::given: break;
+        element number;
+        if (json.at_key(part.key).get(number) != SUCCESS || number.is_null()) {
+            return Fault{part.path, missingValue};
         }
-        if (const auto error = number.get_double().get(*part.target)) {
-            return faultOf(error, part.path, expectedNumber);
+        if (number.get_double().get(*part.target) != SUCCESS) {
+            return Fault{part.path, expectedNumber};
         }
     }
     geom = decoded;
     return std::nullopt;
 }
 
-std::optional<Fault> decodeTextList(ondemand::value& value,
-                                    std::optional<std::vector<std::string>>& list)
+std::optional<Fault> decodeTextList(element value, std::optional<std::vector<std::string>>& list)
 {
-    ondemand::array json;
-    if (const auto error = value.get_array().get(json)) {
-        return faultOf(error, "services_service", expectedTextList);
-    }
+    array json;
+    if (value.get_array().get(json) != SUCCESS) return Fault{"services_service", expectedTextList};
     std::vector<std::string> texts;
-    for (auto item : json) {
+    texts.reserve(json.size());
+    for (element item : json) {
         std::string_view text;
-        if (const auto error = item.get_string().get(text)) {
-            return faultOf(error, "services_service", expectedTextList);
+        if (item.get_string().get(text) != SUCCESS) {
+            return Fault{"services_service", expectedTextList};
         }
         texts.emplace_back(text);
     }
@@ -154,26 +117,24 @@ std::optional<Fault> decodeTextList(ondemand::value& value,
     return std::nullopt;
 }
 
-std::optional<Fault> decodeField(const Field& field, ondemand::value& value, RawRecord& record)
+std::optional<Fault> decodeField(const Field& field, element value, RawRecord& record)
 {
     switch (field.kind) {
         case Kind::id:
-            if (const auto error = value.get_int64().get(record.id))
-                return faultOf(error, field.key, expectedInteger);
+            if (value.get_int64().get(record.id) != SUCCESS)
+                return Fault{field.key, expectedInteger};
             return std::nullopt;
         case Kind::geom:
             return decodeGeom(value, record.geom);
         case Kind::text: {
             std::string_view text;
-            if (const auto error = value.get_string().get(text))
-                return faultOf(error, field.key, expectedText);
+            if (value.get_string().get(text) != SUCCESS) return Fault{field.key, expectedText};
             (record.*field.text).emplace(text);
             return std::nullopt;
         }
         case Kind::number: {
             double number = 0;
-            if (const auto error = value.get_double().get(number))
-                return faultOf(error, field.key, expectedNumber);
+            if (value.get_double().get(number) != SUCCESS) return Fault{field.key, expectedNumber};
             record.*field.number = number;
             return std::nullopt;
         }
@@ -183,24 +144,15 @@ std::optional<Fault> decodeField(const Field& field, ondemand::value& value, Raw
     return std::nullopt;
 }
 
-// Reads only the keys it knows; simdjson skips the others without looking into them.
-std::optional<Fault> decodeRecord(ondemand::object& json, RawRecord& record)
+std::optional<Fault> decodeRecord(object json, RawRecord& record)
 {
     bool hasId = false;
     std::size_t hint = 0;
-    for (auto member : json) {
-        std::string_view key;
-        ondemand::value value;
-        if (member.unescaped_key().get(key) != SUCCESS || member.value().get(value) != SUCCESS) {
-            return notJson;
-        }
-        const Field* known = findField(key, hint);
-        if (known == nullptr) continue;
-        const Presence presence = presenceOf(value);
-        if (presence == Presence::broken) return notJson;
-        if (presence == Presence::null) continue;  // absent
-        if (auto fault = decodeField(*known, value, record)) return fault;
-        hasId = hasId || known->kind == Kind::id;
+    for (const auto [key, value] : json) {
+        const Field* field = findField(key, hint);
+        if (field == nullptr || value.is_null()) continue;  // unknown key, or absent
+        if (auto fault = decodeField(*field, value, record)) return fault;
+        hasId = hasId || field->kind == Kind::id;
     }
     if (!hasId) return Fault{"id", missingValue};
     return std::nullopt;
@@ -224,7 +176,6 @@ DecodingError pageError(std::string_view detail)
 
 DecodingError pageError(const Fault& fault)
 {
-    if (fault.isNotJson()) return pageError("le texte reçu n’est pas du JSON valide");
     return pageError("clé " + quoted(fault.key) + std::string(nbsp) + ": " +
                      std::string(fault.problem));
 }
@@ -237,90 +188,57 @@ DecodingError recordError(std::size_t index, std::string_view detail)
 
 DecodingError recordError(std::size_t index, const Fault& fault)
 {
-    if (fault.isNotJson()) return pageError(fault);
     return recordError(
         index, "clé " + quoted(fault.key) + std::string(nbsp) + ": " + std::string(fault.problem));
-}
-
-// The page's records, counted before any is read: a page holds no more than the limit asked.
-std::optional<DecodingError> decodeResults(ondemand::value& value, std::size_t maxRecords,
-                                           std::vector<RawRecord>& records)
-{
-    ondemand::array results;
-    if (const auto error = value.get_array().get(results)) {
-        return pageError(faultOf(error, "results", expectedArray));
-    }
-    std::size_t count = 0;
-    if (results.count_elements().get(count) != SUCCESS) return pageError(notJson);
-    if (count > maxRecords) {
-        return pageError("plus d’enregistrements que les " + std::to_string(maxRecords) +
-                         " demandés");
-    }
-    records.assign(count, RawRecord{});
-    std::size_t index = 0;
-    for (auto item : results) {
-        ondemand::object record;
-        if (const auto error = item.get_object().get(record)) {
-            return wrongType(error) ? recordError(index, expectedObject) : pageError(notJson);
-        }
-        if (auto fault = decodeRecord(record, records[index])) return recordError(index, *fault);
-        ++index;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
 
 Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size_t maxRecords)
 {
-    // Several fetches decode at once; each thread reuses its own parser and buffer. simdjson
-    // reads a little past the end of the text, so the text is copied with that padding.
-    thread_local ondemand::parser parser;
-    thread_local std::string padded;
-    padded.assign(body).append(simdjson::SIMDJSON_PADDING, ' ');
-
-    ondemand::document document;
-    ondemand::object page;
-    if (parser.iterate(padded.data(), body.size(), padded.size()).get(document) != SUCCESS) {
-        return pageError(notJson);
+    // Several fetches decode at once; each thread reuses its own parser and buffers.
+    thread_local simdjson::dom::parser parser;
+    element root;
+    if (parser.parse(body.data(), body.size()).get(root) != SUCCESS) {
+        return pageError("le texte reçu n’est pas du JSON valide");
     }
-    if (const auto error = document.get_object().get(page)) {
-        return wrongType(error) ? pageError("objet JSON attendu") : pageError(notJson);
-    }
+    object page;
+    if (root.get_object().get(page) != SUCCESS) return pageError("objet JSON attendu");
 
     RawResponse response;
-    bool hasTotalCount = false;
-    bool hasResults = false;
-    for (auto member : page) {
-        std::string_view key;
-        ondemand::value value;
-        if (member.unescaped_key().get(key) != SUCCESS || member.value().get(value) != SUCCESS) {
-            return pageError(notJson);
-        }
-        const bool isTotalCount = key == "total_count";
-        if (!isTotalCount && key != "results") continue;
-        const Presence presence = presenceOf(value);
-        if (presence == Presence::broken) return pageError(notJson);
-        if (presence == Presence::null) continue;  // absent
-        if (isTotalCount) {
-            if (const auto error = value.get_int64().get(response.total_count)) {
-                return pageError(faultOf(error, "total_count", expectedInteger));
-            }
-            hasTotalCount = true;
-        } else {
-            if (auto error = decodeResults(value, maxRecords, response.results)) {
-                return std::move(*error);
-            }
-            hasResults = true;
-        }
+    element totalCount;
+    if (page.at_key("total_count").get(totalCount) != SUCCESS || totalCount.is_null()) {
+        return pageError(Fault{"total_count", missingValue});
     }
-    // Nothing may follow the page's object.
-    const char* trailing = nullptr;
-    if (document.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS) {
-        return pageError(notJson);
+    if (totalCount.get_int64().get(response.total_count) != SUCCESS) {
+        return pageError(Fault{"total_count", expectedInteger});
     }
-    if (!hasTotalCount) return pageError(Fault{"total_count", missingValue});
-    if (!hasResults) return pageError(Fault{"results", missingValue});
+    element resultsValue;
+    if (page.at_key("results").get(resultsValue) != SUCCESS || resultsValue.is_null()) {
+        return pageError(Fault{"results", missingValue});
+    }
+    array results;
+    if (resultsValue.get_array().get(results) != SUCCESS) {
+        return pageError(Fault{"results", expectedArray});
+    }
+    // simdjson's count saturates far above any limit asked, so it is safe to compare.
+    if (results.size() > maxRecords) {
+        return pageError("plus d’enregistrements que les " + std::to_string(maxRecords) +
+                         " demandés");
+    }
+
+    response.results.resize(results.size());
+    std::size_t index = 0;
+    for (element item : results) {
+        object record;
+        if (item.get_object().get(record) != SUCCESS) {
+            return recordError(index, "objet attendu");
+        }
+        if (auto fault = decodeRecord(record, response.results[index])) {
+            return recordError(index, *fault);
+        }
+        ++index;
+    }
     return response;
 }
 

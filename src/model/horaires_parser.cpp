@@ -5,6 +5,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
 
 namespace daruvel {
 
@@ -96,14 +99,14 @@ bool byWeekday(const DaySchedule& a, const DaySchedule& b)
 
 }  // namespace
 
-std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::string_view> text)
-{
-    if (!text) return std::nullopt;
+namespace {
 
+std::optional<WeekSchedule> parseHoraires(std::string_view text)
+{
     // Decoding runs on several fetch threads at once; each keeps its own parser and buffers.
     thread_local simdjson::dom::parser parser;
     object root;
-    if (parser.parse(text->data(), text->size()).get_object().get(root) != SUCCESS) {
+    if (parser.parse(text.data(), text.size()).get_object().get(root) != SUCCESS) {
         return std::nullopt;
     }
     array jour;
@@ -124,6 +127,23 @@ std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::st
         std::stable_sort(week.days.begin(), week.days.end(), byWeekday);
     }
     return week;
+}
+
+}  // namespace
+
+std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::string_view> text)
+{
+    if (!text) return std::nullopt;
+    // Many stations publish the same text (round the clock, a chain's hours), and parsing it
+    // costs several times copying its result: the texts read last are kept, per thread.
+    struct Read {
+        std::string text;
+        std::optional<WeekSchedule> schedule;
+    };
+    thread_local std::array<std::optional<Read>, 64> readLast;
+    auto& slot = readLast[std::hash<std::string_view>{}(*text) % readLast.size()];
+    if (!slot || slot->text != *text) slot = Read{std::string(*text), parseHoraires(*text)};
+    return slot->schedule;
 }
 
 }  // namespace daruvel

@@ -5,7 +5,10 @@
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 namespace daruvel {
 
@@ -36,7 +39,10 @@ std::unique_ptr<icu::Calendar> makeParisCalendar()
     return std::make_unique<icu::GregorianCalendar>(zone.release(), frenchLocale(), status);
 }
 
-std::optional<Timestamp> parisInstant(const LocalDateTime& wallClock)
+namespace {
+
+// The instant ICU gives a wall-clock time, to the second.
+std::optional<sys_seconds> calendarInstant(const LocalDateTime& wallClock)
 {
     icu::Calendar& calendar = threadParisCalendar();
     calendar.clear();
@@ -48,12 +54,61 @@ std::optional<Timestamp> parisInstant(const LocalDateTime& wallClock)
     UErrorCode status = U_ZERO_ERROR;
     const UDate millis = calendar.getTime(status);
     if (U_FAILURE(status)) return std::nullopt;
+    return sys_seconds{seconds{static_cast<std::int64_t>(millis / 1000)}};
+}
+
+// How far Paris runs ahead of UTC throughout a wall-clock hour; absent when the offset changes
+// within it. Paris's changes fall on the hour, and the skipped and the repeated hour each keep
+// one offset under the calendar's options; the process's zone, used when ICU lacks Paris, may
+// not.
+std::optional<seconds> wholeHourOffset(const LocalDateTime& hourStart, sys_seconds asUtc)
+{
+    LocalDateTime hourEnd = hourStart;
+    hourEnd.minute = 59;
+    hourEnd.second = 59;
+    const auto first = calendarInstant(hourStart);
+    const auto last = calendarInstant(hourEnd);
+    if (!first || !last || *last - *first != minutes(59) + seconds(59)) return std::nullopt;
+    return asUtc - *first;
+}
+
+// The offsets of the hours seen last, one calendar call for a whole hour: a feed page's
+// dates fall in a few hundred hours, and ICU's conversion costs thousands of instructions.
+std::optional<seconds> cachedHourOffset(const LocalDateTime& wallClock, sys_seconds asUtc)
+{
+    struct Entry {
+        std::int64_t hour = std::numeric_limits<std::int64_t>::min();
+        std::optional<seconds> offset;
+    };
+    thread_local std::array<Entry, 512> entries;
+    const auto hourStartAsUtc = floor<hours>(asUtc);
+    const std::int64_t hour = hourStartAsUtc.time_since_epoch().count();
+    Entry& entry = entries[static_cast<std::size_t>(hour) % entries.size()];
+    if (entry.hour != hour) {
+        LocalDateTime start = wallClock;
+        start.minute = 0;
+        start.second = 0;
+        entry = {hour, wholeHourOffset(start, hourStartAsUtc)};
+    }
+    return entry.offset;
+}
+
+}  // namespace
+
+std::optional<Timestamp> parisInstant(const LocalDateTime& wallClock)
+{
+    const sys_seconds asUtc = sys_days{wallClock.date} + wallClock.timeOfDay();
+    std::optional<sys_seconds> instant;
+    if (const auto offset = cachedHourOffset(wallClock, asUtc))
+        instant = asUtc - *offset;
+    else
+        instant = calendarInstant(wallClock);
+    if (!instant) return std::nullopt;
     // Two hours at most from a wall-clock time that fits, but those two hours may not.
-    const auto instant = sys_seconds{seconds{static_cast<std::int64_t>(millis / 1000)}};
-    if (instant < time_point_cast<seconds>(Timestamp::min()) ||
-        instant > time_point_cast<seconds>(Timestamp::max()))
+    if (*instant < time_point_cast<seconds>(Timestamp::min()) ||
+        *instant > time_point_cast<seconds>(Timestamp::max()))
         return std::nullopt;
-    return time_point_cast<Timestamp::duration>(instant);
+    return time_point_cast<Timestamp::duration>(*instant);
 }
 
 LocalDateTime parisWallClock(Timestamp instant)
