@@ -296,6 +296,19 @@ std::vector<StoredStation> StationDatabase::stationsNear(Coordinate center, doub
     return stations;
 }
 
+std::optional<StoredArea> StationDatabase::storedArea(Coordinate center, double radiusKm)
+{
+    auto near = stationsNear(center, radiusKm);
+    if (near.empty()) return std::nullopt;
+    StoredArea area{{}, near.front().storedAt};
+    area.stations.reserve(near.size());
+    for (StoredStation& stored : near) {
+        area.storedAt = std::min(area.storedAt, stored.storedAt);
+        area.stations.push_back(std::move(stored.station));
+    }
+    return area;
+}
+
 std::optional<StoredStation> StationDatabase::station(std::int64_t id)
 {
     auto select = connection_.prepare("SELECT " + std::string(stationColumns) +
