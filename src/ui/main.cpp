@@ -4,6 +4,7 @@
 #include "location/qt_position_provider.hpp"
 #include "places/address_geocoder.hpp"
 #include "settings/config_directory.hpp"
+#include "storage/data_directory.hpp"
 #include "ui/shell/app_options.hpp"
 #include "ui/shell/daruvel_app.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
@@ -78,6 +79,7 @@ int run(QGuiApplication& application)
     if (!feed) return fail(QString::fromStdString(feed.error()));
 
     DaruvelApp app({.configDirectory = *configDir,
+                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess()),
                     .positions = positionProvider(*options),
                     .demo = feed->demoUrl().has_value(),
                     .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value())});
