@@ -162,6 +162,12 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     return prices;
 }
 
+// A row of (time, price in thousandths).
+PricePoint pricePoint(SqliteStatement& row)
+{
+    return {fromUnixSeconds(row.integer(0)), static_cast<double>(row.integer(1)) / 1000};
+}
+
 }  // namespace
 
 StationDatabase::StationDatabase(const std::filesystem::path& directory)
@@ -338,11 +344,19 @@ std::vector<PricePoint> StationDatabase::priceSeries(std::int64_t stationId, Fue
         "WHERE station_id = ?1 AND fuel = ?2 AND at >= ?3 ORDER BY at, id");
     select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(from));
     std::vector<PricePoint> series;
-    while (select.step()) {
-        series.push_back({fromUnixSeconds(select.integer(0)),
-                          static_cast<double>(select.integer(1)) / 1000});
-    }
+    while (select.step()) series.push_back(pricePoint(select));
     return series;
+}
+
+std::optional<PricePoint> StationDatabase::priceBefore(std::int64_t stationId, FuelType fuel,
+                                                       Timestamp at)
+{
+    auto select = connection_.prepare(
+        "SELECT coalesce(updated_at, recorded_at) AS at, price_millis FROM price_history "
+        "WHERE station_id = ?1 AND fuel = ?2 AND at < ?3 ORDER BY at DESC, id DESC LIMIT 1");
+    select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(at));
+    if (!select.step()) return std::nullopt;
+    return pricePoint(select);
 }
 
 }  // namespace daruvel

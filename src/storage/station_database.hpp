@@ -100,6 +100,8 @@ public:
 
     // The prices set at or after `from`, oldest first.
     std::vector<PricePoint> priceSeries(std::int64_t stationId, FuelType fuel, Timestamp from);
+    // The last price set before `at`, if any.
+    std::optional<PricePoint> priceBefore(std::int64_t stationId, FuelType fuel, Timestamp at);
 
 private:
     std::vector<StoredStation> readStations(SqliteStatement& statement);

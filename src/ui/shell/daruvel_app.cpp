@@ -66,6 +66,7 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
 {
     connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
     if (archive_) store_.keepIn(*archive_);
+    screens_.readHistoryFrom(archive_.get());
 }
 
 void DaruvelApp::registerForQml()
