@@ -34,11 +34,14 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         configDir_ = pattern;
         ::setenv("DARUVEL_CONFIG_DIR", configDir_.c_str(), 1);
+        // And a database of its own: no station stored by another test answers for the feed.
+        ::setenv("DARUVEL_DATA_DIR", (configDir_ / "data").c_str(), 1);
         startFeed({});
     }
     void TearDown() override
     {
         ::unsetenv("DARUVEL_CONFIG_DIR");
+        ::unsetenv("DARUVEL_DATA_DIR");
         std::filesystem::remove_all(configDir_);
     }
 
