@@ -79,7 +79,8 @@ int run(QGuiApplication& application)
     if (!feed) return fail(QString::fromStdString(feed.error()));
 
     DaruvelApp app({.configDirectory = *configDir,
-                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess()),
+                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
+                                                   feed->demoUrl().has_value()),
                     .positions = positionProvider(*options),
                     .demo = feed->demoUrl().has_value(),
                     .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value())});

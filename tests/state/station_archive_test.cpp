@@ -114,7 +114,7 @@ void StationArchiveTest::aLaterLaunchStartsFromTheLastSearchUntilALoadApplies()
     first.search(lyon, QStringLiteral("Lyon"), 5.0);
     feed_.answer(0, std::vector<Station>{station(1, 1, 1.80, now_ - 1h), station(2, 2, 1.75, now_ - 2h)});
     QTRY_COMPARE(ids(first.stations()), (std::vector<std::int64_t>{1, 2}));
-    QCOMPARE(first.storedAt(), std::nullopt);
+    QVERIFY(!first.storedAt());
 
     now_ += 24h;
     feed_ = FakeFeed();
@@ -123,12 +123,12 @@ void StationArchiveTest::aLaterLaunchStartsFromTheLastSearchUntilALoadApplies()
     QCOMPARE(second.storedAt(), std::optional(now_ - 24h));
     QCOMPARE(second.searchCenter(), lyon);
     QCOMPARE(second.searchedPlaceName(), std::optional(QStringLiteral("Lyon")));
-    QCOMPARE(second.lastLoaded(), std::nullopt);
+    QVERIFY(!second.lastLoaded());
 
     second.search(lyon, QStringLiteral("Autour de moi"), std::nullopt);
     feed_.answer(0, std::vector<Station>{station(3, 1, 1.70, now_)});
     QTRY_COMPARE(ids(second.stations()), (std::vector<std::int64_t>{3}));
-    QCOMPARE(second.storedAt(), std::nullopt);
+    QVERIFY(!second.storedAt());
 }
 
 void StationArchiveTest::aFailedLoadShowsTheAreasStoredStationsWithTheirTrueTimes()

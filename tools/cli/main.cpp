@@ -270,7 +270,8 @@ int run(int argc, char** argv)
     const UserSettings& settings = (*profile)->settings();
     std::optional<std::filesystem::path> explicitDataDirectory;
     if (dataDir) explicitDataDirectory = *dataDir;
-    LocalDatabase database(dataDirectory(explicitDataDirectory, DataEnvironment::fromProcess()));
+    LocalDatabase database(
+        dataDirectory(explicitDataDirectory, DataEnvironment::fromProcess(), demo));
     if (history.parsed())
         return history.run(settings, database, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
 
