@@ -162,12 +162,6 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     return prices;
 }
 
-// A row of (time, price in thousandths).
-PricePoint pricePoint(SqliteStatement& row)
-{
-    return {fromUnixSeconds(row.integer(0)), static_cast<double>(row.integer(1)) / 1000};
-}
-
 }  // namespace
 
 StationDatabase::StationDatabase(const std::filesystem::path& directory)
@@ -339,24 +333,31 @@ std::optional<StoredSearch> StationDatabase::lastSearch()
 std::vector<PricePoint> StationDatabase::priceSeries(std::int64_t stationId, FuelType fuel,
                                                      Timestamp from)
 {
-    auto select = connection_.prepare(
-        "SELECT coalesce(updated_at, recorded_at) AS at, price_millis FROM price_history "
-        "WHERE station_id = ?1 AND fuel = ?2 AND at >= ?3 ORDER BY at, id");
-    select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(from));
-    std::vector<PricePoint> series;
-    while (select.step()) series.push_back(pricePoint(select));
-    return series;
+    return readPrices(stationId, fuel, from, "at >= ?3 ORDER BY at, id");
 }
 
 std::optional<PricePoint> StationDatabase::priceBefore(std::int64_t stationId, FuelType fuel,
                                                        Timestamp at)
 {
+    auto last = readPrices(stationId, fuel, at, "at < ?3 ORDER BY at DESC, id DESC LIMIT 1");
+    if (last.empty()) return std::nullopt;
+    return last.front();
+}
+
+std::vector<PricePoint> StationDatabase::readPrices(std::int64_t stationId, FuelType fuel,
+                                                    Timestamp at, std::string_view condition)
+{
     auto select = connection_.prepare(
         "SELECT coalesce(updated_at, recorded_at) AS at, price_millis FROM price_history "
-        "WHERE station_id = ?1 AND fuel = ?2 AND at < ?3 ORDER BY at DESC, id DESC LIMIT 1");
+        "WHERE station_id = ?1 AND fuel = ?2 AND " +
+        std::string(condition));
     select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(at));
-    if (!select.step()) return std::nullopt;
-    return pricePoint(select);
+    std::vector<PricePoint> prices;
+    while (select.step()) {
+        prices.push_back({fromUnixSeconds(select.integer(0)),
+                          static_cast<double>(select.integer(1)) / 1000});
+    }
+    return prices;
 }
 
 }  // namespace daruvel

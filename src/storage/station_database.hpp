@@ -105,6 +105,9 @@ public:
 
 private:
     std::vector<StoredStation> readStations(SqliteStatement& statement);
+    // The prices of one station and fuel meeting `condition` on their time `at` (?3).
+    std::vector<PricePoint> readPrices(std::int64_t stationId, FuelType fuel, Timestamp at,
+                                       std::string_view condition);
 
     std::filesystem::path file_;
     SqliteConnection connection_;

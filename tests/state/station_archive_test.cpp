@@ -3,6 +3,7 @@
 #include "state/station_archive.hpp"
 
 #include "fake_feed.hpp"
+#include "station_ids.hpp"
 #include "settings/defaults_store.hpp"
 #include "state/station_store.hpp"
 #include "support/geodesy.hpp"
@@ -18,6 +19,7 @@ namespace daruvel {
 
 using namespace std::chrono;
 using testing::FakeFeed;
+using testing::ids;
 
 namespace {
 
@@ -32,20 +34,6 @@ Station station(std::int64_t id, double kmEastOfLyon, double gazole, Timestamp u
     s.longitude = position.longitude;
     s.prices.set({FuelType::gazole, gazole, updatedAt});
     return s;
-}
-
-std::vector<std::int64_t> ids(const std::vector<Station>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station& s : stations) result.push_back(s.id);
-    return result;
-}
-
-std::vector<std::int64_t> ids(const std::vector<const Station*>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station* s : stations) result.push_back(s->id);
-    return result;
 }
 
 }  // namespace

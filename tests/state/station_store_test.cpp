@@ -1,6 +1,7 @@
 #include "state/station_store.hpp"
 
 #include "fake_feed.hpp"
+#include "station_ids.hpp"
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "support/geodesy.hpp"
@@ -18,6 +19,7 @@ namespace daruvel {
 
 using namespace std::chrono;
 using testing::FakeFeed;
+using testing::ids;
 
 namespace {
 
@@ -38,20 +40,6 @@ Station station(std::int64_t id, Coordinate position, double gazole,
 Coordinate eastOfLyon(double km)
 {
     return testing::pointAt(lyon, 90, km);
-}
-
-std::vector<std::int64_t> ids(const std::vector<Station>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station& s : stations) result.push_back(s.id);
-    return result;
-}
-
-std::vector<std::int64_t> ids(const std::vector<const Station*>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station* s : stations) result.push_back(s->id);
-    return result;
 }
 
 FuelAPI::Result stationsWithIds(std::initializer_list<std::int64_t> stationIds)
