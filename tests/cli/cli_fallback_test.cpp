@@ -101,7 +101,9 @@ TEST(CliFallbackTest, EachCaseEndsInTheFeedTheStoreOrTheError)
         const test::Outcome outcome = runs[i]->finish(60s);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
         EXPECT_EQ(outcome.err, c.err);
-        if (c.exitCode != 0) EXPECT_EQ(outcome.out, "");
+        if (c.exitCode != 0) {
+            EXPECT_EQ(outcome.out, "");
+        }
         if (c.source) {
             const json document = json::parse(outcome.out);
             EXPECT_EQ(document["source"], *c.source);
@@ -113,8 +115,9 @@ TEST(CliFallbackTest, EachCaseEndsInTheFeedTheStoreOrTheError)
             ASSERT_EQ(document["stations"].size(), 1U);
             EXPECT_EQ(document["stations"][0]["id"], *c.id);
         }
-        if (std::string_view(c.what).starts_with("offline"))
+        if (std::string_view(c.what).starts_with("offline")) {
             EXPECT_EQ(feeds[i]->requestCount(), 0);
+        }
     }
 }
 
