@@ -100,6 +100,7 @@ void StationArchiveTest::aLaterLaunchStartsFromTheLastSearchUntilALoadApplies()
 {
     StationStore& first = launch(dataDirectory());
     first.search(lyon, QStringLiteral("Lyon"), 5.0);
+    QTRY_COMPARE(feed_.callCount(), 1);
     feed_.answer(0, std::vector<Station>{station(1, 1, 1.80, now_ - 1h), station(2, 2, 1.75, now_ - 2h)});
     QTRY_COMPARE(ids(first.stations()), (std::vector<std::int64_t>{1, 2}));
     QVERIFY(!first.storedAt());
@@ -114,6 +115,7 @@ void StationArchiveTest::aLaterLaunchStartsFromTheLastSearchUntilALoadApplies()
     QVERIFY(!second.lastLoaded());
 
     second.search(lyon, QStringLiteral("Autour de moi"), std::nullopt);
+    QTRY_COMPARE(feed_.callCount(), 1);
     feed_.answer(0, std::vector<Station>{station(3, 1, 1.70, now_)});
     QTRY_COMPARE(ids(second.stations()), (std::vector<std::int64_t>{3}));
     QVERIFY(!second.storedAt());
@@ -132,6 +134,7 @@ void StationArchiveTest::aFailedLoadShowsTheAreasStoredStationsWithTheirTrueTime
     StationStore& store = launch(dataDirectory());
     store.search(lyon, QStringLiteral("Lyon"), 10.0);
     QVERIFY(store.stations().empty());  // no last search: nothing shown at start
+    QTRY_COMPARE(feed_.callCount(), 1);
     feed_.answer(0, FeedError::badStatus(502));
 
     QTRY_COMPARE(ids(store.stations()), (std::vector<std::int64_t>{1, 2}));
