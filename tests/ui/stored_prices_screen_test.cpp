@@ -14,6 +14,7 @@ namespace daruvel {
 
 using namespace std::chrono_literals;
 using testing::findVisibleItem;
+using testing::tap;
 using testing::paris;
 using testing::waitForVisibleItem;
 
@@ -73,6 +74,22 @@ private slots:
 
         QVERIFY(appWindow_.showTab(QStringLiteral("Liste")));
         QVERIFY(text(waitForVisibleItem(window_, "sectionHeader")).endsWith(" · " + storedText));
+    }
+
+    void theDetailDrawsTheStoredPriceHistory()
+    {
+        QVERIFY(tap(window_, waitForVisibleItem(window_, "address")));
+        QVERIFY(waitForVisibleItem(window_, "backButton") != nullptr);
+        QTRY_VERIFY(testing::findItem(window_, "historyDays_90") != nullptr);
+        QVERIFY(testing::scrollIntoView(window_, testing::findItem(window_, "historyDays_90")));
+        QVERIFY(waitForVisibleItem(window_, "historyChart") != nullptr);
+        QVERIFY(waitForVisibleItem(window_, "historyLow") != nullptr);
+        QCOMPARE(waitForVisibleItem(window_, "historyLow")->property("value").toString(),
+                 QStringLiteral("1,700 €"));
+        QVERIFY(tap(window_, waitForVisibleItem(window_, "historyDays_90")));
+        QTRY_COMPARE(findVisibleItem(window_, "historyDays_90")->property("checked").toBool(),
+                     true);
+        QVERIFY(tap(window_, waitForVisibleItem(window_, "backButton")));
     }
 
     void theFreshResultReplacesThem()
