@@ -79,11 +79,11 @@ int run(QGuiApplication& application)
     if (!feed) return fail(QString::fromStdString(feed.error()));
 
     DaruvelApp app({.configDirectory = *configDir,
-                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
-                                                   feed->demoUrl().has_value()),
                     .positions = positionProvider(*options),
                     .demo = feed->demoUrl().has_value(),
-                    .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value())});
+                    .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
+                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
+                                                   feed->demoUrl().has_value())});
     app.registerForQml();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));

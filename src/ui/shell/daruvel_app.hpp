@@ -39,8 +39,6 @@ public:
     // What the app runs on; tests replace the feed, the positions and the wait.
     struct Services {
         std::filesystem::path configDirectory;
-        // The local database's folder; none keeps nothing (and shows nothing stored).
-        std::optional<std::filesystem::path> dataDirectory;
         std::unique_ptr<PositionProvider> positions;
         StationStore::Fetch fetch = StationStore::sharedFeed();
         std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
@@ -48,6 +46,8 @@ public:
         FavoritesScreenModel::Fetch favoritesFetch = FavoritesScreenModel::sharedFeed();
         PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
+        // The local database's folder; none keeps nothing (and shows nothing stored).
+        std::optional<std::filesystem::path> dataDirectory = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
