@@ -33,8 +33,9 @@ std::string seededDatabase(const QTemporaryDir& directory)
 {
     StationDatabase database(directory.path().toStdString());
     Station station = testing::makeStation({.id = 1, .address = "1 RUE DE LA PAIX",
-                                            .city = "PARIS", .postalCode = "75002"});
-    station.prices.set({FuelType::gazole, 1.70, storedAt() - 1h});
+                                            .city = "PARIS", .postalCode = "75002",
+                                            .gazole = 1.70});
+    station.prices.set({FuelType::gazole, 1.70, storedAt() - 1h});  // as old as it was
     const std::vector<Station> load{station};
     database.storeLoad(load, storedAt(), StoredSearch{paris, 10, "Paris", storedAt()});
     return directory.path().toStdString();
