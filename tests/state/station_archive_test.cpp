@@ -3,10 +3,9 @@
 #include "state/station_archive.hpp"
 
 #include "fake_feed.hpp"
-#include "station_ids.hpp"
+#include "store_fixtures.hpp"
 #include "settings/defaults_store.hpp"
 #include "state/station_store.hpp"
-#include "support/geodesy.hpp"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,24 +18,10 @@ namespace daruvel {
 
 using namespace std::chrono;
 using testing::FakeFeed;
+using testing::eastOfLyon;
 using testing::ids;
-
-namespace {
-
-const Coordinate lyon{45.764, 4.8357};
-
-Station station(std::int64_t id, double kmEastOfLyon, double gazole, Timestamp updatedAt)
-{
-    const Coordinate position = testing::pointAt(lyon, 90, kmEastOfLyon);
-    Station s;
-    s.id = id;
-    s.latitude = position.latitude;
-    s.longitude = position.longitude;
-    s.prices.set({FuelType::gazole, gazole, updatedAt});
-    return s;
-}
-
-}  // namespace
+using testing::lyon;
+using testing::station;
 
 class StationArchiveTest : public QObject {
     Q_OBJECT
@@ -101,7 +86,8 @@ void StationArchiveTest::aLaterLaunchStartsFromTheLastSearchUntilALoadApplies()
     StationStore& first = launch(dataDirectory());
     first.search(lyon, QStringLiteral("Lyon"), 5.0);
     QTRY_COMPARE(feed_.callCount(), 1);
-    feed_.answer(0, std::vector<Station>{station(1, 1, 1.80, now_ - 1h), station(2, 2, 1.75, now_ - 2h)});
+    feed_.answer(0, std::vector<Station>{station(1, eastOfLyon(1), 1.80, now_ - 1h),
+                                         station(2, eastOfLyon(2), 1.75, now_ - 2h)});
     QTRY_COMPARE(ids(first.stations()), (std::vector<std::int64_t>{1, 2}));
     QVERIFY(!first.storedAt());
 
@@ -116,7 +102,7 @@ void StationArchiveTest::aLaterLaunchStartsFromTheLastSearchUntilALoadApplies()
 
     second.search(lyon, QStringLiteral("Autour de moi"), std::nullopt);
     QTRY_COMPARE(feed_.callCount(), 1);
-    feed_.answer(0, std::vector<Station>{station(3, 1, 1.70, now_)});
+    feed_.answer(0, std::vector<Station>{station(3, eastOfLyon(1), 1.70, now_)});
     QTRY_COMPARE(ids(second.stations()), (std::vector<std::int64_t>{3}));
     QVERIFY(!second.storedAt());
 }
@@ -126,9 +112,9 @@ void StationArchiveTest::aFailedLoadShowsTheAreasStoredStationsWithTheirTrueTime
     const Timestamp storedAt = now_ - 48h;
     {
         StationDatabase database(dataDirectory());
-        const std::vector<Station> stored{station(1, 1, 1.80, storedAt - 1h),
-                                          station(2, 2, 1.75, storedAt - 24h * 10),
-                                          station(9, 40, 1.60, storedAt)};  // outside
+        const std::vector<Station> stored{station(1, eastOfLyon(1), 1.80, storedAt - 1h),
+                                          station(2, eastOfLyon(2), 1.75, storedAt - 24h * 10),
+                                          station(9, eastOfLyon(40), 1.60, storedAt)};  // outside
         database.storeLoad(stored, storedAt);
     }
     StationStore& store = launch(dataDirectory());
