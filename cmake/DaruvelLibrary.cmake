@@ -6,6 +6,7 @@ function(daruvel_library name)
 endfunction()
 
 # daruvel_test(NAME SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
+# Whatever it runs stores its stations in a database of the build tree, never the user's.
 function(daruvel_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -13,5 +14,6 @@ function(daruvel_test name)
   target_compile_definitions(${name} PRIVATE
     DARUVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   daruvel_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "DARUVEL_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-data")
 endfunction()

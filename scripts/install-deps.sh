@@ -19,6 +19,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-shapes
   qml-module-qtgraphicaleffects qml-module-qtlocation qml-module-qtpositioning
+  qml-module-org-kde-quickcharts
   libqt5positioning5-plugins fonts-material-design-icons-iconfont fonts-dejavu-core
   # the map's tile and plain-background plugins (osm, itemsoverlay)
   libqt5location5-plugins

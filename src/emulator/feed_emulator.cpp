@@ -2,6 +2,7 @@
 
 #include "emulator/fault_injector.hpp"
 #include "emulator/faulty_body.hpp"
+#include "emulator/history_endpoint.hpp"
 #include "emulator/request_log.hpp"
 
 #include <microhttpd.h>
@@ -144,6 +145,7 @@ struct FeedEmulator::Server {
         : dataset(std::move(data)),
           host(options.host),
           latency(options.latency),
+          historyStations(options.historyStations),
           faults(std::move(options.faults))
     {
     }
@@ -151,6 +153,7 @@ struct FeedEmulator::Server {
     const PendingDataset dataset;
     const std::string host;
     const std::chrono::milliseconds latency;
+    const std::int64_t historyStations;
     FaultInjector faults;
     std::unique_ptr<RequestLog> log;
     MHD_Daemon* daemon = nullptr;
@@ -195,7 +198,10 @@ struct FeedEmulator::Server {
 
         Answer answer;
         std::optional<FaultRule> fault;
-        if (path != recordsPath) {
+        if (const auto historyFile = historyFileAt(path, historyStations)) {
+            answer = {MHD_HTTP_OK, generateHistoryFile(*historyFile),
+                      "text/xml; charset=ISO-8859-1"};
+        } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {
             answer =
@@ -335,9 +341,19 @@ std::uint16_t FeedEmulator::port() const
 
 std::string FeedEmulator::recordsUrl() const
 {
+    return origin() + std::string(recordsPath);
+}
+
+std::string FeedEmulator::historyUrl(std::string_view file) const
+{
+    return origin() + "/opendata/" + std::string(file);
+}
+
+std::string FeedEmulator::origin() const
+{
     const bool ipv6 = server_->host.find(':') != std::string::npos;
     const auto host = ipv6 ? "[" + server_->host + "]" : server_->host;
-    return "http://" + host + ":" + std::to_string(server_->port) + std::string(recordsPath);
+    return "http://" + host + ":" + std::to_string(server_->port);
 }
 
 std::int64_t FeedEmulator::requestCount() const

@@ -23,9 +23,11 @@ struct FeedEmulatorOptions {
     std::chrono::milliseconds latency{0};
     std::vector<FaultRule> faults;
     std::optional<std::filesystem::path> logFile;
+    std::int64_t historyStations = 100;  // in each history file served
 };
 
 // A local stand-in for the open-data portal's records endpoint, serving one dataset over HTTP/1.1
+// (and generated history files at the ministry's paths, see historyFileAt)
 // with a thread per connection (a stalled answer holds up no other client). It serves from
 // construction until stop() or destruction; every member may be called from any thread.
 class FeedEmulator {
@@ -52,6 +54,8 @@ public:
     std::uint16_t port() const;
     // http://127.0.0.1:PORT/api/explore/v2.1/…/records
     std::string recordsUrl() const;
+    // http://127.0.0.1:PORT/opendata/jour/20240513 for "jour/20240513"
+    std::string historyUrl(std::string_view file) const;
 
     // Requests received on any path, faulty answers included.
     std::int64_t requestCount() const;
@@ -64,6 +68,7 @@ public:
 private:
     struct Server;
     explicit FeedEmulator(std::unique_ptr<Server> server);
+    std::string origin() const;  // http://HOST:PORT
 
     std::unique_ptr<Server> server_;
 };

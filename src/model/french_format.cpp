@@ -1,11 +1,14 @@
 #include "model/french_format.hpp"
 
+#include "model/paris_calendar.hpp"
+
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace daruvel {
@@ -97,6 +100,16 @@ std::string formatCentsDelta(double eurosPerLitre)
     const double cents = eurosPerLitre * 100;
     // The sign is decided before rounding, so a tiny drop still reads "−0,0".
     return (cents < 0 ? "−" : "+") + formatDecimal(std::fabs(cents), 1) + " cts";
+}
+
+std::string formatDayAndTime(Timestamp instant)
+{
+    const LocalDateTime wallClock = parisWallClock(instant);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02u à %02d:%02d",
+                  static_cast<unsigned>(wallClock.date.day()),
+                  static_cast<unsigned>(wallClock.date.month()), wallClock.hour, wallClock.minute);
+    return text;
 }
 
 std::string capitalizeWords(std::string_view text)

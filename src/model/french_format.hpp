@@ -31,6 +31,9 @@ std::string formatCentsDelta(double eurosPerLitre);   // "+1,2 cts", "−3,5 cts
 std::string formatRelativeDate(std::optional<Timestamp> date,
                                Timestamp now = std::chrono::system_clock::now());
 
+// Day, month and Paris time of an instant: "16/12 à 09:40".
+std::string formatDayAndTime(Timestamp instant);
+
 // A number with exactly `fractionDigits` decimals (clamped to 0…15) in frenchLocale: "6,5".
 std::string formatDecimal(double value, int fractionDigits);
 

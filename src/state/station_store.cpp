@@ -132,6 +132,33 @@ void StationStore::search(Coordinate center, std::optional<QString> placeName,
     reload();
 }
 
+void StationStore::keepIn(StationArchive& archive)
+{
+    archive_ = &archive;
+    archive.read(
+        [](StationDatabase& database) -> std::optional<std::pair<StoredSearch, StoredArea>> {
+            const auto search = database.lastSearch();
+            if (!search) return std::nullopt;
+            auto area = database.storedArea(search->center, search->radiusKm);
+            if (!area) return std::nullopt;
+            return std::pair(*search, std::move(*area));
+        },
+        this,
+        [this](std::optional<std::pair<StoredSearch, StoredArea>> stored) {
+            if (!stored || lastLoaded_) return;
+            // Before the first search, the stored one stands for it.
+            if (newestLoad_ == 0) {
+                searchCenter_ = stored->first.center;
+                emit searchCenterChanged();
+                if (const auto& name = stored->first.placeName) {
+                    searchedPlaceName_ = QString::fromStdString(*name);
+                    emit searchedPlaceNameChanged();
+                }
+            }
+            showStored(std::move(stored->second));
+        });
+}
+
 void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
 {
     // A superseded load leaves everything, loading included, to the newer one.
@@ -141,10 +168,36 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
         emit stationsChanged();
         lastLoaded_ = now_();
         emit lastLoadedChanged();
+        storedAt_.reset();
+        emit storedAtChanged();
+        if (archive_) {
+            const std::optional<std::string> placeName =
+                searchedPlaceName_ ? std::optional(searchedPlaceName_->toStdString())
+                                   : std::nullopt;
+            archive_->storeLoad(stations_, *lastLoaded_,
+                                StoredSearch{searchCenter_, filters_.radiusKm, placeName,
+                                             *lastLoaded_});
+        }
     } else if (!result.error().isCancellation()) {
         setErrorMessage(QString::fromStdString(result.error().message()));
+        if (archive_) {
+            archive_->read(
+                [center = searchCenter_, radiusKm = filters_.radiusKm](
+                    StationDatabase& database) { return database.storedArea(center, radiusKm); },
+                this, [this, load](std::optional<StoredArea> area) {
+                    if (area && load == newestLoad_) showStored(std::move(*area));
+                });
+        }
     }
     setLoading(false);
+}
+
+void StationStore::showStored(StoredArea area)
+{
+    stations_ = std::move(area.stations);
+    emit stationsChanged();
+    storedAt_ = area.storedAt;
+    emit storedAtChanged();
 }
 
 void StationStore::setLoading(bool loading)

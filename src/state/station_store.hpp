@@ -9,6 +9,7 @@
 #include "ranking/station_filters.hpp"
 #include "state/meta_types.hpp"
 #include "state/settings_file.hpp"
+#include "state/station_archive.hpp"
 
 #include <QObject>
 #include <QString>
@@ -33,6 +34,10 @@ namespace daruvel {
 // A load runs the feed call on a worker thread and applies its result back on this object's
 // thread. Starting a load stops the previous one, which then applies nothing at all: its
 // stations, its error and the end of loading all belong to the newest load.
+//
+// Kept in a StationArchive, every load is stored, the last search's stations show at once
+// until a load applies, and a failed load shows the stored stations of its area; storedAt
+// then says they are not fresh.
 class StationStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::vector<daruvel::Station> stations READ stations NOTIFY stationsChanged)
@@ -42,6 +47,7 @@ class StationStore : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
     Q_PROPERTY(
         std::optional<daruvel::Timestamp> lastLoaded READ lastLoaded NOTIFY lastLoadedChanged)
+    Q_PROPERTY(std::optional<daruvel::Timestamp> storedAt READ storedAt NOTIFY storedAtChanged)
     Q_PROPERTY(daruvel::Coordinate searchCenter READ searchCenter NOTIFY searchCenterChanged)
     // The name of the search centre ("Autour de moi", "Paris", …), as a has/value pair.
     Q_PROPERTY(bool hasSearchedPlaceName READ hasSearchedPlaceName NOTIFY searchedPlaceNameChanged)
@@ -76,6 +82,8 @@ public:
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     bool hasErrorMessage() const { return errorMessage_.has_value(); }
     std::optional<Timestamp> lastLoaded() const { return lastLoaded_; }
+    // Present while `stations` come from the archive: the oldest of their storage times.
+    std::optional<Timestamp> storedAt() const { return storedAt_; }
     Coordinate searchCenter() const { return searchCenter_; }
     const std::optional<QString>& searchedPlaceName() const { return searchedPlaceName_; }
     bool hasSearchedPlaceName() const { return searchedPlaceName_.has_value(); }
@@ -91,6 +99,10 @@ public:
     void setTankLiters(double liters);
     double consumption() const { return consumption_; }
     void setConsumption(double litersPer100Km);
+
+    // Stores every load from now on, and shows the last search's stored stations unless a
+    // load applies first. The archive outlives the store.
+    void keepIn(StationArchive& archive);
 
     // Stops the running load, if any, and starts a new one around searchCenter within the
     // filters' radius. Loading starts, and the error clears, before this returns.
@@ -115,6 +127,7 @@ signals:
     void isLoadingChanged();
     void errorMessageChanged();
     void lastLoadedChanged();
+    void storedAtChanged();
     void searchCenterChanged();
     void searchedPlaceNameChanged();
     void referenceLocationChanged();
@@ -125,6 +138,7 @@ signals:
 private:
     void followSavedSettings();
     void finishLoad(std::uint64_t load, FuelAPI::Result result);
+    void showStored(StoredArea area);
     void setLoading(bool loading);
     void setErrorMessage(std::optional<QString> message);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
@@ -139,6 +153,7 @@ private:
     bool isLoading_ = false;
     std::optional<QString> errorMessage_;
     std::optional<Timestamp> lastLoaded_;
+    std::optional<Timestamp> storedAt_;
     Coordinate searchCenter_ = initialSearchCenter;
     std::optional<QString> searchedPlaceName_;
     std::optional<Coordinate> referenceLocation_;
@@ -149,6 +164,7 @@ private:
     std::uint64_t newestLoad_ = 0;  // numbers the loads; only the newest may apply
     std::stop_source loadStop_{std::nostopstate};
     QThreadPool workers_;
+    StationArchive* archive_ = nullptr;
 };
 
 }  // namespace daruvel

@@ -14,4 +14,13 @@ std::optional<std::filesystem::path> dataDirectory(
     return userFolder(explicitDirectory, environment, ".local/share");
 }
 
+std::optional<std::filesystem::path> dataDirectory(
+    const std::optional<std::filesystem::path>& explicitDirectory,
+    const DataEnvironment& environment, bool demo)
+{
+    auto directory = dataDirectory(explicitDirectory, environment);
+    if (directory && demo) *directory /= "demo";
+    return directory;
+}
+
 }  // namespace daruvel

@@ -15,4 +15,10 @@ std::optional<std::filesystem::path> dataDirectory(
     const std::optional<std::filesystem::path>& explicitDirectory,
     const DataEnvironment& environment);
 
+// The same for the demo feed, whose made-up prices never join the real ones: its "demo"
+// subfolder.
+std::optional<std::filesystem::path> dataDirectory(
+    const std::optional<std::filesystem::path>& explicitDirectory,
+    const DataEnvironment& environment, bool demo);
+
 }  // namespace daruvel

@@ -296,6 +296,19 @@ std::vector<StoredStation> StationDatabase::stationsNear(Coordinate center, doub
     return stations;
 }
 
+std::optional<StoredArea> StationDatabase::storedArea(Coordinate center, double radiusKm)
+{
+    auto near = stationsNear(center, radiusKm);
+    if (near.empty()) return std::nullopt;
+    StoredArea area{{}, near.front().storedAt};
+    area.stations.reserve(near.size());
+    for (StoredStation& stored : near) {
+        area.storedAt = std::min(area.storedAt, stored.storedAt);
+        area.stations.push_back(std::move(stored.station));
+    }
+    return area;
+}
+
 std::optional<StoredStation> StationDatabase::station(std::int64_t id)
 {
     auto select = connection_.prepare("SELECT " + std::string(stationColumns) +
@@ -320,16 +333,31 @@ std::optional<StoredSearch> StationDatabase::lastSearch()
 std::vector<PricePoint> StationDatabase::priceSeries(std::int64_t stationId, FuelType fuel,
                                                      Timestamp from)
 {
+    return readPrices(stationId, fuel, from, "at >= ?3 ORDER BY at, id");
+}
+
+std::optional<PricePoint> StationDatabase::priceBefore(std::int64_t stationId, FuelType fuel,
+                                                       Timestamp at)
+{
+    auto last = readPrices(stationId, fuel, at, "at < ?3 ORDER BY at DESC, id DESC LIMIT 1");
+    if (last.empty()) return std::nullopt;
+    return last.front();
+}
+
+std::vector<PricePoint> StationDatabase::readPrices(std::int64_t stationId, FuelType fuel,
+                                                    Timestamp at, std::string_view condition)
+{
     auto select = connection_.prepare(
         "SELECT coalesce(updated_at, recorded_at) AS at, price_millis FROM price_history "
-        "WHERE station_id = ?1 AND fuel = ?2 AND at >= ?3 ORDER BY at, id");
-    select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(from));
-    std::vector<PricePoint> series;
+        "WHERE station_id = ?1 AND fuel = ?2 AND " +
+        std::string(condition));
+    select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(at));
+    std::vector<PricePoint> prices;
     while (select.step()) {
-        series.push_back({fromUnixSeconds(select.integer(0)),
+        prices.push_back({fromUnixSeconds(select.integer(0)),
                           static_cast<double>(select.integer(1)) / 1000});
     }
-    return series;
+    return prices;
 }
 
 }  // namespace daruvel

@@ -47,6 +47,15 @@ struct ImportedStation {
     std::vector<FuelPrice> changes;
 };
 
+// The stored stations of an area, as a fallback for the feed: storedAt is the oldest of their
+// storage times, so no station looks fresher than it is.
+struct StoredArea {
+    std::vector<Station> stations;  // nearest first
+    Timestamp storedAt;
+
+    friend bool operator==(const StoredArea&, const StoredArea&) = default;
+};
+
 struct StoreCounts {
     std::size_t stations = 0;
     std::size_t pricesAdded = 0;
@@ -84,14 +93,21 @@ public:
 
     // The stored stations within radiusKm of center, nearest first.
     std::vector<StoredStation> stationsNear(Coordinate center, double radiusKm);
+    // The same as one area; absent when none is stored there.
+    std::optional<StoredArea> storedArea(Coordinate center, double radiusKm);
     std::optional<StoredSearch> lastSearch();
     std::optional<StoredStation> station(std::int64_t id);
 
     // The prices set at or after `from`, oldest first.
     std::vector<PricePoint> priceSeries(std::int64_t stationId, FuelType fuel, Timestamp from);
+    // The last price set before `at`, if any.
+    std::optional<PricePoint> priceBefore(std::int64_t stationId, FuelType fuel, Timestamp at);
 
 private:
     std::vector<StoredStation> readStations(SqliteStatement& statement);
+    // The prices of one station and fuel meeting `condition` on their time `at` (?3).
+    std::vector<PricePoint> readPrices(std::int64_t stationId, FuelType fuel, Timestamp at,
+                                       std::string_view condition);
 
     std::filesystem::path file_;
     SqliteConnection connection_;

@@ -4,6 +4,7 @@
 #include "location/qt_position_provider.hpp"
 #include "places/address_geocoder.hpp"
 #include "settings/config_directory.hpp"
+#include "storage/data_directory.hpp"
 #include "ui/shell/app_options.hpp"
 #include "ui/shell/daruvel_app.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
@@ -80,7 +81,9 @@ int run(QGuiApplication& application)
     DaruvelApp app({.configDirectory = *configDir,
                     .positions = positionProvider(*options),
                     .demo = feed->demoUrl().has_value(),
-                    .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value())});
+                    .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
+                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
+                                                   feed->demoUrl().has_value())});
     app.registerForQml();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));

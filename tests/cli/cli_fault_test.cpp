@@ -5,6 +5,7 @@
 #include "emulator/dataset.hpp"
 #include "emulator/fault_rule.hpp"
 #include "emulator/feed_emulator.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,6 +74,8 @@ TEST(CliFaultTest, EveryFaultEndsInTheMessageOrTheStationsItShould)
     };
     std::vector<std::unique_ptr<FeedEmulator>> feeds;
     std::vector<std::unique_ptr<test::CliProcess>> runs;
+    // Each run its own empty database: no stored station stands in for a failed feed.
+    testing::TemporaryDirectory data;
     for (const Case& c : cases) {
         FeedEmulatorOptions options;
         options.faults.push_back(parseFaultRule(c.fault).value());
@@ -80,7 +83,8 @@ TEST(CliFaultTest, EveryFaultEndsInTheMessageOrTheStationsItShould)
         runs.push_back(std::make_unique<test::CliProcess>(std::vector<std::string>{
             "search", "--feed-url", feeds.back()->recordsUrl(), "--timeout",
             c.fault.starts_with("stall") ? "1" : "5", "--at", "47.2184,-1.5536", "--any-age",
-            "--json", "--config-dir", testing::TempDir() + "daruvel-cli-faults"}));
+            "--json", "--config-dir", ::testing::TempDir() + "daruvel-cli-faults", "--data-dir",
+            (data.path() / std::to_string(runs.size())).string()}));
     }
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];

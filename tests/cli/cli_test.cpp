@@ -27,8 +27,17 @@ using ::testing::HasSubstr;
 // Each test has a settings folder of its own, so that nothing saved elsewhere leaks in.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("DARUVEL_CONFIG_DIR", feed_.configDir().c_str(), 1); }
-    void TearDown() override { ::unsetenv("DARUVEL_CONFIG_DIR"); }
+    void SetUp() override
+    {
+        ::setenv("DARUVEL_CONFIG_DIR", feed_.configDir().c_str(), 1);
+        // And a database of its own: no station stored by another test answers for the feed.
+        ::setenv("DARUVEL_DATA_DIR", (feed_.configDir() / "data").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("DARUVEL_CONFIG_DIR");
+        ::unsetenv("DARUVEL_DATA_DIR");
+    }
 
     Outcome search(const std::vector<std::string>& extra)
     {

@@ -165,6 +165,12 @@ TEST_P(FrenchFormat, RelativeDatesCountParisCalendarDays)
               "il y a 1 m.");
 }
 
+TEST_P(FrenchFormat, DayAndTimeInParis)
+{
+    EXPECT_EQ(formatDayAndTime(utc(2026, 12, 16, 8, 40)), "16/12 à 09:40");  // winter, UTC+1
+    EXPECT_EQ(formatDayAndTime(utc(2026, 7, 31, 22, 5)), "01/08 à 00:05");   // summer, UTC+2
+}
+
 TEST_P(FrenchFormat, RelativeDateOfAnUnknownDate)
 {
     EXPECT_EQ(formatRelativeDate(std::nullopt), "date inconnue");

@@ -1,9 +1,9 @@
 #include "state/station_store.hpp"
 
 #include "fake_feed.hpp"
+#include "store_fixtures.hpp"
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
-#include "support/geodesy.hpp"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -18,41 +18,12 @@ namespace daruvel {
 
 using namespace std::chrono;
 using testing::FakeFeed;
+using testing::eastOfLyon;
+using testing::ids;
+using testing::lyon;
+using testing::station;
 
 namespace {
-
-const Coordinate lyon{45.764, 4.8357};
-
-Station station(std::int64_t id, Coordinate position, double gazole,
-                std::optional<Timestamp> updatedAt = std::nullopt)
-{
-    Station s;
-    s.id = id;
-    s.latitude = position.latitude;
-    s.longitude = position.longitude;
-    s.prices.set({FuelType::gazole, gazole, updatedAt});
-    return s;
-}
-
-// Kilometres east of Lyon.
-Coordinate eastOfLyon(double km)
-{
-    return testing::pointAt(lyon, 90, km);
-}
-
-std::vector<std::int64_t> ids(const std::vector<Station>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station& s : stations) result.push_back(s.id);
-    return result;
-}
-
-std::vector<std::int64_t> ids(const std::vector<const Station*>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station* s : stations) result.push_back(s->id);
-    return result;
-}
 
 FuelAPI::Result stationsWithIds(std::initializer_list<std::int64_t> stationIds)
 {

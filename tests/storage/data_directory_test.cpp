@@ -30,5 +30,13 @@ TEST(DataDirectory, FollowsTheFlagThenTheVariablesThenXdgThenHome)
     }
 }
 
+TEST(DataDirectory, KeepsTheDemoFeedsPricesApart)
+{
+    const DataEnvironment environment{"/env", "/xdg", "/home/ana"};
+    EXPECT_EQ(dataDirectory("/flag", environment, true), std::filesystem::path("/flag/demo"));
+    EXPECT_EQ(dataDirectory(std::nullopt, environment, false), std::filesystem::path("/env"));
+    EXPECT_EQ(dataDirectory(std::nullopt, DataEnvironment{}, true), std::nullopt);
+}
+
 }  // namespace
 }  // namespace daruvel

@@ -102,6 +102,23 @@ TEST(StationDatabase, ReadsBackTheStationsOfAnAreaAsLastStoredNearestFirst)
     EXPECT_EQ(stored[1].storedAt, at(1, 9));
 }
 
+TEST(StationDatabase, AStoredAreaIsAsOldAsItsOldestStation)
+{
+    TemporaryDirectory directory;
+    StationDatabase database(directory.path());
+    EXPECT_EQ(database.storedArea({47.2, -1.55}, 5), std::nullopt);
+
+    const std::vector<Station> older{stationAt(1, 47.2001, -1.5500)};
+    const std::vector<Station> newer{stationAt(2, 47.2100, -1.5500)};
+    database.storeLoad(older, at(1, 9));
+    database.storeLoad(newer, at(3, 9));
+
+    const auto area = database.storedArea({47.2, -1.55}, 5);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->stations, (std::vector<Station>{older[0], newer[0]}));
+    EXPECT_EQ(area->storedAt, at(1, 9));
+}
+
 TEST(StationDatabase, ALaterLoadReplacesTheStationAndItsCurrentPrices)
 {
     TemporaryDirectory directory;

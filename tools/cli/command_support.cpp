@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.hpp"
 #include "cli/json_output.hpp"
+#include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"
 #include "cli/progress_line.hpp"
 #include "cli/table_output.hpp"
@@ -24,22 +25,45 @@ std::optional<Timestamp> commandNow(const std::optional<std::string>& now)
     return std::nullopt;
 }
 
+namespace {
+
+void print(const Report& report, const OutputOptions& output)
+{
+    std::cout << (output.json ? toJson(report) + '\n'
+                              : toTable(report, output.rowLimit, output.terminal.color));
+}
+
+}  // namespace
+
 int fetchAndPrint(const std::function<FuelAPI::Result(FeedObserver*)>& fetch,
-                  const std::function<Report(const std::vector<Station>&)>& report,
-                  const OutputOptions& output)
+                  const MakeReport& report, const OutputOptions& output,
+                  const StoredFallback& fallback)
 {
     ProgressLine progress(output.terminal.progress ? &std::cerr : nullptr);
     const FuelAPI::Result fetched = fetch(&progress);
     if (!fetched) {
         progress.clear();
         std::cerr << fetched.error().message() << '\n';
+        if (fallback) {
+            if (const auto stored = fallback()) return printStored(*stored, report, output);
+        }
         return exitFeedFailure;
     }
     const Report made = report(fetched.value());
     progress.stationsKept(made.rows.size());
     progress.clear();
-    std::cout << (output.json ? toJson(made) + '\n'
-                              : toTable(made, output.rowLimit, output.terminal.color));
+    print(made, output);
+    return exitOk;
+}
+
+int printStored(const StoredArea& area, const MakeReport& report, const OutputOptions& output)
+{
+    Report made = report(area.stations);
+    made.storedAt = area.storedAt;
+    std::cerr << "Attention : prix du " << formatDayAndTime(area.storedAt) << " ("
+              << formatRelativeDate(area.storedAt, made.now)
+              << "), lus dans la base locale ; ils ont pu changer depuis.\n";
+    print(made, output);
     return exitOk;
 }
 

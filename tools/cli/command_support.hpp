@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/fuel_api.hpp"
+#include "storage/station_database.hpp"
 #include "model/timestamp.hpp"
 #include "cli/report.hpp"
 #include "cli/search_command.hpp"
@@ -18,10 +19,18 @@ int usageError(const std::string& message);
 // Absent (after printing why) when --now does not read.
 std::optional<Timestamp> commandNow(const std::optional<std::string>& now);
 
+using MakeReport = std::function<Report(const std::vector<Station>&)>;
+// The stations the local database can show when the feed fails.
+using StoredFallback = std::function<std::optional<StoredArea>()>;
+
 // Fetches, with a progress line on stderr when the output asks for one, then prints the
-// report on stdout, or the feed's error on stderr; returns the exit status.
+// report on stdout. When the feed fails, prints its error on stderr, then the fallback's
+// stations if it has any (exit 0), else fails.
 int fetchAndPrint(const std::function<FuelAPI::Result(FeedObserver*)>& fetch,
-                  const std::function<Report(const std::vector<Station>&)>& report,
-                  const OutputOptions& output);
+                  const MakeReport& report, const OutputOptions& output,
+                  const StoredFallback& fallback = {});
+
+// Prints stored stations as the report of a command, saying on stderr how old they are.
+int printStored(const StoredArea& area, const MakeReport& report, const OutputOptions& output);
 
 }  // namespace daruvel::cli

@@ -5,7 +5,7 @@ _daruvel_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     local fuels="gazole sp95 e10 sp98 e85 gplc"
-    local common="--demo --feed-url --config-dir --timeout --quiet -q --help -h --version"
+    local common="--demo --feed-url --config-dir --data-dir --timeout --quiet -q --help -h --version"
     local valued=" --feed-url --config-dir --timeout --at --near --from --radius --fuel --sort --max-price
                    --max-age-days --road --service --tank --consumption --now --limit --ids --data-dir --days "
     valued=${valued//$'\n'/ }
@@ -36,7 +36,7 @@ _daruvel_cli()
         search)
             words="--at --near --radius --fuel --sort --max-price --max-age-days --any-age
                    --show-shortages --open-now --only-24h --road --service --from --tank
-                   --consumption --now --json --limit $common" ;;
+                   --consumption --now --offline --json --limit $common" ;;
         stations) words="--ids --fuel --now --json --limit $common" ;;
         favorites) words="list add remove --help -h" ;;
         "favorites list") words="--fuel --now --json --limit $common" ;;
@@ -44,7 +44,7 @@ _daruvel_cli()
         "settings set") words="fuel tank consumption" ;;
         "settings set fuel") words=$fuels ;;
         "settings show" | "favorites add" | "favorites remove") words="--help -h" ;;
-        history | "history "[0-9]*) words="import --data-dir --fuel --days --now --json $common" ;;
+        history | "history "[0-9]*) words="import --fuel --days --now --json $common" ;;
         "history import") COMPREPLY=($(compgen -f -- "$cur")); return ;;
         *) words="" ;;
     esac

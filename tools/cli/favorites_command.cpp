@@ -10,7 +10,7 @@
 namespace daruvel::cli {
 
 int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<std::string>& now,
-                     const OutputOptions& output)
+                     const OutputOptions& output, LocalDatabase& database)
 {
     const std::optional<Timestamp> instant = commandNow(now);
     if (!instant) return exitUsage;
@@ -23,7 +23,7 @@ int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<st
     const std::vector<std::int64_t> idList(ids.begin(), ids.end());
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return FuelAPI::shared().fetchStations(idList, {}, progress);
+            return database.kept(FuelAPI::shared().fetchStations(idList, {}, progress));
         },
         [&](const std::vector<Station>& stations) {
             return favoritesReport(stations, ids, fuel, *instant);

@@ -3,29 +3,12 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/history_output.hpp"
-#include "storage/data_directory.hpp"
 #include "storage/history_source.hpp"
 #include "cli/terminal_line.hpp"
 
 #include <iostream>
 
 namespace daruvel::cli {
-
-namespace {
-
-// The database, or nothing after printing why it cannot be opened.
-std::optional<StationDatabase> openDatabase(const std::filesystem::path& directory)
-{
-    try {
-        return StationDatabase(directory);
-    } catch (const std::exception& error) {
-        std::cerr << "Base locale inutilisable (" << directory.string() << ") : " << error.what()
-                  << '\n';
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 HistoryCommands::HistoryCommands(CLI::App& app)
 {
@@ -34,8 +17,6 @@ HistoryCommands::HistoryCommands(CLI::App& app)
         "Exemple :\n  daruvel-cli history 44000001 --fuel e10 --days 90\n"
         "  daruvel-cli history import PrixCarburants_annuel_2024.zip\n\n"
         "Codes de sortie : 0 fait, 1 échec de la base ou du fichier, 2 argument invalide.");
-    history_->add_option("--data-dir", dataDir_,
-                         "Dossier de la base locale (sinon DARUVEL_DATA_DIR, sinon XDG)");
     history_->add_option("ID", stationId_, "Identifiant de la station");
     history_->add_option("--fuel", fuel_, "Carburant (sinon celui des réglages)");
     history_->add_option("--days", days_, "Jours d'historique")
@@ -50,18 +31,16 @@ HistoryCommands::HistoryCommands(CLI::App& app)
     import_->add_option("FILE", file_, "Fichier quotidien ou annuel, XML ou zip")->required();
 }
 
-int HistoryCommands::run(const UserSettings& settings, const TerminalStyle& terminal) const
+int HistoryCommands::run(const UserSettings& settings, LocalDatabase& database,
+                         const TerminalStyle& terminal) const
 {
-    std::optional<std::filesystem::path> explicitDirectory;
-    if (dataDir_) explicitDirectory = *dataDir_;
-    const auto directory = dataDirectory(explicitDirectory, DataEnvironment::fromProcess());
-    if (!directory) return usageError("dossier de données inconnu : --data-dir, DARUVEL_DATA_DIR ou HOME");
-    if (import_->parsed()) return runImport(*directory, terminal);
-    return runSeries(settings, *directory);
+    if (!database.directory())
+        return usageError("dossier de données inconnu : --data-dir, DARUVEL_DATA_DIR ou HOME");
+    if (import_->parsed()) return runImport(database, terminal);
+    return runSeries(settings, database);
 }
 
-int HistoryCommands::runSeries(const UserSettings& settings,
-                               const std::filesystem::path& directory) const
+int HistoryCommands::runSeries(const UserSettings& settings, LocalDatabase& local) const
 {
     if (!stationId_) return usageError("history : ID de station requis");
     PriceHistoryReport report{*stationId_, std::nullopt, FuelType::gazole, days_, {}, {}};
@@ -76,7 +55,7 @@ int HistoryCommands::runSeries(const UserSettings& settings,
     if (!now) return exitUsage;
     report.from = *now - std::chrono::days(days_);
 
-    auto database = openDatabase(directory);
+    StationDatabase* database = local.open();
     if (!database) return exitFeedFailure;
     try {
         if (auto stored = database->station(report.stationId)) report.station = stored->station;
@@ -93,10 +72,9 @@ int HistoryCommands::runSeries(const UserSettings& settings,
     return exitOk;
 }
 
-int HistoryCommands::runImport(const std::filesystem::path& directory,
-                               const TerminalStyle& terminal) const
+int HistoryCommands::runImport(LocalDatabase& local, const TerminalStyle& terminal) const
 {
-    auto database = openDatabase(directory);
+    StationDatabase* database = local.open();
     if (!database) return exitFeedFailure;
     TerminalLine line(terminal.progress ? &std::cerr : nullptr);
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/local_database.hpp"
 #include "settings/user_settings.hpp"
 #include "cli/terminal_style.hpp"
 
@@ -12,7 +13,7 @@
 namespace daruvel::cli {
 
 // `history ID` (a station's recorded prices) and `history import FILE` (the ministry's
-// published history into the local database), with the database's folder (--data-dir).
+// published history into the local database).
 class HistoryCommands {
 public:
     // Registers the commands and their options on the program's parser.
@@ -21,15 +22,15 @@ public:
     bool parsed() const { return history_->parsed(); }
 
     // After parsing; returns the exit status.
-    int run(const UserSettings& settings, const TerminalStyle& terminal) const;
+    int run(const UserSettings& settings, LocalDatabase& database,
+            const TerminalStyle& terminal) const;
 
 private:
-    int runSeries(const UserSettings& settings, const std::filesystem::path& directory) const;
-    int runImport(const std::filesystem::path& directory, const TerminalStyle& terminal) const;
+    int runSeries(const UserSettings& settings, LocalDatabase& database) const;
+    int runImport(LocalDatabase& database, const TerminalStyle& terminal) const;
 
     CLI::App* history_ = nullptr;
     CLI::App* import_ = nullptr;
-    std::optional<std::string> dataDir_;
     std::optional<std::int64_t> stationId_;
     std::string fuel_;
     int days_ = 30;

@@ -97,6 +97,8 @@ std::string toJson(const Report& report)
     json stations = json::array();
     for (const ReportRow& row : report.rows) stations.push_back(stationJson(row, report.now));
     json document = json::object();
+    document["source"] = report.storedAt ? "cache" : "feed";
+    if (report.storedAt) document["storedAt"] = formatInternetDateTime(*report.storedAt);
     if (report.search) {
         document["center"] = {{"lat", report.search->center.latitude},
                               {"lon", report.search->center.longitude}};

@@ -7,7 +7,9 @@
 #include "feed/version.hpp"
 #include "cli/feed_selection.hpp"
 #include "cli/history_command.hpp"
+#include "cli/local_database.hpp"
 #include "places/place_index.hpp"
+#include "storage/data_directory.hpp"
 #include "cli/search_command.hpp"
 #include "cli/settings_command.hpp"
 #include "cli/stations_command.hpp"
@@ -149,6 +151,9 @@ int run(int argc, char** argv)
         ->check(within(timeoutRange));
     app.add_option("--config-dir", configDir,
                    "Dossier des réglages de l'app (sinon DARUVEL_CONFIG_DIR, sinon XDG)");
+    std::optional<std::string> dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "Dossier de la base locale des prix (sinon DARUVEL_DATA_DIR, sinon XDG)");
     bool quiet = false;
     app.add_flag("-q,--quiet", quiet, "Pas de ligne de progression sur stderr");
 
@@ -193,6 +198,8 @@ int run(int argc, char** argv)
                      "Consommation en L/100 km (sinon les réglages)")
         ->check(within(consumptionRange));
     searchCommand->add_option("--now", search.now, "Instant de référence RFC 3339");
+    searchCommand->add_flag("--offline", search.offline,
+                            "Sans le flux : les prix enregistrés dans la base locale");
     addOutputOptions(*searchCommand, search.output);
 
     StationsOptions stations;
@@ -261,8 +268,12 @@ int run(int argc, char** argv)
     if (const auto& damage = (*profile)->damageNotice())
         std::cerr << "daruvel-cli : " << *damage << '\n';
     const UserSettings& settings = (*profile)->settings();
+    std::optional<std::filesystem::path> explicitDataDirectory;
+    if (dataDir) explicitDataDirectory = *dataDir;
+    LocalDatabase database(
+        dataDirectory(explicitDataDirectory, DataEnvironment::fromProcess(), demo));
     if (history.parsed())
-        return history.run(settings, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
+        return history.run(settings, database, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
 
     if (settingsCommand->parsed()) {
         return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)
@@ -293,9 +304,9 @@ int run(int argc, char** argv)
 
     auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
-    if (searchCommand->parsed()) return runSearch(search);
-    if (stationsCommand->parsed()) return runStations(stations);
-    return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput);
+    if (searchCommand->parsed()) return runSearch(search, database);
+    if (stationsCommand->parsed()) return runStations(stations, database);
+    return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput, database);
 }
 
 }  // namespace daruvel::cli

@@ -27,6 +27,7 @@ Report searchReport(const RankingInput& input, std::optional<std::string> placeN
                   .now = input.now,
                   .search = Report::Search{input.searchCenter, input.filters.radiusKm,
                                            input.filters.sort, std::move(placeName)},
+                  .storedAt = std::nullopt,
                   .summarised = true,
                   .stats = stats(visible, input.filters.fuel),
                   .rows = {}};
@@ -49,6 +50,7 @@ Report favoritesReport(const std::vector<Station>& stations, const std::set<std:
     Report report{.fuel = fuel,
                   .now = now,
                   .search = std::nullopt,
+                  .storedAt = std::nullopt,
                   .summarised = true,
                   .stats = stats(favorites, fuel),
                   .rows = {}};
@@ -62,8 +64,12 @@ Report favoritesReport(const std::vector<Station>& stations, const std::set<std:
 
 Report lookupReport(const std::vector<Station>& stations, FuelType fuel, Timestamp now)
 {
-    Report report{
-        .fuel = fuel, .now = now, .search = std::nullopt, .stats = std::nullopt, .rows = {}};
+    Report report{.fuel = fuel,
+                  .now = now,
+                  .search = std::nullopt,
+                  .storedAt = std::nullopt,
+                  .stats = std::nullopt,
+                  .rows = {}};
     report.rows.reserve(stations.size());
     for (const Station& station : stations) report.rows.push_back(plainRow(station, fuel));
     return report;

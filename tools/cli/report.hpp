@@ -39,6 +39,9 @@ struct Report {
     FuelType fuel = FuelType::gazole;
     Timestamp now;
     std::optional<Search> search;
+    // When the rows come from the local database rather than the feed: the oldest of their
+    // storage times.
+    std::optional<Timestamp> storedAt;
     bool summarised = false;  // the spread of the prices goes with the rows
     std::optional<PriceStats> stats;
     std::vector<ReportRow> rows;

@@ -2,6 +2,7 @@
 
 #include "model/coordinate.hpp"
 #include "ranking/station_filters.hpp"
+#include "cli/local_database.hpp"
 #include "cli/terminal_style.hpp"
 
 #include <cstddef>
@@ -24,10 +25,13 @@ struct SearchOptions {
     double tankLiters = 50.0;
     double consumption = 6.5;
     std::optional<std::string> now;  // RFC 3339; default the clock
+    bool offline = false;            // the local database only
     OutputOptions output;
 };
 
-// Fetches the stations around the centre, ranks them and prints them. Returns the exit status.
-int runSearch(const SearchOptions& options);
+// Fetches the stations around the centre, stores them, ranks them and prints them; when the
+// feed fails (or offline), prints those the local database holds there. Returns the exit
+// status.
+int runSearch(const SearchOptions& options, LocalDatabase& database);
 
 }  // namespace daruvel::cli

@@ -15,7 +15,7 @@ struct StationsOptions {
     OutputOptions output;
 };
 
-// Fetches the stations with the given ids and prints them in the client's order.
-int runStations(const StationsOptions& options);
+// Fetches the stations with the given ids, stores them and prints them in the client's order.
+int runStations(const StationsOptions& options, LocalDatabase& database);
 
 }  // namespace daruvel::cli

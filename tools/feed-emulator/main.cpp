@@ -20,6 +20,9 @@ using namespace daruvel;
 
 constexpr std::string_view usage = R"(usage: daruvel-feed-emulator [options]
 
+Besides the records endpoint, generated history files in the ministry's form are served at
+/opendata/jour/YYYYMMDD (a day) and /opendata/annee/YYYY (a year).
+
 Data (a generated France unless --dataset is given):
   --dataset FILE        serve the records of FILE, a JSON array as the portal returns them
   --generate            generate the records (the default)

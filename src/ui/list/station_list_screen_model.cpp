@@ -3,6 +3,7 @@
 #include "model/french_format.hpp"
 #include "ranking/visible_stations.hpp"
 #include "ui/list/station_query.hpp"
+#include "ui/shared/stored_prices_text.hpp"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ StationListScreenModel::StationListScreenModel(StationStore& store, QObject* par
           &StationStore::errorMessageChanged, &StationStore::searchedPlaceNameChanged,
           &StationStore::filtersChanged, &StationStore::tankLitersChanged,
           &StationStore::consumptionChanged, &StationStore::referenceLocationChanged,
-          &StationStore::searchCenterChanged})
+          &StationStore::searchCenterChanged, &StationStore::storedAtChanged})
         connect(&store_, changed, this, &StationListScreenModel::refresh);
     refresh();
 }
@@ -131,6 +132,8 @@ void StationListScreenModel::refresh()
         QStringLiteral("%1 stations · %2 · %3 km")
             .arg(QString::number(listed.size()), store_.searchedPlaceName().value_or(QString()),
                  wholeNumber(input.filters.radiusKm));
+    if (const QString stored = storedPricesText(store_.storedAt()); !stored.isEmpty())
+        headerText_ += QStringLiteral(" · ") + stored;
     showsLoadingRow_ = store_.isLoading() && visible.empty();
     emit contentChanged();
 }

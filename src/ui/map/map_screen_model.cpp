@@ -25,7 +25,7 @@ MapScreenModel::MapScreenModel(StationStore& store, const ExternalHosts& hosts, 
 {
     for (auto signal : {&StationStore::stationsChanged, &StationStore::isLoadingChanged,
                         &StationStore::errorMessageChanged, &StationStore::searchedPlaceNameChanged,
-                        &StationStore::referenceLocationChanged})
+                        &StationStore::referenceLocationChanged, &StationStore::storedAtChanged})
         connect(&store_, signal, this, &MapScreenModel::refresh);
     connect(&store_, &StationStore::searchCenterChanged, this,
             &MapScreenModel::onSearchCenterChanged);

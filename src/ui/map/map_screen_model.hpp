@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/station_store.hpp"
+#include "ui/shared/stored_prices_text.hpp"
 #include "ui/shell/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/marker_list_model.hpp"
@@ -26,6 +27,8 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(int filterBadgeCount READ filterBadgeCount NOTIFY changed)
     Q_PROPERTY(daruvel::MapScreenModel::Status status READ status NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    // "Prix du 16/12 à 09:40" while the stations shown are stored ones; else empty.
+    Q_PROPERTY(QString storedText READ storedText NOTIFY changed)
     Q_PROPERTY(QString minText READ minText NOTIFY changed)
     Q_PROPERTY(QString averageText READ averageText NOTIFY changed)
     Q_PROPERTY(QString maxText READ maxText NOTIFY changed)
@@ -61,6 +64,7 @@ public:
     int filterBadgeCount() const { return store_.filters().activeFilterCount(); }
     Status status() const;
     QString errorMessage() const { return store_.errorMessage().value_or(QString()); }
+    QString storedText() const { return storedPricesText(store_.storedAt()); }
     QString minText() const;
     QString averageText() const;
     QString maxText() const;

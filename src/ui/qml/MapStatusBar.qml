@@ -10,16 +10,28 @@ Rectangle {
 
     property MapScreenModel model
 
-    implicitHeight: content.implicitHeight + 24
+    implicitHeight: content.implicitHeight + 24 + (storedLabel.visible ? storedLabel.height + 4 : 0)
     radius: 16
     color: Theme.material
+
+    // Stations from the local database, whatever the case below.
+    Text {
+        id: storedLabel
+
+        objectName: "storedPrices"
+        visible: text !== ""
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+        text: bar.model.storedText
+        font: Theme.caption
+        color: Theme.secondary
+        elide: Text.ElideRight
+    }
 
     RowLayout {
         id: content
 
         objectName: "statusBar"
-        anchors.fill: parent
-        anchors.margins: 12
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
         spacing: 12
 
         // Waiting, then loading.

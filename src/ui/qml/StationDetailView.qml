@@ -307,6 +307,10 @@ Page {
                 }
             }
 
+            PriceHistorySection {
+                model: view.model ? ScreenModels.priceHistory(view.model.stationId) : null
+            }
+
             FormSection {
                 header: "Y aller"
 

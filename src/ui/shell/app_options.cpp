@@ -12,6 +12,7 @@ const QString demoOption = QStringLiteral("demo");
 const QString feedUrlOption = QStringLiteral("feed-url");
 const QString positionOption = QStringLiteral("position");
 const QString configDirOption = QStringLiteral("config-dir");
+const QString dataDirOption = QStringLiteral("data-dir");
 const QString sizeOption = QStringLiteral("size");
 const QString screenshotOption = QStringLiteral("screenshot");
 const QString startupReportOption = QStringLiteral("startup-report");
@@ -42,6 +43,9 @@ void addAppOptions(QCommandLineParser& parser)
          QStringLiteral("LAT,LON")},
         {configDirOption,
          QStringLiteral("Dossier des réglages (sinon DARUVEL_CONFIG_DIR, sinon XDG)."),
+         QStringLiteral("DIR")},
+        {dataDirOption,
+         QStringLiteral("Dossier de la base locale des prix (sinon DARUVEL_DATA_DIR, sinon XDG)."),
          QStringLiteral("DIR")},
         {sizeOption, QStringLiteral("Taille de la fenêtre (390x844 par défaut)."),
          QStringLiteral("WxH")},
@@ -83,6 +87,11 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
         const QString directory = parser.value(configDirOption);
         if (directory.isEmpty()) return QStringLiteral("--config-dir attend un dossier.");
         options.configDir = std::filesystem::path(directory.toStdString());
+    }
+    if (parser.isSet(dataDirOption)) {
+        const QString directory = parser.value(dataDirOption);
+        if (directory.isEmpty()) return QStringLiteral("--data-dir attend un dossier.");
+        options.dataDir = std::filesystem::path(directory.toStdString());
     }
     if (parser.isSet(sizeOption)) {
         const auto size = parseSize(parser.value(sizeOption));

@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<std::string> feedUrl;  // else DARUVEL_FEED_URL, else the portal
     std::optional<Coordinate> position;  // a fixed device position
     std::optional<std::filesystem::path> configDir;
+    std::optional<std::filesystem::path> dataDir;
     QSize windowSize{390, 844};
     std::optional<QString> screenshot;        // PNG path: render once loaded, then quit
     std::optional<QString> startupReport;     // JSON path: measure the start once loaded, then quit

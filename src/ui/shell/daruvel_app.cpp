@@ -18,12 +18,30 @@ std::optional<std::string> tileServerFromEnvironment()
     return qEnvironmentVariable(ExternalHosts::tileServerVariable).toStdString();
 }
 
+std::unique_ptr<StationArchive> archiveIn(const std::optional<std::filesystem::path>& directory)
+{
+    return directory ? std::make_unique<StationArchive>(*directory) : nullptr;
+}
+
+// The favourites' refresh stores what it fetched, like a search.
+FavoritesScreenModel::Fetch archived(FavoritesScreenModel::Fetch fetch, StationArchive* archive)
+{
+    if (!archive) return fetch;
+    return [fetch = std::move(fetch), archive](std::vector<std::int64_t> ids,
+                                               std::stop_token stop) {
+        auto result = fetch(std::move(ids), std::move(stop));
+        if (result) archive->storeLoad(result.value(), std::chrono::system_clock::now());
+        return result;
+    };
+}
+
 }  // namespace
 
 DaruvelApp::DaruvelApp(Services services, QObject* parent)
     : QObject(parent),
       defaults_(services.configDirectory),
       settingsFile_(defaults_),
+      archive_(archiveIn(services.dataDirectory)),
       store_(settingsFile_, std::move(services.fetch)),
       positionChoice_(new PositionChoice(std::move(services.positions), settingsFile_.settings())),
       location_(std::unique_ptr<PositionProvider>(positionChoice_)),
@@ -33,7 +51,8 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       summary_(store_),
       urlOpener_(std::move(services.urlOpener)),
       stationList_(store_),
-      favoritesScreen_(store_, favorites_, std::move(services.favoritesFetch)),
+      favoritesScreen_(store_, favorites_,
+                       archived(std::move(services.favoritesFetch), archive_.get())),
       settingsScreen_(
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
@@ -46,6 +65,8 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       demo_(services.demo)
 {
     connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
+    if (archive_) store_.keepIn(*archive_);
+    screens_.readHistoryFrom(archive_.get());
 }
 
 void DaruvelApp::registerForQml()

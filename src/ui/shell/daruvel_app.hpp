@@ -6,6 +6,7 @@
 #include "settings/defaults_store.hpp"
 #include "state/favorites_store.hpp"
 #include "state/settings_file.hpp"
+#include "state/station_archive.hpp"
 #include "state/station_store.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "ui/favorites/favorites_screen_model.hpp"
@@ -45,6 +46,8 @@ public:
         FavoritesScreenModel::Fetch favoritesFetch = FavoritesScreenModel::sharedFeed();
         PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
+        // The local database's folder; none keeps nothing (and shows nothing stored).
+        std::optional<std::filesystem::path> dataDirectory = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -67,6 +70,7 @@ public:
 private:
     DefaultsStore defaults_;
     SettingsFile settingsFile_;
+    std::unique_ptr<StationArchive> archive_;  // outlives everything that stores in it
     StationStore store_;
     PositionChoice* positionChoice_;  // the location manager's provider, owned by it
     LocationManager location_;

@@ -37,6 +37,11 @@ FiltersModel* ScreenModels::filters()
     return new FiltersModel(store_);
 }
 
+PriceHistoryModel* ScreenModels::priceHistory(qint64 stationId)
+{
+    return new PriceHistoryModel(stationId, store_, archive_, now_);
+}
+
 void ScreenModels::registerTypes(const char* module)
 {
     const QString reason = QStringLiteral("Provided by ScreenModels");
@@ -44,6 +49,7 @@ void ScreenModels::registerTypes(const char* module)
     qmlRegisterUncreatableType<MarkerListModel>(module, 1, 0, "MarkerListModel", reason);
     qmlRegisterUncreatableType<StationDetailModel>(module, 1, 0, "StationDetailModel", reason);
     qmlRegisterUncreatableType<FiltersModel>(module, 1, 0, "FiltersModel", reason);
+    qmlRegisterUncreatableType<PriceHistoryModel>(module, 1, 0, "PriceHistoryModel", reason);
 }
 
 }  // namespace daruvel

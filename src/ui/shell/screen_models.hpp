@@ -2,6 +2,7 @@
 
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
+#include "ui/detail/price_history_model.hpp"
 #include "ui/detail/station_detail_model.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "ui/shell/external_hosts.hpp"
@@ -33,6 +34,10 @@ public:
     // The detail of any station value (e.g. a favourite fetched apart).
     Q_INVOKABLE daruvel::StationDetailModel* stationDetailOf(const QVariant& station);
     Q_INVOKABLE daruvel::FiltersModel* filters();
+    // The "Historique" of a station's detail, from the archive when there is one.
+    Q_INVOKABLE daruvel::PriceHistoryModel* priceHistory(qint64 stationId);
+    // The archive must outlive this.
+    void readHistoryFrom(StationArchive* archive) { archive_ = archive; }
 
     // Registers the model types for QML (their enums, their use as property types).
     static void registerTypes(const char* module);
@@ -44,6 +49,7 @@ private:
     UrlOpener& opener_;
     StationStore::Now now_;
     MapScreenModel map_;
+    StationArchive* archive_ = nullptr;
 };
 
 }  // namespace daruvel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "feed/fuel_api.hpp"
+#include "model/coordinate.hpp"
+#include "model/station.hpp"
+#include "model/timestamp.hpp"
+#include "storage/station_database.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace daruvel::cli {
+
+// The local database of one command, opened on first use from the folder --data-dir,
+// DARUVEL_DATA_DIR or XDG chose. Storing is a side task of a command: when the database
+// cannot be used it is said once on stderr and the command goes on.
+class LocalDatabase {
+public:
+    // Absent when no folder is known (no HOME either): nothing is stored or read.
+    explicit LocalDatabase(std::optional<std::filesystem::path> directory)
+        : directory_(std::move(directory))
+    {
+    }
+
+    const std::optional<std::filesystem::path>& directory() const { return directory_; }
+
+    // The database, or null after saying why it cannot be opened.
+    StationDatabase* open();
+
+    // Records what the feed gave, if it gave stations, and passes it on. With a search, that
+    // becomes the last search (dated now).
+    FuelAPI::Result kept(FuelAPI::Result fetched, std::optional<StoredSearch> search = std::nullopt);
+    // The stored stations of an area; absent when there are none or the database fails.
+    std::optional<StoredArea> area(Coordinate center, double radiusKm);
+
+private:
+    void warn(const char* doing, const std::exception& error);
+
+    std::optional<std::filesystem::path> directory_;
+    std::optional<StationDatabase> database_;
+    bool failed_ = false;
+};
+
+}  // namespace daruvel::cli
