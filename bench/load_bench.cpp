@@ -47,18 +47,6 @@ std::vector<std::vector<Station>> twoLoads()
     return loads;
 }
 
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "load_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("DARUVEL_TILE_SERVER", "");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // Runs the event loop until the store is done loading.
 void waitForLoad(const StationStore& store)
 {
@@ -71,7 +59,6 @@ void waitForLoad(const StationStore& store)
 
 void OneLoad(benchmark::State& state)
 {
-    application();
     const auto loads = std::make_shared<const std::vector<std::vector<Station>>>(twoLoads());
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
     QTemporaryDir directory;
@@ -119,3 +106,17 @@ BENCHMARK(OneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace daruvel
+
+// The app's objects need the application object around them, and gone before it.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("DARUVEL_TILE_SERVER", "");
+    const QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -19,8 +19,8 @@ namespace daruvel {
 // until they next change.
 struct RankedStations {
     RankingInput input;
-    std::vector<const Station*> stations;
-    std::optional<PriceStats> stats;
+    std::vector<const Station*> stations{};
+    std::optional<PriceStats> stats{};
 };
 
 // The store's ranking, computed at most once per change of what it reads and shared by every

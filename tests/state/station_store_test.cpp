@@ -389,7 +389,9 @@ void StationStoreTest::ranksOncePerChangeHoweverOftenRead()
                  QTRY_VERIFY(!store.isLoading());  // the stations
              }),
              std::uint64_t{2});
-    QCOMPARE(rankingsAfter([&] { store.setFilters({.fuel = FuelType::e10}); }), std::uint64_t{1});
+    StationFilters e10;
+    e10.fuel = FuelType::e10;
+    QCOMPARE(rankingsAfter([&] { store.setFilters(e10); }), std::uint64_t{1});
     QCOMPARE(rankingsAfter([&] { store.setReferenceLocation(lyon); }), std::uint64_t{1});
     QCOMPARE(rankingsAfter([&] { store.setTankLiters(30); }), std::uint64_t{1});
     QCOMPARE(rankingsAfter([&] { store.setConsumption(5); }), std::uint64_t{1});
