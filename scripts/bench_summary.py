@@ -2,7 +2,7 @@
 """Prints the summary table of a benchmark run: figure, target and whether it is met.
 
 Reads the Google Benchmark JSON files that scripts/bench.sh writes (decode.json,
-ranking.json, fetch.json, places.json, storage.json, app.json) and uses the median of each benchmark's repetitions.
+ranking.json, fetch.json, places.json, storage.json, load.json, app.json) and uses the median of each benchmark's repetitions.
 Ratios compare benchmarks of the same run, so they hold better than absolute times on a
 loaded machine. Exits with 1 when a target is missed.
 """
@@ -117,6 +117,21 @@ def rows(results):
         f"({year['database_mb']:.1f} MB for {year['file_mb']:.0f} MB of XML, 500 stations)",
         "< 1 GB",
         year["country_year_database_mb"] < 1000,
+    )
+
+    # Judged on the main thread's CPU time, as the keystroke.
+    one_load = medians(results / "load.json")["OneLoad/manual_time"]
+    yield (
+        "One load of 2000 stations: rankings",
+        f"{one_load['rankings']:.0f} ({one_load['visible']:.0f} stations shown)",
+        "1 a change",
+        one_load["rankings"] == 1,
+    )
+    yield (
+        "One load of 2000 stations: main thread",
+        f"CPU {micros(one_load) / 1e3:.1f} ms, beside drawing",
+        "< 5 ms (CPU)",
+        micros(one_load) < 5000,
     )
 
     starts = medians(results / "app.json")

@@ -1,7 +1,5 @@
 #include "state/station_store.hpp"
 
-#include "ranking/visible_stations.hpp"
-
 #include <QMetaObject>
 #include <utility>
 
@@ -51,14 +49,17 @@ void StationStore::followSavedSettings()
 {
     if (const auto savedFuel = settings_.defaultFuel(); savedFuel && *savedFuel != filters_.fuel) {
         filters_.fuel = *savedFuel;
+        visible_.invalidate();
         emit filtersChanged();
     }
     if (const double liters = settings_.tankLiters(); liters != tankLiters_) {
         tankLiters_ = liters;
+        visible_.invalidate();
         emit tankLitersChanged();
     }
     if (const double litersPer100Km = settings_.consumption(); litersPer100Km != consumption_) {
         consumption_ = litersPer100Km;
+        visible_.invalidate();
         emit consumptionChanged();
     }
 }
@@ -72,6 +73,7 @@ StationStore::~StationStore()
 void StationStore::setReferenceLocation(std::optional<Coordinate> location)
 {
     referenceLocation_ = location;
+    visible_.invalidate();
     emit referenceLocationChanged();
 }
 
@@ -80,6 +82,7 @@ void StationStore::setFilters(const StationFilters& filters)
     const bool fuelChanged = filters.fuel != filters_.fuel;
     filters_ = filters;
     if (fuelChanged) settingsFile_.saved(settings_.setDefaultFuel(filters_.fuel));
+    visible_.invalidate();
     emit filtersChanged();
 }
 
@@ -87,6 +90,7 @@ void StationStore::setTankLiters(double liters)
 {
     tankLiters_ = liters;
     settingsFile_.saved(settings_.setTankLiters(liters));
+    visible_.invalidate();
     emit tankLitersChanged();
 }
 
@@ -94,6 +98,7 @@ void StationStore::setConsumption(double litersPer100Km)
 {
     consumption_ = litersPer100Km;
     settingsFile_.saved(settings_.setConsumption(litersPer100Km));
+    visible_.invalidate();
     emit consumptionChanged();
 }
 
@@ -126,6 +131,7 @@ void StationStore::search(Coordinate center, std::optional<QString> placeName,
         setFilters(moved);
     }
     searchCenter_ = center;
+    visible_.invalidate();
     emit searchCenterChanged();
     searchedPlaceName_ = std::move(placeName);
     emit searchedPlaceNameChanged();
@@ -165,6 +171,7 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
     if (load != newestLoad_) return;
     if (result) {
         stations_ = std::move(result).value();
+        visible_.invalidate();
         emit stationsChanged();
         lastLoaded_ = now_();
         emit lastLoadedChanged();
@@ -221,21 +228,6 @@ RankingInput StationStore::rankingInput() const
 Coordinate StationStore::distanceOrigin() const
 {
     return daruvel::distanceOrigin(rankingInput());
-}
-
-std::vector<const Station*> StationStore::visibleStations() const
-{
-    return daruvel::visibleStations(rankingInput());
-}
-
-std::optional<PriceStats> StationStore::stats(std::span<const Station* const> list) const
-{
-    return daruvel::stats(list, filters_.fuel);
-}
-
-std::optional<PriceStats> StationStore::stats(std::span<const Station> list) const
-{
-    return daruvel::stats(list, filters_.fuel);
 }
 
 double StationStore::distanceKm(const Station& station) const

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "feed/fuel_api.hpp"
+#include "model/coordinate.hpp"
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
-#include "model/coordinate.hpp"
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
 #include "ranking/station_filters.hpp"
 #include "state/meta_types.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_archive.hpp"
+#include "state/visible_stations_view.hpp"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -25,7 +25,8 @@ namespace daruvel {
 
 // The app's central state: the stations of the last load, its progress and error, where the
 // search is centred, the user's position, the filters and the vehicle settings, with the
-// ranking derived from them. One instance for the life of the app, used on the main thread.
+// ranking derived from them, kept in one view that every screen reads. One instance for the
+// life of the app, used on the main thread.
 //
 // Every property notifies on each assignment, equal values included. The chosen fuel and the
 // two vehicle settings are saved through the settings file as they are assigned, and follow
@@ -111,14 +112,12 @@ public:
     void search(Coordinate center, std::optional<QString> placeName,
                 std::optional<double> radiusKm);
 
-    // The ranking over the fields above and the clock at the call; recomputed on every call.
+    // The fields above and the clock at the call.
     RankingInput rankingInput() const;
+    // The ranking of the fields above, computed once per change of any of them (and each
+    // minute, for the clock); its changed() follows.
+    const VisibleStationsView& visible() const { return visible_; }
     Coordinate distanceOrigin() const;
-    // Pointers into stations(), valid until stations next changes.
-    std::vector<const Station*> visibleStations() const;
-    // Of the chosen fuel over any list.
-    std::optional<PriceStats> stats(std::span<const Station* const> list) const;
-    std::optional<PriceStats> stats(std::span<const Station> list) const;
     double distanceKm(const Station& station) const;
     std::optional<double> realCost(const Station& station) const;
 
@@ -160,6 +159,8 @@ private:
     StationFilters filters_;
     double tankLiters_;
     double consumption_;
+
+    VisibleStationsView visible_{[this] { return rankingInput(); }};
 
     std::uint64_t newestLoad_ = 0;  // numbers the loads; only the newest may apply
     std::stop_source loadStop_{std::nostopstate};

@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +54,7 @@ private slots:
     void aFailureKeepsTheStationsUntilTheNextLoadClearsIt();
     void destructionStopsTheRunningLoad();
     void derivesTheRankingFromItsFieldsAndClock();
+    void ranksOncePerChangeHoweverOftenRead();
 
 private:
     StationStore& makeStore();
@@ -311,22 +314,66 @@ void StationStoreTest::derivesTheRankingFromItsFieldsAndClock()
                     });
     QTRY_VERIFY(!store.isLoading());
 
-    QCOMPARE(ids(store.visibleStations()), (std::vector<std::int64_t>{1, 2, 4}));
+    const VisibleStationsView& view = store.visible();
+    QCOMPARE(ids(view.ranked().stations), (std::vector<std::int64_t>{1, 2, 4}));
     QVERIFY(store.distanceOrigin() == lyon);
     QVERIFY(qAbs(*store.realCost(store.stations()[3]) - 92.34) < 1e-6);
-    QCOMPARE(store.stats(store.visibleStations()), std::optional(PriceStats{1.80, 1.80, 1.80, 3}));
-    QCOMPARE(store.stats(store.stations())->count, 4);
+    QCOMPARE(view.ranked().stats, std::optional(PriceStats{1.80, 1.80, 1.80, 3}));
 
     // Ties go to the nearest to the user, and the cost follows the tank.
     store.setReferenceLocation(eastOfLyon(10));
     store.setTankLiters(40);
-    QCOMPARE(ids(store.visibleStations()), (std::vector<std::int64_t>{4, 2, 1}));
+    QCOMPARE(ids(view.ranked().stations), (std::vector<std::int64_t>{4, 2, 1}));
     QVERIFY(qAbs(store.distanceKm(store.stations()[3])) < 1e-6);
     QCOMPARE(store.realCost(store.stations()[3]), std::optional(40 * 1.80));
 
-    // The age limit is measured from the clock at the call.
+    // The age limit is measured from the clock of the ranking, which reads it again each minute.
     now_ -= 2 * 24h;
-    QCOMPARE(ids(store.visibleStations()), (std::vector<std::int64_t>{3, 4, 2, 1}));
+    QCOMPARE(ids(view.ranked().stations), (std::vector<std::int64_t>{4, 2, 1}));
+    auto* const minute = view.findChild<QTimer*>();
+    QVERIFY(minute && minute->isActive());
+    QCOMPARE(minute->intervalAsDuration(), VisibleStationsView::clockRefresh);
+    QSignalSpy changed(&view, &VisibleStationsView::changed);
+    QVERIFY(QMetaObject::invokeMethod(minute, "timeout"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(ids(view.ranked().stations), (std::vector<std::int64_t>{3, 4, 2, 1}));
+}
+
+void StationStoreTest::ranksOncePerChangeHoweverOftenRead()
+{
+    StationStore& store = makeStore();
+    const VisibleStationsView& view = store.visible();
+    // Every change is read many times over, as the screens' bindings do.
+    connect(&view, &VisibleStationsView::changed, this, [&view] {
+        for (int read = 0; read < 12; ++read) QVERIFY(view.ranked().input.tankLiters > 0);
+    });
+    const auto rankingsAfter = [&](const std::function<void()>& change) {
+        const std::uint64_t before = view.rankingCount();
+        change();
+        return view.rankingCount() - before;
+    };
+
+    QCOMPARE(rankingsAfter([&] {
+                 store.search(lyon, QStringLiteral("Lyon"), std::nullopt);  // the centre
+                 QTRY_COMPARE(feed_.callCount(), 1);
+                 feed_.answer(0, stationsWithIds({1, 2, 3}));
+                 QTRY_VERIFY(!store.isLoading());  // the stations
+             }),
+             std::uint64_t{2});
+    StationFilters e10;
+    e10.fuel = FuelType::e10;
+    QCOMPARE(rankingsAfter([&] { store.setFilters(e10); }), std::uint64_t{1});
+    QCOMPARE(rankingsAfter([&] { store.setReferenceLocation(lyon); }), std::uint64_t{1});
+    QCOMPARE(rankingsAfter([&] { store.setTankLiters(30); }), std::uint64_t{1});
+    QCOMPARE(rankingsAfter([&] { store.setConsumption(5); }), std::uint64_t{1});
+    // Loading, and a failed load, leave the ranking as it was.
+    QCOMPARE(rankingsAfter([&] {
+                 store.reload();
+                 QTRY_COMPARE(feed_.callCount(), 2);
+                 feed_.answer(1, FeedError::badStatus(503));
+                 QTRY_VERIFY(!store.isLoading());
+             }),
+             std::uint64_t{0});
 }
 
 }  // namespace daruvel

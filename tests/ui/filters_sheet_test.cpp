@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(sheet.maxPriceText(), QString::fromUtf8("Jusqu'à **1,900 €** / L"));
         sheet.toggleService(11);  // "Bar"
         QCOMPARE(sheet.servicesHeader(), QStringLiteral("Services requis (1)"));
-        QVERIFY(sheet.services()[11].toMap()["selected"].toBool());
+        QVERIFY(sheet.services()[11].value<ServiceChoice>().selected);
         sheet.setAgeIndex(0);
         QCOMPARE(sheet.draft().draft.maxAgeDays, std::nullopt);
     }

@@ -22,7 +22,7 @@ namespace {
 QStringList badgeTexts(const StationDetailModel& model)
 {
     QStringList texts;
-    for (const QVariant& badge : model.badges()) texts.append(badge.toMap()["text"].toString());
+    for (const QVariant& badge : model.badges()) texts.append(badge.value<DetailBadge>().text);
     return texts;
 }
 
@@ -135,7 +135,7 @@ private slots:
         Detail closed(station);
         QCOMPARE(badgeTexts(*closed.model).last(), QString::fromUtf8("Fermé"));
         QCOMPARE(closed.model->hours().size(), 7);
-        QCOMPARE(closed.model->hours().first().toMap()["hours"].toString(),
+        QCOMPARE(closed.model->hours().first().value<DayHoursRow>().hours,
                  QString::fromUtf8("08h00 – 09h00"));
 
         station.schedule->days = {{1, "Lundi", false, {}}};  // no hours given: cannot tell
@@ -185,14 +185,14 @@ private slots:
         Detail detail(station);
         const QVariantList rows = detail.model->fuelRows();
         QCOMPARE(rows.size(), 6);
-        const QVariantMap gazole = rows[0].toMap();
-        QCOMPARE(gazole["priceText"].toString(), QString::fromUtf8("1,800 €"));
-        QVERIFY(gazole["shortage"].toBool());  // the price shows, and the shortage with it
-        QVERIFY(gazole["selected"].toBool());
+        const auto gazole = rows[0].value<FuelPriceRow>();
+        QCOMPARE(gazole.priceText, QString::fromUtf8("1,800 €"));
+        QVERIFY(gazole.shortage);  // the price shows, and the shortage with it
+        QVERIFY(gazole.selected);
         QVERIFY(detail.model->hasShortage());
-        QVERIFY(rows[4].toMap()["shortage"].toBool());
-        QVERIFY(!rows[1].toMap()["shortage"].toBool());
-        QVERIFY(rows[1].toMap()["priceText"].toString().isEmpty());
+        QVERIFY(rows[4].value<FuelPriceRow>().shortage);
+        QVERIFY(!rows[1].value<FuelPriceRow>().shortage);
+        QVERIFY(rows[1].value<FuelPriceRow>().priceText.isEmpty());
 
         StationFilters filters;
         filters.fuel = FuelType::e85;
@@ -207,7 +207,7 @@ private slots:
         Detail detail(station);
         QStringList names;
         for (const QVariant& row : detail.model->services())
-            names.append(row.toMap()["name"].toString());
+            names.append(row.value<ServiceRow>().name);
         QCOMPARE(names, (QStringList{"Boutique alimentaire", "Wifi", "Zone", "bar local"}));
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/french_format.hpp"
 #include "ui/detail/fuel_dot_color.hpp"
+#include "ui/shared/to_qstring.hpp"
 #include "ui/style/palette.hpp"
 #include "ui/style/price_color.hpp"
 #include "ui/style/service_icon.hpp"
@@ -17,25 +18,24 @@ namespace daruvel {
 
 namespace {
 
-QString text(std::string_view utf8)
+QVariant badge(QString text, const char* symbol, QRgb color)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+    return QVariant::fromValue(
+        DetailBadge{std::move(text), QString::fromLatin1(symbol), QColor::fromRgba(color)});
 }
 
-QVariantMap badge(const char* label, const char* symbol, QRgb color)
+QVariant badge(const char* label, const char* symbol, QRgb color)
 {
-    return {{QStringLiteral("text"), QString::fromUtf8(label)},
-            {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
-            {QStringLiteral("color"), QColor::fromRgba(color)}};
+    return badge(QString::fromUtf8(label), symbol, color);
 }
 
-struct NavigationRow {
+struct NavigationChoice {
     NavigationApp app;
     const char* title;
     const char* symbol;
 };
 
-constexpr std::array<NavigationRow, 3> navigationTable{{
+constexpr std::array<NavigationChoice, 3> navigationTable{{
     {NavigationApp::plans, "Plans", "map.fill"},
     {NavigationApp::googleMaps, "Google Maps", "arrow.triangle.turn.up.right.circle.fill"},
     {NavigationApp::waze, "Waze", "car.fill"},
@@ -54,34 +54,31 @@ StationDetailModel::StationDetailModel(Station station, StationStore& store,
       hosts_(std::move(hosts)),
       now_(std::move(now))
 {
-    for (auto signal : {&StationStore::stationsChanged, &StationStore::filtersChanged,
-                        &StationStore::tankLitersChanged, &StationStore::consumptionChanged,
-                        &StationStore::referenceLocationChanged})
-        connect(&store_, signal, this, &StationDetailModel::changed);
+    // The ranking changes with everything the detail reads from the store.
+    connect(&store_.visible(), &VisibleStationsView::changed, this, &StationDetailModel::changed);
     connect(&favorites_, &FavoritesStore::idsChanged, this, &StationDetailModel::changed);
 }
 
 QString StationDetailModel::title() const
 {
-    return text(capitalizeWords(station_.city));
+    return toQString(capitalizeWords(station_.city));
 }
 
 QString StationDetailModel::address() const
 {
-    return text(capitalizeWords(station_.address));
+    return toQString(capitalizeWords(station_.address));
 }
 
 QString StationDetailModel::cityLine() const
 {
-    return text(station_.cityLine());
+    return toQString(station_.cityLine());
 }
 
 QVariantList StationDetailModel::badges() const
 {
     QVariantList badges;
-    QVariantMap distance = badge("", "location.fill", palette::blue);
-    distance[QStringLiteral("text")] = text(formatDistance(store_.distanceKm(station_)));
-    badges.append(distance);
+    badges.append(badge(toQString(formatDistance(store_.distanceKm(station_))), "location.fill",
+                        palette::blue));
     if (station_.is24h) badges.append(badge("24/24", "clock.fill", palette::purple));
     if (station_.isHighway) badges.append(badge("Autoroute", "road.lanes", palette::orange));
 
@@ -94,18 +91,18 @@ QVariantList StationDetailModel::badges() const
 
 std::optional<PriceStats> StationDetailModel::stats() const
 {
-    return store_.stats(store_.visibleStations());
+    return store_.visible().ranked().stats;
 }
 
 QString StationDetailModel::priceHeader() const
 {
-    return text(label(fuel())) + QStringLiteral(" – votre plein");
+    return toQString(label(fuel())) + QStringLiteral(" – votre plein");
 }
 
 QString StationDetailModel::priceText() const
 {
     const auto value = price();
-    return value ? text(formatPrice(*value)) : QString();
+    return value ? toQString(formatPrice(*value)) : QString();
 }
 
 QColor StationDetailModel::priceColor() const
@@ -118,7 +115,7 @@ QString StationDetailModel::deltaText() const
     const auto value = price();
     const auto spread = stats();
     if (!value || !spread) return {};
-    return text(formatCentsDelta(*value - spread->average)) + QStringLiteral(" vs moy.");
+    return toQString(formatCentsDelta(*value - spread->average)) + QStringLiteral(" vs moy.");
 }
 
 QColor StationDetailModel::deltaColor() const
@@ -138,7 +135,7 @@ QString StationDetailModel::tankLabel() const
 QString StationDetailModel::tankValue() const
 {
     const auto value = price();
-    return value ? text(formatEuros(store_.tankLiters() * *value)) : QString();
+    return value ? toQString(formatEuros(store_.tankLiters() * *value)) : QString();
 }
 
 QString StationDetailModel::savingText() const
@@ -146,19 +143,19 @@ QString StationDetailModel::savingText() const
     const auto value = price();
     const auto spread = stats();
     if (!value || !spread || !(*value < spread->average)) return {};
-    return text(formatEuros((spread->average - *value) * store_.tankLiters()));
+    return toQString(formatEuros((spread->average - *value) * store_.tankLiters()));
 }
 
 QString StationDetailModel::realCostText() const
 {
     const auto cost = store_.realCost(station_);
-    return cost ? text(formatEuros(*cost)) : QString();
+    return cost ? toQString(formatEuros(*cost)) : QString();
 }
 
 QString StationDetailModel::updatedText() const
 {
     const auto& entry = station_.prices[fuel()];
-    return entry ? text(formatRelativeDate(entry->updatedAt, now_())) : QString();
+    return entry ? toQString(formatRelativeDate(entry->updatedAt, now_())) : QString();
 }
 
 bool StationDetailModel::hasShortage() const
@@ -172,16 +169,15 @@ QVariantList StationDetailModel::fuelRows() const
     const Timestamp now = now_();
     for (const FuelType each : allFuelTypes) {
         const auto& entry = station_.prices[each];
-        rows.append(QVariantMap{
-            {QStringLiteral("fuel"), text(rawValue(each))},
-            {QStringLiteral("label"), text(label(each))},
-            {QStringLiteral("dotColor"), QColor::fromRgba(fuelDotColor(each))},
-            {QStringLiteral("selected"), each == fuel()},
-            {QStringLiteral("priceText"), entry ? text(formatPrice(entry->price)) : QString()},
-            {QStringLiteral("updatedText"),
-             entry ? text(formatRelativeDate(entry->updatedAt, now)) : QString()},
-            {QStringLiteral("shortage"), station_.temporaryShortages.contains(each)},
-        });
+        rows.append(QVariant::fromValue(FuelPriceRow{
+            .fuel = toQString(rawValue(each)),
+            .label = toQString(label(each)),
+            .dotColor = QColor::fromRgba(fuelDotColor(each)),
+            .selected = each == fuel(),
+            .priceText = entry ? toQString(formatPrice(entry->price)) : QString(),
+            .updatedText = entry ? toQString(formatRelativeDate(entry->updatedAt, now)) : QString(),
+            .shortage = station_.temporaryShortages.contains(each),
+        }));
     }
     return rows;
 }
@@ -191,8 +187,8 @@ QVariantList StationDetailModel::hours() const
     QVariantList days;
     if (!station_.schedule || station_.is24h) return days;
     for (const DaySchedule& day : station_.schedule->days)
-        days.append(QVariantMap{{QStringLiteral("name"), text(day.name)},
-                                {QStringLiteral("hours"), text(day.hoursText())}});
+        days.append(
+            QVariant::fromValue(DayHoursRow{toQString(day.name), toQString(day.hoursText())}));
     return days;
 }
 
@@ -203,14 +199,13 @@ QVariantList StationDetailModel::services() const
     std::ranges::sort(names);
     QVariantList rows;
     for (const std::string& name : names)
-        rows.append(QVariantMap{{QStringLiteral("name"), text(name)},
-                                {QStringLiteral("symbol"), serviceIcon(text(name))}});
+        rows.append(QVariant::fromValue(ServiceRow{toQString(name), serviceIcon(toQString(name))}));
     return rows;
 }
 
 QString StationDetailModel::sourceText() const
 {
-    return QStringLiteral("Source : ") + text(hosts_.officialSiteHost) +
+    return QStringLiteral("Source : ") + toQString(hosts_.officialSiteHost) +
            QStringLiteral(" (données ouvertes, mises à jour par les stations).");
 }
 
@@ -226,22 +221,22 @@ QString StationDetailModel::favoriteSymbol() const
 
 QString StationDetailModel::shareText() const
 {
-    return text(daruvel::shareText(station_, fuel(), hosts_));
+    return toQString(daruvel::shareText(station_, fuel(), hosts_));
 }
 
 QVariantList StationDetailModel::navigationRows() const
 {
     QVariantList rows;
-    for (const NavigationRow& row : navigationTable)
-        rows.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(row.title)},
-                                {QStringLiteral("symbol"), QString::fromLatin1(row.symbol)}});
+    for (const NavigationChoice& choice : navigationTable)
+        rows.append(QVariant::fromValue(
+            NavigationRow{QString::fromUtf8(choice.title), QString::fromLatin1(choice.symbol)}));
     return rows;
 }
 
 void StationDetailModel::openNavigation(NavigationApp app)
 {
     const AppLinks links = navigationLinks(app, station_, hosts_);
-    openPreferringApp(opener_, text(links.app), text(links.web));
+    openPreferringApp(opener_, toQString(links.app), toQString(links.web));
 }
 
 void StationDetailModel::openNavigation(int row)

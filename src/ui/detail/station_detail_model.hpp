@@ -3,6 +3,7 @@
 #include "model/station.hpp"
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
+#include "ui/detail/detail_rows.hpp"
 #include "ui/detail/station_links.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "ui/shell/external_hosts.hpp"
@@ -25,7 +26,7 @@ class StationDetailModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString address READ address CONSTANT)
     Q_PROPERTY(QString cityLine READ cityLine CONSTANT)
-    // Each a map of text, symbol and color.
+    // Each a DetailBadge.
     Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
 
     Q_PROPERTY(bool hasPrice READ hasPrice NOTIFY changed)
@@ -42,15 +43,14 @@ class StationDetailModel : public QObject {
     // The chosen fuel is priced yet reported out of stock.
     Q_PROPERTY(bool hasShortage READ hasShortage NOTIFY changed)
 
-    // Each a map of fuel, label, dotColor, selected, priceText, updatedText, shortage (the fuel
-    // is reported out of stock, priced or not).
+    // Each a FuelPriceRow, in the order of allFuelTypes.
     Q_PROPERTY(QVariantList fuelRows READ fuelRows NOTIFY changed)
-    // Each a map of name and hours; empty when the section is not shown.
+    // Each a DayHoursRow; empty when the section is not shown.
     Q_PROPERTY(QVariantList hours READ hours CONSTANT)
-    // Each a map of name and symbol, in code-point order of the names.
+    // Each a ServiceRow, in code-point order of the names.
     Q_PROPERTY(QVariantList services READ services CONSTANT)
     Q_PROPERTY(QString sourceText READ sourceText CONSTANT)
-    // The "Y aller" rows, each a map of title and symbol; openNavigation(row) follows one.
+    // The "Y aller" rows, each a NavigationRow; openNavigation(row) follows one.
     Q_PROPERTY(QVariantList navigationRows READ navigationRows CONSTANT)
 
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)

@@ -2,6 +2,7 @@
 
 #include "model/french_format.hpp"
 #include "ranking/service_catalogue.hpp"
+#include "ui/shared/to_qstring.hpp"
 #include "ui/style/service_icon.hpp"
 
 #include <array>
@@ -11,11 +12,6 @@
 namespace daruvel {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
-}
 
 // The freshness choices, in picker order.
 const std::array<std::pair<const char*, std::optional<int>>, 5> ageChoices{{
@@ -30,7 +26,7 @@ template <typename Range>
 QStringList labels(const Range& values)
 {
     QStringList list;
-    for (const auto value : values) list.append(text(label(value)));
+    for (const auto value : values) list.append(toQString(label(value)));
     return list;
 }
 
@@ -98,7 +94,7 @@ void FiltersModel::setSortIndex(int index)
 
 void FiltersModel::setHasMaxPrice(bool enabled)
 {
-    draft_.setMaxPriceEnabled(enabled, store_.stats(store_.visibleStations()));
+    draft_.setMaxPriceEnabled(enabled, store_.visible().ranked().stats);
     emit changed();
 }
 
@@ -111,7 +107,7 @@ void FiltersModel::setMaxPrice(double price)
 QString FiltersModel::maxPriceText() const
 {
     if (!hasMaxPrice()) return {};
-    return QStringLiteral("Jusqu'à **%1** / L").arg(text(formatPrice(*draft_.draft.maxPrice)));
+    return QStringLiteral("Jusqu'à **%1** / L").arg(toQString(formatPrice(*draft_.draft.maxPrice)));
 }
 
 QStringList FiltersModel::ageLabels() const
@@ -176,11 +172,10 @@ QVariantList FiltersModel::services() const
 {
     QVariantList rows;
     for (const std::string_view name : serviceCatalogue) {
-        rows.append(QVariantMap{
-            {QStringLiteral("name"), text(name)},
-            {QStringLiteral("symbol"), serviceIcon(text(name))},
-            {QStringLiteral("selected"), draft_.draft.requiredServices.contains(std::string(name))},
-        });
+        rows.append(QVariant::fromValue(
+            ServiceChoice{.name = toQString(name),
+                          .symbol = serviceIcon(toQString(name)),
+                          .selected = draft_.draft.requiredServices.contains(std::string(name))}));
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "state/station_store.hpp"
 #include "ui/filters/filters_draft.hpp"
+#include "ui/filters/service_choice.hpp"
 
 #include <QObject>
 #include <QString>
@@ -45,7 +46,7 @@ class FiltersModel : public QObject {
     Q_PROPERTY(int roadIndex READ roadIndex WRITE setRoadIndex NOTIFY changed)
 
     Q_PROPERTY(QString servicesHeader READ servicesHeader NOTIFY changed)
-    // Each a map of name, symbol and selected, in catalogue order.
+    // Each a ServiceChoice, in catalogue order.
     Q_PROPERTY(QVariantList services READ services NOTIFY changed)
 
 public:

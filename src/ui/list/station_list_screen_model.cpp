@@ -1,20 +1,15 @@
 #include "ui/list/station_list_screen_model.hpp"
 
 #include "model/french_format.hpp"
-#include "ranking/visible_stations.hpp"
 #include "ui/list/station_query.hpp"
 #include "ui/shared/stored_prices_text.hpp"
+#include "ui/shared/to_qstring.hpp"
 
 #include <cmath>
 
 namespace daruvel {
 
 namespace {
-
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 QString wholeNumber(double value)
 {
@@ -31,27 +26,26 @@ bool showsRanks(SortMode sort)
 StationListScreenModel::StationListScreenModel(StationStore& store, QObject* parent)
     : QObject(parent), store_(store), rows_(this)
 {
-    for (auto changed :
-         {&StationStore::stationsChanged, &StationStore::isLoadingChanged,
-          &StationStore::errorMessageChanged, &StationStore::searchedPlaceNameChanged,
-          &StationStore::filtersChanged, &StationStore::tankLitersChanged,
-          &StationStore::consumptionChanged, &StationStore::referenceLocationChanged,
-          &StationStore::searchCenterChanged, &StationStore::storedAtChanged})
-        connect(&store_, changed, this, &StationListScreenModel::refresh);
-    refresh();
+    // The rows follow the ranking; the rest reads the store on each change.
+    connect(&store_.visible(), &VisibleStationsView::changed, this,
+            &StationListScreenModel::refreshRows);
+    for (auto changed : {&StationStore::isLoadingChanged, &StationStore::errorMessageChanged,
+                         &StationStore::searchedPlaceNameChanged, &StationStore::storedAtChanged})
+        connect(&store_, changed, this, &StationListScreenModel::contentChanged);
+    refreshRows();
 }
 
 void StationListScreenModel::setQuery(const QString& query)
 {
     query_ = query;
     emit queryChanged();
-    refresh();
+    refreshRows();
 }
 
 QStringList StationListScreenModel::sortLabels() const
 {
     QStringList labels;
-    for (SortMode mode : allSortModes) labels.append(text(std::string(label(mode))));
+    for (SortMode mode : allSortModes) labels.append(toQString(std::string(label(mode))));
     return labels;
 }
 
@@ -68,27 +62,48 @@ void StationListScreenModel::setSortIndex(int index)
     store_.setFilters(filters);
 }
 
+const std::optional<PriceStats>& StationListScreenModel::stats() const
+{
+    return store_.visible().ranked().stats;
+}
+
 QString StationListScreenModel::minText() const
 {
-    return stats_ ? text(formatPrice(stats_->min)) : QString();
+    return stats() ? toQString(formatPrice(stats()->min)) : QString();
 }
 
 QString StationListScreenModel::averageText() const
 {
-    return stats_ ? text(formatPrice(stats_->average)) : QString();
+    return stats() ? toQString(formatPrice(stats()->average)) : QString();
 }
 
 QString StationListScreenModel::maxText() const
 {
-    return stats_ ? text(formatPrice(stats_->max)) : QString();
+    return stats() ? toQString(formatPrice(stats()->max)) : QString();
 }
 
 QString StationListScreenModel::spreadText() const
 {
-    if (!stats_) return {};
+    if (!stats()) return {};
     const double tank = store_.tankLiters();
     return QStringLiteral("Écart min/max sur un plein de %1 L : **%2**")
-        .arg(wholeNumber(tank), text(formatEuros((stats_->max - stats_->min) * tank)));
+        .arg(wholeNumber(tank), toQString(formatEuros((stats()->max - stats()->min) * tank)));
+}
+
+QString StationListScreenModel::headerText() const
+{
+    QString header =
+        QStringLiteral("%1 stations · %2 · %3 km")
+            .arg(QString::number(rows_.rows().size()),
+                 store_.searchedPlaceName().value_or(QString()), wholeNumber(store_.filters().radiusKm));
+    if (const QString stored = storedPricesText(store_.storedAt()); !stored.isEmpty())
+        header += QStringLiteral(" · ") + stored;
+    return header;
+}
+
+bool StationListScreenModel::showsLoadingRow() const
+{
+    return store_.isLoading() && store_.visible().ranked().stations.empty();
 }
 
 QString StationListScreenModel::filterSymbol() const
@@ -108,33 +123,24 @@ void StationListScreenModel::choosePlace(const QGeoCoordinate& coordinate, const
     store_.search({coordinate.latitude(), coordinate.longitude()}, name, std::nullopt);
 }
 
-void StationListScreenModel::refresh()
+void StationListScreenModel::refreshRows()
 {
-    const RankingInput input = store_.rankingInput();
-    const auto visible = visibleStations(input);
-    stats_ = daruvel::stats(visible, input.filters.fuel);
-    const auto listed = narrowByQuery(visible, query_.toStdString());
+    const RankedStations& ranked = store_.visible().ranked();
+    const RankingInput& input = ranked.input;
+    const auto listed = narrowByQuery(ranked.stations, query_.toStdString());
 
     std::vector<StationRow> rows;
     rows.reserve(listed.size());
-    const bool ranked = showsRanks(input.filters.sort);
+    const bool numbered = showsRanks(input.filters.sort);
     const bool byRealCost = input.filters.sort == SortMode::fullTank;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const Station& station = *listed[i];
-        rows.push_back(StationRow::make(
-            station, input.filters.fuel, stats_, distanceKm(input, station),
-            ranked ? std::optional<int>(static_cast<int>(i) + 1) : std::nullopt, input.now,
-            byRealCost ? realCost(input, station) : std::nullopt));
+        rows.push_back(
+            StationRow::make(station, input.filters.fuel, ranked.stats, distanceKm(input, station),
+                             numbered ? std::optional<int>(static_cast<int>(i) + 1) : std::nullopt,
+                             input.now, byRealCost ? realCost(input, station) : std::nullopt));
     }
     rows_.setRows(std::move(rows));
-
-    headerText_ =
-        QStringLiteral("%1 stations · %2 · %3 km")
-            .arg(QString::number(listed.size()), store_.searchedPlaceName().value_or(QString()),
-                 wholeNumber(input.filters.radiusKm));
-    if (const QString stored = storedPricesText(store_.storedAt()); !stored.isEmpty())
-        headerText_ += QStringLiteral(" · ") + stored;
-    showsLoadingRow_ = store_.isLoading() && visible.empty();
     emit contentChanged();
 }
 

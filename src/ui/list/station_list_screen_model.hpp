@@ -42,13 +42,13 @@ public:
     int sortIndex() const;
     void setSortIndex(int index);
 
-    bool hasStats() const { return stats_.has_value(); }
+    bool hasStats() const { return stats().has_value(); }
     QString minText() const;
     QString averageText() const;
     QString maxText() const;
     QString spreadText() const;
-    const QString& headerText() const { return headerText_; }
-    bool showsLoadingRow() const { return showsLoadingRow_; }
+    QString headerText() const;
+    bool showsLoadingRow() const;
     bool showsErrorRow() const { return store_.hasErrorMessage(); }
     QString errorMessage() const { return store_.errorMessage().value_or(QString()); }
     QString filterSymbol() const;
@@ -67,13 +67,11 @@ signals:
     void detailRequested(qint64 stationId);
 
 private:
-    void refresh();
+    void refreshRows();
+    const std::optional<PriceStats>& stats() const;
 
     StationStore& store_;
     QString query_;
-    std::optional<PriceStats> stats_;
-    QString headerText_;
-    bool showsLoadingRow_ = false;
     StationRows rows_;
 };
 

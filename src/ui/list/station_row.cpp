@@ -1,6 +1,7 @@
 #include "ui/list/station_row.hpp"
 
 #include "model/french_format.hpp"
+#include "ui/shared/to_qstring.hpp"
 #include "ui/style/palette.hpp"
 #include "ui/style/price_color.hpp"
 
@@ -17,17 +18,11 @@ QColor withOpacity(QRgb rgba, double opacity)
     return color;
 }
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 }  // namespace
 
 StationRow StationRow::make(const Station& station, FuelType fuel,
                             const std::optional<PriceStats>& stats, double distanceKm,
-                            std::optional<int> rank, Timestamp now,
-                            std::optional<double> realCost)
+                            std::optional<int> rank, Timestamp now, std::optional<double> realCost)
 {
     StationRow row;
     row.stationId = station.id;
@@ -35,14 +30,15 @@ StationRow StationRow::make(const Station& station, FuelType fuel,
     if (rank)
         row.rankColor = *rank <= accentedRanks ? withOpacity(palette::accent, 0.2)
                                                : withOpacity(palette::secondary, 0.12);
-    row.address = text(capitalizeWords(station.address));
-    row.cityLine = text(station.cityLine());
-    row.distanceText = text(formatDistance(distanceKm));
+    row.address = toQString(capitalizeWords(station.address));
+    row.cityLine = toQString(station.cityLine());
+    row.distanceText = toQString(formatDistance(distanceKm));
     row.is24h = station.is24h;
     row.isHighway = station.isHighway;
 
     const auto& fuelPrice = station.prices[fuel];
-    row.ageText = text(formatRelativeDate(fuelPrice ? fuelPrice->updatedAt : std::nullopt, now));
+    row.ageText =
+        toQString(formatRelativeDate(fuelPrice ? fuelPrice->updatedAt : std::nullopt, now));
     if (!fuelPrice) {
         row.priceText = QStringLiteral("—");
         row.priceColor = QColor::fromRgba(palette::tertiary);
@@ -50,11 +46,12 @@ StationRow StationRow::make(const Station& station, FuelType fuel,
     }
     row.hasPrice = true;
     row.shortage = station.temporaryShortages.contains(fuel);
-    if (realCost) row.realCostText = QStringLiteral("Coût réel : ") + text(formatEuros(*realCost));
-    row.priceText = text(formatPrice(fuelPrice->price));
+    if (realCost)
+        row.realCostText = QStringLiteral("Coût réel : ") + toQString(formatEuros(*realCost));
+    row.priceText = toQString(formatPrice(fuelPrice->price));
     row.priceColor = daruvel::priceColor(fuelPrice->price, stats);
     if (stats) {
-        row.deltaText = text(formatCentsDelta(fuelPrice->price - stats->average));
+        row.deltaText = toQString(formatCentsDelta(fuelPrice->price - stats->average));
         row.deltaColor =
             QColor::fromRgba(fuelPrice->price <= stats->average ? palette::green : palette::red);
     }

@@ -1,20 +1,12 @@
 #include "ui/list/station_rows.hpp"
 
-#include <algorithm>
-#include <utility>
-
 namespace daruvel {
-
-int StationRows::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
 
 QVariant StationRows::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const StationRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const StationRow* found = rowAt(index);
+    if (!found) return {};
+    const StationRow& row = *found;
     switch (role) {
         case stationIdRole:
             return QVariant::fromValue<qint64>(row.stationId);
@@ -76,21 +68,6 @@ QHash<int, QByteArray> StationRows::roleNames() const
         {shortageRole, "shortage"},
         {realCostTextRole, "realCostText"},
     };
-}
-
-void StationRows::setRows(std::vector<StationRow> rows)
-{
-    const bool sameStations =
-        std::ranges::equal(rows, rows_, {}, &StationRow::stationId, &StationRow::stationId);
-    if (!sameStations) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-        return;
-    }
-    if (rows == rows_) return;
-    rows_ = std::move(rows);
-    emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 }  // namespace daruvel

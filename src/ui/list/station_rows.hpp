@@ -1,15 +1,12 @@
 #pragma once
 
 #include "ui/list/station_row.hpp"
-
-#include <QAbstractListModel>
-#include <vector>
+#include "ui/shared/station_rows_model.hpp"
 
 namespace daruvel {
 
-// Station rows for a QML list, one role per field of StationRow. Replacing rows that keep the
-// same stations in the same order updates them in place, so the list keeps its scroll.
-class StationRows : public QAbstractListModel {
+// Station rows for a QML list, one role per field of StationRow.
+class StationRows : public StationRowsModel<StationRow> {
     Q_OBJECT
 
 public:
@@ -33,17 +30,11 @@ public:
         realCostTextRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using StationRowsModel::setRows;
+    using StationRowsModel::StationRowsModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    const std::vector<StationRow>& rows() const { return rows_; }
-    void setRows(std::vector<StationRow> rows);
-
-private:
-    std::vector<StationRow> rows_;
 };
 
 }  // namespace daruvel

@@ -23,10 +23,11 @@ MapScreenModel::MapScreenModel(StationStore& store, const ExternalHosts& hosts, 
       observedCenter_(store.searchCenter()),
       observedRadiusKm_(store.filters().radiusKm)
 {
-    for (auto signal : {&StationStore::stationsChanged, &StationStore::isLoadingChanged,
-                        &StationStore::errorMessageChanged, &StationStore::searchedPlaceNameChanged,
-                        &StationStore::referenceLocationChanged, &StationStore::storedAtChanged})
-        connect(&store_, signal, this, &MapScreenModel::refresh);
+    // The markers follow the ranking; the texts read it, already computed, on every change.
+    connect(&store_.visible(), &VisibleStationsView::changed, this, &MapScreenModel::refresh);
+    for (auto signal : {&StationStore::isLoadingChanged, &StationStore::errorMessageChanged,
+                        &StationStore::searchedPlaceNameChanged, &StationStore::storedAtChanged})
+        connect(&store_, signal, this, &MapScreenModel::changed);
     connect(&store_, &StationStore::searchCenterChanged, this,
             &MapScreenModel::onSearchCenterChanged);
     connect(&store_, &StationStore::filtersChanged, this, &MapScreenModel::onFiltersChanged);
@@ -40,12 +41,11 @@ QString MapScreenModel::placeText() const
 
 MapScreenModel::Status MapScreenModel::status() const
 {
-    const auto visible = store_.visibleStations();
     // Every search ends loaded, failed or superseded by a newer one: nothing of these yet
     // means none has started.
     const bool hasSearched = store_.lastLoaded() || store_.isLoading() || store_.hasErrorMessage();
     switch (statusBarCase(hasSearched, store_.isLoading(), store_.hasErrorMessage(),
-                          store_.stats(visible).has_value())) {
+                          store_.visible().ranked().stats.has_value())) {
         case StatusBarCase::waitingForPosition:
             return Status::WaitingForPosition;
         case StatusBarCase::loading:
@@ -62,17 +62,17 @@ MapScreenModel::Status MapScreenModel::status() const
 
 QString MapScreenModel::minText() const
 {
-    return priceText(store_.stats(store_.visibleStations()), &PriceStats::min);
+    return priceText(store_.visible().ranked().stats, &PriceStats::min);
 }
 
 QString MapScreenModel::averageText() const
 {
-    return priceText(store_.stats(store_.visibleStations()), &PriceStats::average);
+    return priceText(store_.visible().ranked().stats, &PriceStats::average);
 }
 
 QString MapScreenModel::maxText() const
 {
-    return priceText(store_.stats(store_.visibleStations()), &PriceStats::max);
+    return priceText(store_.visible().ranked().stats, &PriceStats::max);
 }
 
 bool MapScreenModel::showsSearchHereButton() const
@@ -168,9 +168,9 @@ void MapScreenModel::clearSelection()
 
 void MapScreenModel::refresh()
 {
-    const auto visible = store_.visibleStations();
+    const RankedStations& ranked = store_.visible().ranked();
     markers_.setMarkers(
-        priceMarkers(visible, store_.filters().fuel, store_.stats(visible), selected_));
+        priceMarkers(ranked.stations, ranked.input.filters.fuel, ranked.stats, selected_));
     emit changed();
 }
 
@@ -189,7 +189,7 @@ void MapScreenModel::onSearchCenterChanged()
         observedCenter_ = center;
         recenter(center);
     }
-    refresh();
+    emit changed();
 }
 
 void MapScreenModel::onFiltersChanged()
@@ -199,7 +199,7 @@ void MapScreenModel::onFiltersChanged()
         observedRadiusKm_ = radius;
         recenter(store_.searchCenter());
     }
-    refresh();
+    emit changed();
 }
 
 }  // namespace daruvel

@@ -2,10 +2,10 @@
 
 #include "state/station_store.hpp"
 #include "ui/shared/stored_prices_text.hpp"
-#include "ui/shell/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/marker_list_model.hpp"
 #include "ui/map/status_bar_case.hpp"
+#include "ui/shell/external_hosts.hpp"
 
 #include <QColor>
 #include <QGeoCoordinate>
@@ -68,7 +68,7 @@ public:
     QString minText() const;
     QString averageText() const;
     QString maxText() const;
-    int stationCount() const { return static_cast<int>(store_.visibleStations().size()); }
+    int stationCount() const { return static_cast<int>(store_.visible().ranked().stations.size()); }
     bool showsSearchHereButton() const;
     QGeoCoordinate circleCenter() const;
     double circleRadiusMeters() const { return store_.filters().radiusKm * 1000; }

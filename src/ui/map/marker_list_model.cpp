@@ -3,13 +3,12 @@
 #include "model/french_format.hpp"
 
 #include <QGeoCoordinate>
-#include <algorithm>
 
 namespace daruvel {
 
 void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers)
 {
-    std::vector<Row> rows;
+    std::vector<MarkerRow> rows;
     rows.reserve(markers.size());
     for (const PriceMarker& marker : markers) {
         const Station& station = *marker.station;
@@ -23,27 +22,14 @@ void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers)
                         .title = QString::fromStdString(capitalizeWords(station.address)),
                         .stackOrder = marker.stackOrder});
     }
-    const bool sameStations = std::ranges::equal(rows, rows_, {}, &Row::stationId, &Row::stationId);
-    if (!sameStations) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-        return;
-    }
-    if (rows == rows_) return;
-    rows_ = std::move(rows);
-    emit dataChanged(index(0), index(rowCount() - 1));
-}
-
-int MarkerListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    setRows(std::move(rows));
 }
 
 QVariant MarkerListModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const MarkerRow* found = rowAt(index);
+    if (!found) return {};
+    const MarkerRow& row = *found;
     switch (role) {
         case stationIdRole:
             return row.stationId;

@@ -1,17 +1,9 @@
 #include "ui/shared/fuel_chips_model.hpp"
 
 #include "model/fuel_type.hpp"
+#include "ui/shared/to_qstring.hpp"
 
 namespace daruvel {
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-}  // namespace
 
 FuelChipsModel::FuelChipsModel(StationStore& store, QObject* parent)
     : QAbstractListModel(parent), store_(store)
