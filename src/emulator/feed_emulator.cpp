@@ -140,15 +140,17 @@ std::optional<LoopbackAddress> loopbackAddress(const std::string& host, std::uin
 }  // namespace
 
 struct FeedEmulator::Server {
-    Server(std::shared_ptr<const Dataset> data, FeedEmulatorOptions options)
-        : dataset(std::move(data)),
+    Server(std::shared_ptr<const Timeline> data, FeedEmulatorOptions options)
+        : timeline(std::move(data)),
+          clock(std::move(options.clock)),
           host(options.host),
           latency(options.latency),
           faults(std::move(options.faults))
     {
     }
 
-    const std::shared_ptr<const Dataset> dataset;
+    const std::shared_ptr<const Timeline> timeline;
+    const std::function<Timestamp()> clock;
     const std::string host;
     const std::chrono::milliseconds latency;
     FaultInjector faults;
@@ -176,7 +178,7 @@ struct FeedEmulator::Server {
             return errorAnswer(MHD_HTTP_BAD_REQUEST, query.error().errorCode,
                                query.error().message);
         if (firstPageInstead) query->offset = 0;
-        return {MHD_HTTP_OK, dataset->answer(*query)};
+        return {MHD_HTTP_OK, timeline->at(clock()).answer(*query)};
     }
 
     MHD_Result handle(MHD_Connection* connection, const std::string& uri, std::string_view method)
@@ -287,10 +289,16 @@ struct FeedEmulator::Server {
 Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
     std::shared_ptr<const Dataset> dataset, FeedEmulatorOptions options)
 {
+    return start(std::make_shared<const Timeline>(std::move(dataset)), std::move(options));
+}
+
+Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
+    std::shared_ptr<const Timeline> timeline, FeedEmulatorOptions options)
+{
     const auto address = loopbackAddress(options.host, options.port);
     if (!address) return "not a loopback address: " + options.host;
     const auto logFile = options.logFile;
-    auto server = std::make_unique<Server>(std::move(dataset), std::move(options));
+    auto server = std::make_unique<Server>(std::move(timeline), std::move(options));
     if (logFile) {
         server->log = RequestLog::open(*logFile);
         if (!server->log) return "cannot open the log file " + logFile->string();

@@ -4,10 +4,13 @@
 #include "emulator/fault_rule.hpp"
 #include "model/expected.hpp"
 #include "emulator/query_parameters.hpp"
+#include "emulator/timeline.hpp"
+#include "model/timestamp.hpp"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +25,14 @@ struct FeedEmulatorOptions {
     std::chrono::milliseconds latency{0};
     std::vector<FaultRule> faults;
     std::optional<std::filesystem::path> logFile;
+    // The instant each request is answered at, which picks the timeline's dataset.
+    std::function<Timestamp()> clock = [] { return std::chrono::system_clock::now(); };
 };
 
-// A local stand-in for the open-data portal's records endpoint, serving one dataset over HTTP/1.1
-// with a thread per connection (a stalled answer holds up no other client). It serves from
-// construction until stop() or destruction; every member may be called from any thread.
+// A local stand-in for the open-data portal's records endpoint, serving a dataset (or the one a
+// timeline has at the request's instant) over HTTP/1.1 with a thread per connection (a stalled
+// answer holds up no other client). It serves from construction until stop() or destruction;
+// every member may be called from any thread.
 class FeedEmulator {
 public:
     static constexpr std::string_view recordsPath =
@@ -35,6 +41,8 @@ public:
 
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
+    static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
+        std::shared_ptr<const Timeline> timeline, FeedEmulatorOptions options = {});
     static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
         std::shared_ptr<const Dataset> dataset, FeedEmulatorOptions options = {});
 
