@@ -3,29 +3,13 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/history_output.hpp"
-#include "storage/data_directory.hpp"
+#include "cli/local_database.hpp"
 #include "storage/history_source.hpp"
 #include "cli/terminal_line.hpp"
 
 #include <iostream>
 
 namespace daruvel::cli {
-
-namespace {
-
-// The database, or nothing after printing why it cannot be opened.
-std::optional<StationDatabase> openDatabase(const std::filesystem::path& directory)
-{
-    try {
-        return StationDatabase(directory);
-    } catch (const std::exception& error) {
-        std::cerr << "Base locale inutilisable (" << directory.string() << ") : " << error.what()
-                  << '\n';
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 HistoryCommands::HistoryCommands(CLI::App& app)
 {
@@ -52,10 +36,8 @@ HistoryCommands::HistoryCommands(CLI::App& app)
 
 int HistoryCommands::run(const UserSettings& settings, const TerminalStyle& terminal) const
 {
-    std::optional<std::filesystem::path> explicitDirectory;
-    if (dataDir_) explicitDirectory = *dataDir_;
-    const auto directory = dataDirectory(explicitDirectory, DataEnvironment::fromProcess());
-    if (!directory) return usageError("dossier de données inconnu : --data-dir, DARUVEL_DATA_DIR ou HOME");
+    const auto directory = localDataDirectory(dataDir_);
+    if (!directory) return exitUsage;
     if (import_->parsed()) return runImport(*directory, terminal);
     return runSeries(settings, *directory);
 }
@@ -76,7 +58,7 @@ int HistoryCommands::runSeries(const UserSettings& settings,
     if (!now) return exitUsage;
     report.from = *now - std::chrono::days(days_);
 
-    auto database = openDatabase(directory);
+    auto database = openLocalDatabase<StationDatabase>(directory);
     if (!database) return exitFeedFailure;
     try {
         if (auto stored = database->station(report.stationId)) report.station = stored->station;
@@ -96,7 +78,7 @@ int HistoryCommands::runSeries(const UserSettings& settings,
 int HistoryCommands::runImport(const std::filesystem::path& directory,
                                const TerminalStyle& terminal) const
 {
-    auto database = openDatabase(directory);
+    auto database = openLocalDatabase<StationDatabase>(directory);
     if (!database) return exitFeedFailure;
     TerminalLine line(terminal.progress ? &std::cerr : nullptr);
     try {
