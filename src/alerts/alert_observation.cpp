@@ -36,15 +36,23 @@ bool isBelow(double price, double limit)
     return millis(price) < millis(limit);
 }
 
+// The station's fresh price of the fuel, holding when there is one.
+AlertObservation offerAt(std::int64_t stationId, FuelType fuel, std::chrono::days freshness,
+                         std::span<const Station> stations, Timestamp now)
+{
+    const Station* station = find(stations, stationId);
+    if (!station) return {};
+    const Offer offer = offerOf(*station, fuel, freshness, now);
+    if (offer.verdict != Verdict::holds) return {offer.verdict};
+    return {Verdict::holds, *station, offer.price};
+}
+
 AlertObservation stationBelow(const StationPriceRule& rule, std::chrono::days freshness,
                               std::span<const Station> stations, Timestamp now)
 {
-    const Station* station = find(stations, rule.stationId);
-    if (!station) return {};
-    const Offer offer = offerOf(*station, rule.fuel, freshness, now);
-    if (offer.verdict != Verdict::holds) return {offer.verdict};
-    if (!isBelow(offer.price, rule.below)) return {Verdict::fails};
-    return {Verdict::holds, *station, offer.price};
+    AlertObservation seen = offerAt(rule.stationId, rule.fuel, freshness, stations, now);
+    if (seen.verdict == Verdict::holds && !isBelow(seen.price, rule.below)) return {Verdict::fails};
+    return seen;
 }
 
 AlertObservation cheapestBelow(const AreaPriceRule& rule, std::chrono::days freshness,
@@ -54,7 +62,7 @@ AlertObservation cheapestBelow(const AreaPriceRule& rule, std::chrono::days fres
     for (const Station& station : stations) {
         const Offer offer = offerOf(station, rule.fuel, freshness, now);
         if (offer.verdict != Verdict::holds) continue;
-        if (!cheapest.station || millis(offer.price) < millis(cheapest.price)) {
+        if (!cheapest.station || isBelow(offer.price, cheapest.price)) {
             cheapest = {Verdict::holds, station, offer.price};
         }
     }
@@ -62,16 +70,6 @@ AlertObservation cheapestBelow(const AreaPriceRule& rule, std::chrono::days fres
     if (!cheapest.station) return {};
     if (!isBelow(cheapest.price, rule.below)) return {Verdict::fails};
     return cheapest;
-}
-
-AlertObservation restocked(const RestockRule& rule, std::chrono::days freshness,
-                           std::span<const Station> stations, Timestamp now)
-{
-    const Station* station = find(stations, rule.stationId);
-    if (!station) return {};
-    const Offer offer = offerOf(*station, rule.fuel, freshness, now);
-    if (offer.verdict != Verdict::holds) return {offer.verdict};
-    return {Verdict::holds, *station, offer.price};
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ AlertObservation observe(const Alert& alert, std::span<const Station> stations, 
             else if constexpr (std::is_same_v<Rule, AreaPriceRule>)
                 return cheapestBelow(rule, alert.freshness, stations, now);
             else
-                return restocked(rule, alert.freshness, stations, now);
+                return offerAt(rule.stationId, rule.fuel, alert.freshness, stations, now);
         },
         alert.rule);
 }
