@@ -71,9 +71,9 @@ TEST(Timeline, RefusesEntriesItCannotPlace)
          "entry 1 does not come after"},
         {R"([{"from": "2026-12-15T08:00:00Z", "records": [1]}])", "entry 0: record 0"},
     };
-    for (const auto& [json, message] : cases) {
-        SCOPED_TRACE(json);
-        const auto timeline = Timeline::fromJson(json);
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        const auto timeline = Timeline::fromJson(text);
         ASSERT_FALSE(timeline);
         EXPECT_THAT(timeline.error(), HasSubstr(message));
     }
