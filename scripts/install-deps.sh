@@ -10,7 +10,7 @@ packages=(
   libsimdjson-dev libicu-dev libcurl4-openssl-dev libgeographiclib-dev nlohmann-json3-dev
   # feed emulator
   libmicrohttpd-dev
-  # command-line tool
+  # command-line tool (Qt D-Bus, in qtbase5-dev, for its desktop notifications)
   libcli11-dev
   # local database and the import of the published price history
   libsqlite3-dev libxml2-dev libzip-dev
@@ -27,6 +27,8 @@ packages=(
   # and locales with a decimal comma to prove the output does not follow the process locale
   libgtest-dev libgmock-dev libbenchmark-dev qml-module-qttest xvfb xauth libgl1-mesa-dri
   locales-all
+  # the alert notifications' test: a private session bus
+  dbus-daemon dbus-bin
   # screenshots: picking stations out of the CLI's JSON
   jq
   # packaging: the app icon's PNGs, checks of the desktop entry and the AppStream metainfo

@@ -141,8 +141,9 @@ std::optional<LoopbackAddress> loopbackAddress(const std::string& host, std::uin
 }  // namespace
 
 struct FeedEmulator::Server {
-    Server(PendingDataset data, FeedEmulatorOptions options)
-        : dataset(std::move(data)),
+    Server(PendingTimeline data, FeedEmulatorOptions options)
+        : timeline(std::move(data)),
+          clock(std::move(options.clock)),
           host(options.host),
           latency(options.latency),
           historyStations(options.historyStations),
@@ -150,7 +151,8 @@ struct FeedEmulator::Server {
     {
     }
 
-    const PendingDataset dataset;
+    const PendingTimeline timeline;
+    const std::function<Timestamp()> clock;
     const std::string host;
     const std::chrono::milliseconds latency;
     const std::int64_t historyStations;
@@ -179,11 +181,11 @@ struct FeedEmulator::Server {
             return errorAnswer(MHD_HTTP_BAD_REQUEST, query.error().errorCode,
                                query.error().message);
         if (firstPageInstead) query->offset = 0;
-        const auto& records = dataset.get();
-        if (!records)
+        const auto& served = timeline.get();
+        if (!served)
             return errorAnswer(MHD_HTTP_INTERNAL_SERVER_ERROR, "DatasetUnavailable",
                                "The dataset could not be made.");
-        return {MHD_HTTP_OK, records->answer(*query)};
+        return {MHD_HTTP_OK, served->at(clock()).answer(*query)};
     }
 
     MHD_Result handle(MHD_Connection* connection, const std::string& uri, std::string_view method)
@@ -297,18 +299,24 @@ struct FeedEmulator::Server {
 Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
     std::shared_ptr<const Dataset> dataset, FeedEmulatorOptions options)
 {
-    std::promise<std::shared_ptr<const Dataset>> made;
-    made.set_value(std::move(dataset));
+    return start(std::make_shared<const Timeline>(std::move(dataset)), std::move(options));
+}
+
+Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
+    std::shared_ptr<const Timeline> timeline, FeedEmulatorOptions options)
+{
+    std::promise<std::shared_ptr<const Timeline>> made;
+    made.set_value(std::move(timeline));
     return start(made.get_future().share(), std::move(options));
 }
 
 Expected<std::unique_ptr<FeedEmulator>, std::string> FeedEmulator::start(
-    PendingDataset dataset, FeedEmulatorOptions options)
+    PendingTimeline timeline, FeedEmulatorOptions options)
 {
     const auto address = loopbackAddress(options.host, options.port);
     if (!address) return "not a loopback address: " + options.host;
     const auto logFile = options.logFile;
-    auto server = std::make_unique<Server>(std::move(dataset), std::move(options));
+    auto server = std::make_unique<Server>(std::move(timeline), std::move(options));
     if (logFile) {
         server->log = RequestLog::open(*logFile);
         if (!server->log) return "cannot open the log file " + logFile->string();

@@ -4,10 +4,13 @@
 #include "emulator/fault_rule.hpp"
 #include "model/expected.hpp"
 #include "emulator/query_parameters.hpp"
+#include "emulator/timeline.hpp"
+#include "model/timestamp.hpp"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -24,12 +27,15 @@ struct FeedEmulatorOptions {
     std::vector<FaultRule> faults;
     std::optional<std::filesystem::path> logFile;
     std::int64_t historyStations = 100;  // in each history file served
+    // The instant each request is answered at, which picks the timeline's dataset.
+    std::function<Timestamp()> clock = [] { return std::chrono::system_clock::now(); };
 };
 
-// A local stand-in for the open-data portal's records endpoint, serving one dataset over HTTP/1.1
-// (and generated history files at the ministry's paths, see historyFileAt)
-// with a thread per connection (a stalled answer holds up no other client). It serves from
-// construction until stop() or destruction; every member may be called from any thread.
+// A local stand-in for the open-data portal's records endpoint, serving a dataset (or the one a
+// timeline has at the request's instant) over HTTP/1.1, and generated history files at the
+// ministry's paths (see historyFileAt), with a thread per connection (a stalled answer holds up
+// no other client). It serves from construction until stop() or destruction; every member may
+// be called from any thread.
 class FeedEmulator {
 public:
     static constexpr std::string_view recordsPath =
@@ -39,13 +45,15 @@ public:
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
     static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
+        std::shared_ptr<const Timeline> timeline, FeedEmulatorOptions options = {});
+    static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
         std::shared_ptr<const Dataset> dataset, FeedEmulatorOptions options = {});
-    // The same, serving at once a dataset still being made (null when it could not be): requests
+    // The same, serving at once a timeline still being made (null when it could not be): requests
     // to the records endpoint wait for it. A program can so start its feed first and make a large
     // dataset on another thread while it goes on starting.
-    using PendingDataset = std::shared_future<std::shared_ptr<const Dataset>>;
+    using PendingTimeline = std::shared_future<std::shared_ptr<const Timeline>>;
     static Expected<std::unique_ptr<FeedEmulator>, std::string> start(
-        PendingDataset dataset, FeedEmulatorOptions options = {});
+        PendingTimeline timeline, FeedEmulatorOptions options = {});
 
     ~FeedEmulator();
     FeedEmulator(const FeedEmulator&) = delete;

@@ -21,12 +21,13 @@ Expected<std::unique_ptr<FeedEmulator>, std::string> startDemoFeed()
         .stations = 10'000,
         .seed = 1,
         .now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())};
-    auto dataset = std::async(std::launch::async, [options]() -> std::shared_ptr<const Dataset> {
+    auto timeline = std::async(std::launch::async, [options]() -> std::shared_ptr<const Timeline> {
         auto made = Dataset::fromJson(generateStations(options));
         if (!made) return nullptr;
-        return std::make_shared<const Dataset>(std::move(made).value());
+        return std::make_shared<const Timeline>(
+            std::make_shared<const Dataset>(std::move(made).value()));
     });
-    return FeedEmulator::start(dataset.share());
+    return FeedEmulator::start(timeline.share());
 }
 
 }  // namespace

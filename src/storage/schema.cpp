@@ -56,6 +56,27 @@ constexpr std::array<std::string_view, currentSchemaVersion> steps{
         searched_at INTEGER NOT NULL
     );
     )sql",
+    // Alerts: the rule (columns by kind: station, area or restock), then what the checks saw.
+    // AUTOINCREMENT so that the number of a removed alert never names another one.
+    R"sql(
+    CREATE TABLE alert (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        kind TEXT NOT NULL,
+        fuel TEXT NOT NULL,
+        station_id INTEGER,
+        latitude REAL,
+        longitude REAL,
+        radius_km REAL,
+        place_name TEXT,
+        below_millis INTEGER,
+        freshness_days INTEGER NOT NULL,
+        holds INTEGER NOT NULL,
+        checked_at INTEGER,
+        fired_at INTEGER,
+        fired_station_id INTEGER,
+        fired_price_millis INTEGER
+    );
+    )sql",
 };
 
 int userVersion(SqliteConnection& connection)

@@ -1,74 +1,14 @@
 #include "storage/station_database.hpp"
 
-#include "model/internet_date_time.hpp"
-#include "storage/schema.hpp"
+#include "storage/column_values.hpp"
+#include "storage/database_file.hpp"
 #include "storage/station_columns.hpp"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace daruvel {
 namespace {
-
-std::int64_t unixSeconds(Timestamp instant)
-{
-    return std::chrono::floor<std::chrono::seconds>(instant.time_since_epoch()).count();
-}
-
-Timestamp fromUnixSeconds(std::int64_t seconds)
-{
-    return Timestamp(std::chrono::seconds(seconds));
-}
-
-std::int64_t millis(double euros)
-{
-    return std::llround(euros * 1000);
-}
-
-SqliteConnection openMigrated(const std::filesystem::path& file)
-{
-    SqliteConnection connection(file);
-    migrateSchema(connection);
-    // WAL: readers never wait for the writer, and a killed writer loses only its open
-    // transaction. NORMAL sync is durable against a killed process, which is what can happen.
-    connection.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    return connection;
-}
-
-// The settings file's naming: daruvel.sqlite.corrupt-20261216T151200Z, journals alongside.
-void moveAside(const std::filesystem::path& file)
-{
-    std::string stamp = formatInternetDateTime(std::chrono::system_clock::now());
-    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        auto from = file;
-        from += suffix;
-        auto aside = file;
-        aside += ".corrupt-" + stamp + suffix;
-        std::error_code ignored;
-        std::filesystem::rename(from, aside, ignored);
-    }
-}
-
-SqliteConnection openOrRebuild(const std::filesystem::path& file)
-{
-    try {
-        return openMigrated(file);
-    } catch (const SqliteError& error) {
-        if (error.code() != SQLITE_NOTADB && error.code() != SQLITE_CORRUPT) throw;
-    }
-    moveAside(file);
-    return openMigrated(file);
-}
-
-const std::filesystem::path& createdDirectory(const std::filesystem::path& directory)
-{
-    std::filesystem::create_directories(directory);
-    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
-    return directory;
-}
 
 // Adds a price row unless the same price with the same update time is already recorded.
 class PriceRecorder {
@@ -154,7 +94,7 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     while (select.step()) {
         const auto fuel = fuelTypeFromRawValue(select.text(0));
         if (!fuel) continue;
-        FuelPrice price{*fuel, static_cast<double>(select.integer(1)) / 1000, std::nullopt};
+        FuelPrice price{*fuel, fromMillis(select.integer(1)), std::nullopt};
         if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));
         prices.set(price);
     }
@@ -165,7 +105,7 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
 }  // namespace
 
 StationDatabase::StationDatabase(const std::filesystem::path& directory)
-    : file_(createdDirectory(directory) / fileName), connection_(openOrRebuild(file_))
+    : file_(databaseFileIn(directory)), connection_(openDatabaseFile(file_))
 {
 }
 
@@ -354,8 +294,7 @@ std::vector<PricePoint> StationDatabase::readPrices(std::int64_t stationId, Fuel
     select.bind(1, stationId).bind(2, rawValue(fuel)).bind(3, unixSeconds(at));
     std::vector<PricePoint> prices;
     while (select.step()) {
-        prices.push_back({fromUnixSeconds(select.integer(0)),
-                          static_cast<double>(select.integer(1)) / 1000});
+        prices.push_back({fromUnixSeconds(select.integer(0)), fromMillis(select.integer(1))});
     }
     return prices;
 }

@@ -222,16 +222,17 @@ TEST(FeedEmulatorTest, ListensOnLoopbackOnly)
 // rather than failing; data that could not be made is a server error.
 TEST_F(RecordsEndpointTest, AnswersOnceAPendingDatasetIsMade)
 {
-    std::promise<std::shared_ptr<const Dataset>> made;
+    std::promise<std::shared_ptr<const Timeline>> made;
     emulator = FeedEmulator::start(made.get_future().share()).value();
     auto reply = std::async(std::launch::async, [this] { return query({{"limit", "10"}}); });
     EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
-    made.set_value(std::make_shared<const Dataset>(Dataset::fromJson(nantesRecords()).value()));
+    made.set_value(std::make_shared<const Timeline>(
+        std::make_shared<const Dataset>(Dataset::fromJson(nantesRecords()).value())));
     const auto answer = reply.get();
     ASSERT_EQ(answer.status, 200) << answer.body;
     EXPECT_EQ(json::parse(answer.body)["total_count"], 6);
 
-    std::promise<std::shared_ptr<const Dataset>> failed;
+    std::promise<std::shared_ptr<const Timeline>> failed;
     failed.set_value(nullptr);
     emulator = FeedEmulator::start(failed.get_future().share()).value();
     EXPECT_EQ(query({{"limit", "10"}}).status, 500);

@@ -7,7 +7,8 @@ _daruvel_cli()
     local fuels="gazole sp95 e10 sp98 e85 gplc"
     local common="--demo --feed-url --config-dir --data-dir --timeout --quiet -q --help -h --version"
     local valued=" --feed-url --config-dir --timeout --at --near --from --radius --fuel --sort --max-price
-                   --max-age-days --road --service --tank --consumption --now --limit --ids --data-dir --days "
+                   --max-age-days --road --service --tank --consumption --now --limit --ids --data-dir --days
+                   --below --interval "
     valued=${valued//$'\n'/ }
 
     case $prev in
@@ -32,7 +33,7 @@ _daruvel_cli()
 
     local words
     case $command in
-        "") words="search stations favorites settings history $common" ;;
+        "") words="search stations favorites settings history alerts watch $common" ;;
         search)
             words="--at --near --radius --fuel --sort --max-price --max-age-days --any-age
                    --show-shortages --open-now --only-24h --road --service --from --tank
@@ -46,6 +47,15 @@ _daruvel_cli()
         "settings show" | "favorites add" | "favorites remove") words="--help -h" ;;
         history | "history "[0-9]*) words="import --fuel --days --now --json $common" ;;
         "history import") COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        alerts) words="add list remove enable disable --help -h" ;;
+        "alerts add") words="station area restock --help -h" ;;
+        "alerts add station "[0-9]* | "alerts add station")
+            words="--fuel --below --max-age-days --help -h" ;;
+        "alerts add area") words="--at --near --radius --fuel --below --max-age-days --help -h" ;;
+        "alerts add restock "[0-9]* | "alerts add restock") words="--fuel --max-age-days --help -h" ;;
+        "alerts list") words="--json --now --help -h" ;;
+        "alerts remove" | "alerts remove "[0-9]* | "alerts enable" | "alerts disable") words="--help -h" ;;
+        watch) words="--once --json --notify --interval --now $common" ;;
         *) words="" ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

@@ -84,13 +84,12 @@ json stationJson(const ReportRow& row, Timestamp now)
     };
 }
 
-// Feed texts are not always valid UTF-8; a bad byte must not cost the whole document.
+}  // namespace
+
 std::string dump(const json& document)
 {
     return document.dump(2, ' ', false, json::error_handler_t::replace);
 }
-
-}  // namespace
 
 std::string toJson(const Report& report)
 {

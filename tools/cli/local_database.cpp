@@ -8,15 +8,9 @@ StationDatabase* LocalDatabase::open()
 {
     if (database_) return &*database_;
     if (failed_ || !directory_) return nullptr;
-    try {
-        database_.emplace(*directory_);
-        return &*database_;
-    } catch (const std::exception& error) {
-        failed_ = true;
-        std::cerr << "Base locale inutilisable (" << directory_->string() << ") : " << error.what()
-                  << '\n';
-        return nullptr;
-    }
+    database_ = openLocalDatabase<StationDatabase>(*directory_);
+    failed_ = !database_;
+    return database_ ? &*database_ : nullptr;
 }
 
 FuelAPI::Result LocalDatabase::kept(FuelAPI::Result fetched, std::optional<StoredSearch> search)

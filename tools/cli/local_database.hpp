@@ -6,6 +6,8 @@
 #include "model/timestamp.hpp"
 #include "storage/station_database.hpp"
 
+#include <iostream>
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -15,6 +17,20 @@ namespace daruvel::cli {
 // The local database of one command, opened on first use from the folder --data-dir,
 // DARUVEL_DATA_DIR or XDG chose. Storing is a side task of a command: when the database
 // cannot be used it is said once on stderr and the command goes on.
+// A database of the folder (StationDatabase, AlertDatabase), or nothing after saying why it
+// cannot be opened.
+template <class Database>
+std::optional<Database> openLocalDatabase(const std::filesystem::path& directory)
+{
+    try {
+        return Database(directory);
+    } catch (const std::exception& error) {
+        std::cerr << "Base locale inutilisable (" << directory.string() << ") : " << error.what()
+                  << '\n';
+        return std::nullopt;
+    }
+}
+
 class LocalDatabase {
 public:
     // Absent when no folder is known (no HOME either): nothing is stored or read.

@@ -1,5 +1,6 @@
 // daruvel-cli: the app's search, filters and ranking from a terminal.
 
+#include "cli/alerts_command.hpp"
 #include "cli/cli_arguments.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
@@ -8,6 +9,7 @@
 #include "cli/feed_selection.hpp"
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
+#include "cli/option_checks.hpp"
 #include "places/place_index.hpp"
 #include "storage/data_directory.hpp"
 #include "cli/search_command.hpp"
@@ -15,6 +17,7 @@
 #include "cli/stations_command.hpp"
 #include "cli/terminal_style.hpp"
 #include "cli/user_profile.hpp"
+#include "cli/watch_command.hpp"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -22,25 +25,6 @@
 namespace daruvel::cli {
 
 namespace {
-
-// Every number is checked here, before CLI11 converts it: its own conversion takes "0x10",
-// saturates 20-digit values, lets "nan" through and explains itself in English.
-CLI::Validator within(NumberRange range)
-{
-    return CLI::Validator([range](const std::string& text) { return numberProblem(text, range); },
-                          "");
-}
-
-CLI::Validator stationId()
-{
-    return CLI::Validator(
-        [](const std::string& text) {
-            return parseId(text)
-                       ? std::string()
-                       : "identifiant entier (chiffres décimaux) attendu, pas « " + text + " »";
-        },
-        "");
-}
 
 // Text options read after parsing, so that every bad value gets the same kind of message.
 struct SearchTexts {
@@ -254,6 +238,8 @@ int run(int argc, char** argv)
     settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 
     const HistoryCommands history(app);
+    const AlertCommands alerts(app);
+    const WatchCommand watch(app);
 
     try {
         app.parse(argc, argv);
@@ -274,6 +260,7 @@ int run(int argc, char** argv)
         dataDirectory(explicitDataDirectory, DataEnvironment::fromProcess(), demo));
     if (history.parsed())
         return history.run(settings, database, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
+    if (alerts.parsed()) return alerts.run(database);
 
     if (settingsCommand->parsed()) {
         return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)
@@ -304,6 +291,7 @@ int run(int argc, char** argv)
 
     auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
+    if (watch.parsed()) return watch.run(database);
     if (searchCommand->parsed()) return runSearch(search, database);
     if (stationsCommand->parsed()) return runStations(stations, database);
     return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput, database);

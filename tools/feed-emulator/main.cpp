@@ -3,6 +3,7 @@
 #include "emulator/feed_emulator.hpp"
 #include "model/internet_date_time.hpp"
 #include "emulator/station_generator.hpp"
+#include "emulator/timeline.hpp"
 
 #include <algorithm>
 #include <array>
@@ -25,10 +26,13 @@ Besides the records endpoint, generated history files in the ministry's form are
 
 Data (a generated France unless --dataset is given):
   --dataset FILE        serve the records of FILE, a JSON array as the portal returns them
+  --timeline FILE       serve records that change over time: FILE is a JSON array of
+                          {"from": DATE, "records": [...]}, each served from its date on
   --generate            generate the records (the default)
   --stations N          number of generated stations (10000)
   --seed S              generator seed (1); the same seed gives the same records
-  --now DATE            update dates lie before DATE, e.g. 2026-12-15T08:00:00+00:00 (now)
+  --now DATE            update dates lie before DATE, e.g. 2026-12-15T08:00:00+00:00 (now);
+                        with --timeline, the instant served (else the clock at each request)
 
 Server:
   --host ADDRESS        loopback address to listen on (127.0.0.1)
@@ -44,12 +48,14 @@ Server:
                         e.g. --fault 'offset=300,status=503,times=2'
 )";
 
-constexpr std::array<std::string_view, 9> valueOptions = {"--dataset",    "--stations", "--seed",
-                                                          "--now",        "--host",     "--port",
-                                                          "--latency-ms", "--log",      "--fault"};
+constexpr std::array<std::string_view, 10> valueOptions = {
+    "--dataset", "--timeline", "--stations", "--seed", "--now",
+    "--host",    "--port",     "--latency-ms", "--log", "--fault"};
 
 struct Arguments {
     std::optional<std::string> datasetFile;
+    std::optional<std::string> timelineFile;
+    std::optional<Timestamp> now;
     GeneratorOptions generator;
     FeedEmulatorOptions server;
 };
@@ -81,6 +87,8 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
 
         if (option == "--dataset") {
             arguments.datasetFile = value;
+        } else if (option == "--timeline") {
+            arguments.timelineFile = value;
         } else if (option == "--stations") {
             const auto n = number<std::int64_t>(value);
             if (!n || *n < 0) return bad;
@@ -93,6 +101,7 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
             const auto now = parseInternetDateTime(value);
             if (!now) return bad;
             arguments.generator.now = std::chrono::floor<std::chrono::seconds>(*now);
+            arguments.now = *now;
         } else if (option == "--host") {
             arguments.server.host = value;
         } else if (option == "--port") {
@@ -111,6 +120,8 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
             arguments.server.faults.push_back(std::move(rule).value());
         }
     }
+    if (arguments.datasetFile && arguments.timelineFile)
+        return std::string("--dataset and --timeline cannot be used together");
     return arguments;
 }
 
@@ -121,6 +132,18 @@ std::optional<std::string> readFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The records to serve: the timeline file, the dataset file or the generated France.
+Expected<Timeline, std::string> loadTimeline(const Arguments& arguments)
+{
+    const auto& file = arguments.timelineFile ? arguments.timelineFile : arguments.datasetFile;
+    const auto json = file ? readFile(*file) : generateStations(arguments.generator);
+    if (!json) return "cannot read " + *file;
+    if (arguments.timelineFile) return Timeline::fromJson(*json);
+    auto dataset = Dataset::fromJson(*json);
+    if (!dataset) return std::move(dataset).error();
+    return Timeline(std::make_shared<const Dataset>(std::move(dataset).value()));
 }
 
 }  // namespace
@@ -137,16 +160,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const auto json = arguments->datasetFile ? readFile(*arguments->datasetFile)
-                                             : generateStations(arguments->generator);
-    if (!json) {
-        std::cerr << "daruvel-feed-emulator: cannot read " << *arguments->datasetFile << '\n';
+    auto timeline = loadTimeline(*arguments);
+    if (!timeline) {
+        std::cerr << "daruvel-feed-emulator: " << timeline.error() << '\n';
         return 1;
     }
-    auto dataset = Dataset::fromJson(*json);
-    if (!dataset) {
-        std::cerr << "daruvel-feed-emulator: " << dataset.error() << '\n';
-        return 1;
+    if (arguments->timelineFile && arguments->now) {
+        arguments->server.clock = [now = *arguments->now] { return now; };
     }
 
     // The signals are awaited below; blocking them first keeps them off the server's threads.
@@ -156,7 +176,7 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    auto emulator = FeedEmulator::start(std::make_shared<const Dataset>(std::move(dataset).value()),
+    auto emulator = FeedEmulator::start(std::make_shared<const Timeline>(std::move(timeline).value()),
                                         arguments->server);
     if (!emulator) {
         std::cerr << "daruvel-feed-emulator: " << emulator.error() << '\n';

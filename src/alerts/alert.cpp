@@ -1,0 +1,70 @@
+#include "alerts/alert.hpp"
+
+#include "model/french_format.hpp"
+
+namespace daruvel {
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+std::string atStation(std::int64_t stationId)
+{
+    return " à la station " + std::to_string(stationId);
+}
+
+std::string placeText(const AreaPriceRule& rule)
+{
+    if (rule.placeName) return *rule.placeName;
+    return formatDecimal(rule.center.latitude, 4) + " ; " + formatDecimal(rule.center.longitude, 4);
+}
+
+}  // namespace
+
+std::string_view kindName(const AlertRule& rule)
+{
+    return std::visit(Overloaded{[](const StationPriceRule&) { return std::string_view("station"); },
+                                 [](const AreaPriceRule&) { return std::string_view("area"); },
+                                 [](const RestockRule&) { return std::string_view("restock"); }},
+                      rule);
+}
+
+FuelType fuelOf(const AlertRule& rule)
+{
+    return std::visit([](const auto& alternative) { return alternative.fuel; }, rule);
+}
+
+AlertState initialState(const AlertRule& rule)
+{
+    return AlertState{.holds = std::holds_alternative<RestockRule>(rule)};
+}
+
+std::string alertTitle(const AlertRule& rule)
+{
+    return std::visit(
+        Overloaded{
+            [](const StationPriceRule& station) {
+                return std::string(label(station.fuel)) + " sous " + formatPrice(station.below) +
+                       atStation(station.stationId);
+            },
+            [](const AreaPriceRule& area) {
+                return std::string(label(area.fuel)) + " sous " + formatPrice(area.below) + " à " +
+                       formatDistance(area.radiusKm) + " de " + placeText(area);
+            },
+            [](const RestockRule& restock) {
+                return "Fin de rupture de " + std::string(label(restock.fuel)) +
+                       atStation(restock.stationId);
+            }},
+        rule);
+}
+
+std::string alertStateText(const AlertState& state, Timestamp now)
+{
+    if (const auto& firing = state.lastFiring)
+        return "déclenchée " + formatRelativeDate(firing->at, now) + " à " + formatPrice(firing->price);
+    return state.checkedAt ? "pas déclenchée" : "pas encore vérifiée";
+}
+
+}  // namespace daruvel

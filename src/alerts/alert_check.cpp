@@ -1,0 +1,74 @@
+#include "alerts/alert_check.hpp"
+
+#include "alerts/alert_observation.hpp"
+#include "model/french_format.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace daruvel {
+
+AlertCheckPlan planCheck(std::span<const Alert> alerts)
+{
+    AlertCheckPlan plan;
+    for (const Alert& alert : alerts) {
+        if (const auto* station = std::get_if<StationPriceRule>(&alert.rule))
+            plan.stationIds.push_back(station->stationId);
+        else if (const auto* restock = std::get_if<RestockRule>(&alert.rule))
+            plan.stationIds.push_back(restock->stationId);
+        else
+            plan.areaAlerts.push_back(&alert);
+    }
+    std::ranges::sort(plan.stationIds);
+    const auto repeated = std::ranges::unique(plan.stationIds);
+    plan.stationIds.erase(repeated.begin(), repeated.end());
+    return plan;
+}
+
+std::string firingHeadline(const FiredAlert& fired)
+{
+    const std::string fuel(label(fuelOf(fired.alert.rule)));
+    const double price = fired.alert.state.lastFiring->price;
+    if (std::holds_alternative<RestockRule>(fired.alert.rule))
+        return fuel + " de retour à " + formatPrice(price);
+    return fuel + " à " + formatPrice(price);
+}
+
+std::string stationPlace(const Station& station)
+{
+    return station.address + ", " + station.cityLine();
+}
+
+Expected<AlertCheckResult, FeedError> checkAlerts(std::span<const Alert> alerts, AlertFeed& feed,
+                                                  Timestamp now)
+{
+    const AlertCheckPlan plan = planCheck(alerts);
+    std::vector<Station> byId;
+    if (!plan.stationIds.empty()) {
+        auto fetched = feed.stationsWithIds(plan.stationIds);
+        if (!fetched) return std::move(fetched).error();
+        byId = std::move(fetched).value();
+    }
+    std::map<const Alert*, std::vector<Station>> byArea;
+    for (const Alert* alert : plan.areaAlerts) {
+        const auto& area = std::get<AreaPriceRule>(alert->rule);
+        auto fetched = feed.stationsNear(area.center, area.radiusKm);
+        if (!fetched) return std::move(fetched).error();
+        byArea.emplace(alert, std::move(fetched).value());
+    }
+
+    AlertCheckResult result;
+    for (const Alert& alert : alerts) {
+        const auto area = byArea.find(&alert);
+        const AlertObservation observation =
+            observe(alert, area == byArea.end() ? byId : area->second, now);
+        auto step = advance(alert.state, observation, now);
+        Alert checked = alert;
+        checked.state = std::move(step.state);
+        if (step.fired) result.fired.push_back({checked, *observation.station});
+        result.alerts.push_back(std::move(checked));
+    }
+    return result;
+}
+
+}  // namespace daruvel

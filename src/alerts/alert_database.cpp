@@ -1,0 +1,141 @@
+#include "alerts/alert_database.hpp"
+
+#include "storage/column_values.hpp"
+#include "storage/database_file.hpp"
+
+namespace daruvel {
+namespace {
+
+constexpr std::string_view alertColumns =
+    "id, kind, fuel, station_id, latitude, longitude, radius_km, place_name, below_millis, "
+    "freshness_days, holds, checked_at, fired_at, fired_station_id, fired_price_millis";
+
+template <class T>
+std::optional<T> optionalColumn(const SqliteStatement& row, int column, T (SqliteStatement::*read)(int) const)
+{
+    if (row.isNull(column)) return std::nullopt;
+    return (row.*read)(column);
+}
+
+// Rows are the program's own, so a kind or fuel it does not know means a later version wrote
+// it; such rows are left out rather than misread.
+std::optional<AlertRule> ruleOf(const SqliteStatement& row)
+{
+    const auto fuel = fuelTypeFromRawValue(row.text(2));
+    if (!fuel) return std::nullopt;
+    const std::string kind = row.text(1);
+    if (kind == "station")
+        return StationPriceRule{row.integer(3), *fuel, fromMillis(row.integer(8))};
+    if (kind == "restock") return RestockRule{row.integer(3), *fuel};
+    if (kind == "area") {
+        return AreaPriceRule{{row.real(4), row.real(5)},
+                             row.real(6),
+                             optionalColumn(row, 7, &SqliteStatement::text),
+                             *fuel,
+                             fromMillis(row.integer(8))};
+    }
+    return std::nullopt;
+}
+
+AlertState stateOf(const SqliteStatement& row)
+{
+    AlertState state{.holds = row.integer(10) != 0};
+    if (const auto checked = optionalColumn(row, 11, &SqliteStatement::integer))
+        state.checkedAt = fromUnixSeconds(*checked);
+    if (const auto fired = optionalColumn(row, 12, &SqliteStatement::integer)) {
+        state.lastFiring =
+            AlertFiring{fromUnixSeconds(*fired), row.integer(13), fromMillis(row.integer(14))};
+    }
+    return state;
+}
+
+template <class T>
+std::optional<std::int64_t> secondsOf(const std::optional<T>& instant)
+{
+    if (!instant) return std::nullopt;
+    return unixSeconds(*instant);
+}
+
+}  // namespace
+
+AlertDatabase::AlertDatabase(const std::filesystem::path& directory)
+    : connection_(openDatabaseFile(databaseFileIn(directory)))
+{
+}
+
+Alert AlertDatabase::add(const AlertRule& rule, std::chrono::days freshness)
+{
+    auto insert = connection_.prepare(
+        "INSERT INTO alert (kind, fuel, station_id, latitude, longitude, radius_km, place_name, "
+        "below_millis, freshness_days, holds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) "
+        "RETURNING id");
+    insert.bind(1, kindName(rule)).bind(2, rawValue(fuelOf(rule)));
+    if (const auto* station = std::get_if<StationPriceRule>(&rule)) {
+        insert.bind(3, station->stationId).bind(8, millis(station->below));
+    } else if (const auto* restock = std::get_if<RestockRule>(&rule)) {
+        insert.bind(3, restock->stationId);
+    } else {
+        const auto& area = std::get<AreaPriceRule>(rule);
+        insert.bind(4, area.center.latitude).bind(5, area.center.longitude);
+        insert.bind(6, area.radiusKm).bind(7, area.placeName).bind(8, millis(area.below));
+    }
+    const AlertState state = initialState(rule);
+    insert.bind(9, std::int64_t{freshness.count()}).bind(10, std::int64_t{state.holds});
+    insert.step();
+    return Alert{insert.integer(0), rule, freshness, state};
+}
+
+std::vector<Alert> AlertDatabase::all()
+{
+    return select("", std::nullopt);
+}
+
+std::optional<Alert> AlertDatabase::find(std::int64_t id)
+{
+    auto found = select("WHERE id = ?1", id);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+bool AlertDatabase::remove(std::int64_t id)
+{
+    if (!find(id)) return false;
+    connection_.prepare("DELETE FROM alert WHERE id = ?1").bind(1, id).run();
+    return true;
+}
+
+void AlertDatabase::saveStates(std::span<const Alert> alerts)
+{
+    SqliteTransaction transaction(connection_);
+    auto update = connection_.prepare(
+        "UPDATE alert SET holds = ?2, checked_at = ?3, fired_at = ?4, fired_station_id = ?5, "
+        "fired_price_millis = ?6 WHERE id = ?1");
+    for (const Alert& alert : alerts) {
+        const AlertState& state = alert.state;
+        const auto& firing = state.lastFiring;
+        update.bind(1, alert.id).bind(2, std::int64_t{state.holds});
+        update.bind(3, secondsOf(state.checkedAt));
+        update.bind(4, firing ? std::optional(unixSeconds(firing->at)) : std::nullopt);
+        update.bind(5, firing ? std::optional(firing->stationId) : std::nullopt);
+        update.bind(6, firing ? std::optional(millis(firing->price)) : std::nullopt);
+        update.run();
+    }
+    transaction.commit();
+}
+
+std::vector<Alert> AlertDatabase::select(std::string_view condition, std::optional<std::int64_t> id)
+{
+    auto statement = connection_.prepare("SELECT " + std::string(alertColumns) + " FROM alert " +
+                                         std::string(condition) + " ORDER BY id");
+    if (id) statement.bind(1, *id);
+    std::vector<Alert> alerts;
+    while (statement.step()) {
+        auto rule = ruleOf(statement);
+        if (!rule) continue;
+        alerts.push_back(Alert{statement.integer(0), std::move(*rule),
+                               std::chrono::days(statement.integer(9)), stateOf(statement)});
+    }
+    return alerts;
+}
+
+}  // namespace daruvel

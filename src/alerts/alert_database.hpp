@@ -1,0 +1,35 @@
+#pragma once
+
+#include "alerts/alert.hpp"
+#include "storage/sqlite_connection.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace daruvel {
+
+// The alerts and their state, in the local database next to the stations (see
+// StationDatabase for the file, its folder and its repair). Throws SqliteError.
+class AlertDatabase {
+public:
+    explicit AlertDatabase(const std::filesystem::path& directory);
+
+    // Saves a new alert in its initial state; returns it with its number.
+    Alert add(const AlertRule& rule, std::chrono::days freshness = Alert::defaultFreshness);
+    // By number.
+    std::vector<Alert> all();
+    std::optional<Alert> find(std::int64_t id);
+    // False when no alert has that number.
+    bool remove(std::int64_t id);
+    // Saves the states of a check, in one transaction; alerts removed meanwhile stay removed.
+    void saveStates(std::span<const Alert> alerts);
+
+private:
+    std::vector<Alert> select(std::string_view condition, std::optional<std::int64_t> id);
+
+    SqliteConnection connection_;
+};
+
+}  // namespace daruvel

@@ -1,0 +1,72 @@
+#include "notify/desktop_notifier.hpp"
+
+#include "notify/notification_watch.hpp"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <optional>
+
+namespace daruvel {
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+
+QDBusMessage notifyCall(const DesktopNotification& notification)
+{
+    auto call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), QStringLiteral("org.daruvel.Daruvel")}};
+    call << QStringLiteral("Daruvel") << 0U << QStringLiteral("daruvel")
+         << QString::fromStdString(notification.summary)
+         << QString::fromStdString(notification.body)
+         << QStringList{QStringLiteral("default"), QStringLiteral("Voir la station")} << hints
+         << -1;
+    return call;
+}
+
+}  // namespace
+
+std::optional<std::string> notifyDesktop(std::span<const DesktopNotification> notifications,
+                                         std::chrono::milliseconds patience)
+{
+    if (notifications.empty()) return std::nullopt;
+    // Qt D-Bus delivers signals through an application's event loop.
+    int argc = 1;
+    char name[] = "daruvel";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance()) application.emplace(argc, argv);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return "Bus de session injoignable, pas de notification : " +
+               bus.lastError().message().toStdString();
+
+    NotificationWatch watch;
+    // Listening before the first call, so that no answer to it can be missed.
+    bus.connect(service, path, service, QStringLiteral("ActionInvoked"), &watch,
+                SLOT(onActionInvoked(uint, QString)));
+    bus.connect(service, path, service, QStringLiteral("NotificationClosed"), &watch,
+                SLOT(onNotificationClosed(uint, uint)));
+    for (const DesktopNotification& notification : notifications) {
+        const QDBusReply<uint> reply = bus.call(notifyCall(notification));
+        if (!reply.isValid())
+            return "Service de notifications injoignable : " +
+                   reply.error().message().toStdString();
+        watch.follow(reply.value(), notification.stationId);
+    }
+
+    QEventLoop loop;
+    QObject::connect(&watch, &NotificationWatch::allFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(patience, &loop, &QEventLoop::quit);
+    if (!watch.finished()) loop.exec();
+    return std::nullopt;
+}
+
+}  // namespace daruvel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/cli_arguments.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace daruvel::cli {
+
+// Every number is checked here, before CLI11 converts it: its own conversion takes "0x10",
+// saturates 20-digit values, lets "nan" through and explains itself in English.
+CLI::Validator within(NumberRange range);
+
+// A station's identifier: decimal digits, 64-bit.
+CLI::Validator stationId();
+
+}  // namespace daruvel::cli
