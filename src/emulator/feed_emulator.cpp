@@ -3,6 +3,7 @@
 #include "emulator/fault_injector.hpp"
 #include "emulator/faulty_body.hpp"
 #include "emulator/request_log.hpp"
+#include "emulator/stand_in_route.hpp"
 
 #include <microhttpd.h>
 #include <nlohmann/json.hpp>
@@ -191,7 +192,11 @@ struct FeedEmulator::Server {
 
         Answer answer;
         std::optional<FaultRule> fault;
-        if (path != recordsPath) {
+        if (path == routePath && parameters) {
+            auto route = standInRoute(*parameters);
+            answer = route ? Answer{MHD_HTTP_OK, std::move(route).value()}
+                           : errorAnswer(MHD_HTTP_BAD_REQUEST, "InvalidParameter", route.error());
+        } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {
             answer =
@@ -321,11 +326,21 @@ std::uint16_t FeedEmulator::port() const
     return server_->port;
 }
 
-std::string FeedEmulator::recordsUrl() const
+std::string FeedEmulator::baseUrl() const
 {
     const bool ipv6 = server_->host.find(':') != std::string::npos;
     const auto host = ipv6 ? "[" + server_->host + "]" : server_->host;
-    return "http://" + host + ":" + std::to_string(server_->port) + std::string(recordsPath);
+    return "http://" + host + ":" + std::to_string(server_->port);
+}
+
+std::string FeedEmulator::recordsUrl() const
+{
+    return baseUrl() + std::string(recordsPath);
+}
+
+std::string FeedEmulator::routeUrl() const
+{
+    return baseUrl() + std::string(routePath);
 }
 
 std::int64_t FeedEmulator::requestCount() const

@@ -25,6 +25,7 @@ struct FeedEmulatorOptions {
 };
 
 // A local stand-in for the open-data portal's records endpoint, serving one dataset over HTTP/1.1
+// (and for the road routing service, so that routes work offline)
 // with a thread per connection (a stalled answer holds up no other client). It serves from
 // construction until stop() or destruction; every member may be called from any thread.
 class FeedEmulator {
@@ -32,6 +33,8 @@ public:
     static constexpr std::string_view recordsPath =
         "/api/explore/v2.1/catalog/datasets/prix-des-carburants-en-france-flux-instantane-v2/"
         "records";
+    // A stand-in for the Géoplateforme's road routing service (see standInRoute).
+    static constexpr std::string_view routePath = "/navigation/itineraire";
 
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
@@ -45,6 +48,8 @@ public:
     std::uint16_t port() const;
     // http://127.0.0.1:PORT/api/explore/v2.1/…/records
     std::string recordsUrl() const;
+    // http://127.0.0.1:PORT/navigation/itineraire
+    std::string routeUrl() const;
 
     // Requests received on any path, faulty answers included.
     std::int64_t requestCount() const;
@@ -57,6 +62,7 @@ public:
 private:
     struct Server;
     explicit FeedEmulator(std::unique_ptr<Server> server);
+    std::string baseUrl() const;  // http://HOST:PORT
 
     std::unique_ptr<Server> server_;
 };

@@ -7,6 +7,7 @@
 #include "feed/version.hpp"
 #include "cli/feed_selection.hpp"
 #include "cli/history_command.hpp"
+#include "cli/route_command.hpp"
 #include "places/place_index.hpp"
 #include "cli/search_command.hpp"
 #include "cli/settings_command.hpp"
@@ -247,6 +248,7 @@ int run(int argc, char** argv)
     settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 
     const HistoryCommands history(app);
+    RouteCommand route(app);
 
     try {
         app.parse(argc, argv);
@@ -275,6 +277,8 @@ int run(int argc, char** argv)
         if (!searchTexts.at && !searchTexts.near) return usageError("--at ou --near est requis");
         applySavedSettings(settings, *searchCommand, searchTexts, search);
         if (auto problem = completeSearch(searchTexts, search)) return usageError(*problem);
+    } else if (route.parsed()) {
+        if (auto problem = route.complete(settings)) return usageError(*problem);
     } else if (stationsCommand->parsed()) {
         const auto ids = parseIdList(idsText);
         if (!ids)
@@ -294,6 +298,7 @@ int run(int argc, char** argv)
     auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
     if (searchCommand->parsed()) return runSearch(search);
+    if (route.parsed()) return route.run(*feed, terminal, std::chrono::seconds(timeoutSeconds));
     if (stationsCommand->parsed()) return runStations(stations);
     return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput);
 }

@@ -27,6 +27,7 @@ Report searchReport(const RankingInput& input, std::optional<std::string> placeN
                   .now = input.now,
                   .search = Report::Search{input.searchCenter, input.filters.radiusKm,
                                            input.filters.sort, std::move(placeName)},
+                  .trip = std::nullopt,
                   .summarised = true,
                   .stats = stats(visible, input.filters.fuel),
                   .rows = {}};
@@ -42,6 +43,30 @@ Report searchReport(const RankingInput& input, std::optional<std::string> placeN
     return report;
 }
 
+Report routeReport(std::span<const RouteStop> stops, Report::Trip trip, FuelType fuel,
+                   Timestamp now)
+{
+    std::vector<const Station*> stations;
+    stations.reserve(stops.size());
+    for (const RouteStop& stop : stops) stations.push_back(stop.station);
+    Report report{.fuel = fuel,
+                  .now = now,
+                  .search = std::nullopt,
+                  .trip = std::move(trip),
+                  .summarised = true,
+                  .stats = stats(stations, fuel),
+                  .rows = {}};
+    for (const RouteStop& stop : stops) {
+        ReportRow row = plainRow(*stop.station, fuel);
+        row.rank = static_cast<int>(report.rows.size()) + 1;
+        row.realCost = stop.realCost;
+        if (row.price && report.stats) row.deltaToAverage = *row.price - report.stats->average;
+        row.onRoute = ReportRow::OnRoute{stop.alongKm, stop.detourKm, stop.detourCost};
+        report.rows.push_back(row);
+    }
+    return report;
+}
+
 Report favoritesReport(const std::vector<Station>& stations, const std::set<std::int64_t>& ids,
                        FuelType fuel, Timestamp now)
 {
@@ -49,6 +74,7 @@ Report favoritesReport(const std::vector<Station>& stations, const std::set<std:
     Report report{.fuel = fuel,
                   .now = now,
                   .search = std::nullopt,
+                  .trip = std::nullopt,
                   .summarised = true,
                   .stats = stats(favorites, fuel),
                   .rows = {}};
@@ -62,8 +88,12 @@ Report favoritesReport(const std::vector<Station>& stations, const std::set<std:
 
 Report lookupReport(const std::vector<Station>& stations, FuelType fuel, Timestamp now)
 {
-    Report report{
-        .fuel = fuel, .now = now, .search = std::nullopt, .stats = std::nullopt, .rows = {}};
+    Report report{.fuel = fuel,
+                  .now = now,
+                  .search = std::nullopt,
+                  .trip = std::nullopt,
+                  .stats = std::nullopt,
+                  .rows = {}};
     report.rows.reserve(stations.size());
     for (const Station& station : stations) report.rows.push_back(plainRow(station, fuel));
     return report;
