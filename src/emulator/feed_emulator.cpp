@@ -194,8 +194,9 @@ struct FeedEmulator::Server {
         std::optional<FaultRule> fault;
         if (path == routePath && parameters) {
             auto route = standInRoute(*parameters);
-            answer = route ? Answer{MHD_HTTP_OK, std::move(route).value()}
-                           : errorAnswer(MHD_HTTP_BAD_REQUEST, "InvalidParameter", route.error());
+            answer = route ? Answer{MHD_HTTP_OK, std::move(*route)}
+                           : errorAnswer(MHD_HTTP_BAD_REQUEST, "InvalidParameter",
+                                         "start and end must each be LON,LAT.");
         } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {

@@ -60,12 +60,12 @@ std::optional<Coordinate> townNear(Coordinate point, const Gazetteer& gazetteer)
 
 }  // namespace
 
-Expected<std::string, std::string> standInRoute(const QueryParameters& parameters,
-                                                const Gazetteer& gazetteer)
+std::optional<std::string> standInRoute(const QueryParameters& parameters,
+                                        const Gazetteer& gazetteer)
 {
     const auto start = lonLat(parameters.find("start").value_or(""));
     const auto end = lonLat(parameters.find("end").value_or(""));
-    if (!start || !end) return std::string("start and end must each be LON,LAT");
+    if (!start || !end) return std::nullopt;
 
     std::vector<Coordinate> stops{*start};
     const int stages = static_cast<int>(distanceKm(*start, *end) / stageKm);
