@@ -3,6 +3,7 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/filter_options.hpp"
 #include "feed/curl_transport.hpp"
 #include "model/french_format.hpp"
 #include "places/place_index.hpp"
@@ -17,12 +18,6 @@ namespace daruvel::cli {
 namespace {
 
 constexpr NumberRange corridorRange{1, 20, false, "km"};
-
-CLI::Validator within(NumberRange range)
-{
-    return CLI::Validator([range](const std::string& text) { return numberProblem(text, range); },
-                          "");
-}
 
 // --routing-url, else DARUVEL_ROUTING_URL, else the demo's stand-in, else the Géoplateforme;
 // an empty address means no routing service.
@@ -50,6 +45,8 @@ RouteCommand::RouteCommand(CLI::App& app)
         ->capture_default_str()
         ->check(within(corridorRange));
     command_->add_option("--fuel", fuelText_, "Carburant (sinon celui des réglages)");
+    addFilterOptions(*command_, options_.filters, filterTexts_,
+                     "Ouvertes à l'heure de passage estimée");
     command_->add_option("--tank", options_.tankLiters, "Réservoir en litres (sinon les réglages)")
         ->check(within(tankRange));
     command_
@@ -90,6 +87,7 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
         return "--fuel : carburant inconnu « " + fuelText_ +
                " » (gazole, sp95, e10, sp98, e85, gplc)";
     }
+    if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
     if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
     if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
     if (routingUrl_ && !routingUrl_->empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/feed_selection.hpp"
+#include "cli/filter_options.hpp"
 #include "cli/search_command.hpp"
 #include "settings/user_settings.hpp"
 
@@ -39,6 +40,7 @@ private:
     std::string toText_;
     std::optional<std::string> routingUrl_;
     std::string fuelText_;
+    FilterTexts filterTexts_;
     double corridorKm_ = 5;
     SearchOptions options_;
     std::optional<End> from_;
