@@ -13,7 +13,7 @@ namespace daruvel {
 namespace {
 
 constexpr double stageKm = 60;
-constexpr double townSearchKm = 25;
+constexpr double townSearchKm = 50;
 constexpr std::int64_t smallestTownOnTheWay = 5'000;
 constexpr double pointSpacingKm = 2;
 constexpr double speedKmPerHour = 100;
