@@ -12,7 +12,7 @@ if [[ -n $warnings ]]; then
   exit 1
 fi
 
-help=$(for command in "" search stations "favorites list" "favorites add" settings "settings set"; do
+help=$(for command in "" search route stations "favorites list" "favorites add" settings "settings set"; do
   # shellcheck disable=SC2086
   "$cli" $command --help
 done)
