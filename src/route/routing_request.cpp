@@ -30,11 +30,17 @@ std::string lonLat(Coordinate point)
     return decimal(point.longitude) + "," + decimal(point.latitude);
 }
 
-// A unit of the Géoplateforme's answer, as a factor to kilometres or seconds.
-std::optional<double> unitFactor(std::string_view unit)
+// The units the Géoplateforme may answer in, as kilometres and seconds.
+std::optional<double> kilometresPer(std::string_view unit)
 {
-    if (unit == "kilometer" || unit == "second") return 1.0;
+    if (unit == "kilometer") return 1.0;
     if (unit == "meter") return 0.001;
+    return std::nullopt;
+}
+
+std::optional<double> secondsPer(std::string_view unit)
+{
+    if (unit == "second") return 1.0;
     if (unit == "minute") return 60.0;
     if (unit == "hour") return 3600.0;
     return std::nullopt;
@@ -116,8 +122,8 @@ Expected<Route, std::string> decodeRoute(std::string_view body)
             return std::string("aucune route entre ces deux points");
         return routeOf(first, 0.001, 1);
     }
-    const auto km = unitFactor(textAt(answer, "distanceUnit").value_or("kilometer"));
-    const auto seconds = unitFactor(textAt(answer, "timeUnit").value_or("second"));
+    const auto km = kilometresPer(textAt(answer, "distanceUnit").value_or("kilometer"));
+    const auto seconds = secondsPer(textAt(answer, "timeUnit").value_or("second"));
     if (!km || !seconds) return unreadable;
     return routeOf(answer, *km, *seconds);
 }

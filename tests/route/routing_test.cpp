@@ -46,7 +46,8 @@ TEST(RoutingRequest, ReadsBothAnswersInTheirUnits)
              R"({"code": "NoRoute", "message": "Impossible route between points"})",
              R"({"distance": 1, "duration": 1, "geometry": {"coordinates": [[2.35, 48.85]]}})",
              R"({"distance": 1, "duration": 1, "geometry": {"coordinates": [[200, 48], [2, 48]]}})",
-             R"({"distance": 1, "duration": 1, "distanceUnit": "league", "geometry": {}})",
+             R"({"distance": 1, "duration": 1, "distanceUnit": "hour",)"
+             R"( "geometry": {"coordinates": [[2, 48], [3, 47]]}})",
              "<html>502 Bad Gateway</html>",
          })
         EXPECT_FALSE(decodeRoute(body)) << body;
