@@ -90,10 +90,6 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
     if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
     if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
-    if (routingUrl_ && !routingUrl_->empty()) {
-        if (const auto why = urlRefusal(*routingUrl_))
-            return "--routing-url : adresse refusée (" + *routingUrl_ + ") : " + *why;
-    }
     return std::nullopt;
 }
 
@@ -107,7 +103,7 @@ int RouteCommand::run(const FeedSelection& feed, const TerminalStyle& terminal,
     std::optional<RoutingClient> client;
     if (!url.empty()) {
         if (const auto why = urlRefusal(url))
-            return usageError("DARUVEL_ROUTING_URL : adresse refusée (" + url + ") : " + *why);
+            return usageError("adresse du service d'itinéraire refusée (" + url + ") : " + *why);
         client.emplace(url, std::make_shared<CurlTransport>(
                                 FeedConfiguration{.baseUrl = url, .timeout = timeout}));
     }
