@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARUVEL_BUILD_DIR:-$root/build/bench}
 results=$build_dir/results
-benchmarks=(decode ranking fetch places storage load app)
+benchmarks=(decode ranking route fetch places storage load app)
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -2,7 +2,7 @@
 """Prints the summary table of a benchmark run: figure, target and whether it is met.
 
 Reads the Google Benchmark JSON files that scripts/bench.sh writes (decode.json,
-ranking.json, fetch.json, places.json, storage.json, load.json, app.json) and uses the median of each benchmark's repetitions.
+ranking.json, route.json, fetch.json, places.json, storage.json, load.json, app.json) and uses the median of each benchmark's repetitions.
 Ratios compare benchmarks of the same run, so they hold better than absolute times on a
 loaded machine. Exits with 1 when a target is missed.
 """
@@ -58,6 +58,22 @@ def rows(results):
                     "< 1 ms and ≥ 10×",
                     fast < 1000 and oracle / fast >= 10,
                 )
+
+    # Judged on CPU time: the trip's own work, whatever else the machine runs.
+    route = medians(results / "route.json")
+    corridor = route["CorridorQueries"]
+    for open_now in (0, 1):
+        stops = route[f"RouteStops/openNow:{open_now}"]
+        cpu_ms = (corridor["cpu_time"] * UNIT_TO_US[corridor["time_unit"]]
+                  + stops["cpu_time"] * UNIT_TO_US[stops["time_unit"]]) / 1e3
+        yield (
+            "Trip Paris–Lyon: corridor queries + ranking" + (", open at arrival" if open_now else ""),
+            f"CPU {cpu_ms:.1f} ms over {corridor['route_km']:.0f} km, "
+            f"{corridor['points']:.0f} points, {stops['stations']:.0f} stations "
+            f"({stops['kept']:.0f} kept); {corridor['where_bytes']:.0f} bytes of filter",
+            "< 20 ms (CPU)",
+            cpu_ms < 20,
+        )
 
     fetch = medians(results / "fetch.json")
     sequential = fetch["SequentialPages/manual_time"]

@@ -111,15 +111,25 @@ std::vector<std::size_t> Dataset::matching(const WhereFilter& where) const
     if (std::holds_alternative<std::monostate>(where)) {
         indices.resize(records_.size());
         std::iota(indices.begin(), indices.end(), std::size_t{0});
-    } else if (const auto* near = std::get_if<WithinDistance>(&where)) {
+    } else if (const auto* near = std::get_if<WithinAnyDistance>(&where)) {
         // Every page of a query asks again: settle most records without the geodesic.
-        const RadiusCheck radius({near->latitude, near->longitude}, near->radiusMeters / 1000);
-        const double maxLatitudeGap = near->radiusMeters / minMetresPerDegreeOfLatitude;
+        struct Disc {
+            RadiusCheck radius;
+            double latitude;
+            double maxLatitudeGap;
+        };
+        std::vector<Disc> discs;
+        for (const WithinDistance& disc : near->discs)
+            discs.push_back({RadiusCheck({disc.latitude, disc.longitude}, disc.radiusMeters / 1000),
+                             disc.latitude, disc.radiusMeters / minMetresPerDegreeOfLatitude});
         for (std::size_t i = 0; i < records_.size(); ++i) {
             const auto& position = records_[i].position;
-            if (!position || std::abs(position->latitude - near->latitude) > maxLatitudeGap)
-                continue;
-            if (radius.contains({position->latitude, position->longitude})) indices.push_back(i);
+            if (!position) continue;
+            const bool inside = std::ranges::any_of(discs, [&](const Disc& disc) {
+                return std::abs(position->latitude - disc.latitude) <= disc.maxLatitudeGap &&
+                       disc.radius.contains({position->latitude, position->longitude});
+            });
+            if (inside) indices.push_back(i);
         }
     } else {
         const auto& ids = std::get<IdIn>(where).ids;

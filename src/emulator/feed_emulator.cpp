@@ -4,6 +4,7 @@
 #include "emulator/faulty_body.hpp"
 #include "emulator/history_endpoint.hpp"
 #include "emulator/request_log.hpp"
+#include "emulator/stand_in_route.hpp"
 
 #include <microhttpd.h>
 #include <nlohmann/json.hpp>
@@ -203,6 +204,11 @@ struct FeedEmulator::Server {
         if (const auto historyFile = historyFileAt(path, historyStations)) {
             answer = {MHD_HTTP_OK, generateHistoryFile(*historyFile),
                       "text/xml; charset=ISO-8859-1"};
+        } else if (path == routePath && parameters) {
+            auto route = standInRoute(*parameters);
+            answer = route ? Answer{MHD_HTTP_OK, std::move(*route)}
+                           : errorAnswer(MHD_HTTP_BAD_REQUEST, "InvalidParameter",
+                                         "start and end must each be LON,LAT.");
         } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {
@@ -347,6 +353,13 @@ std::uint16_t FeedEmulator::port() const
     return server_->port;
 }
 
+std::string FeedEmulator::origin() const
+{
+    const bool ipv6 = server_->host.find(':') != std::string::npos;
+    const auto host = ipv6 ? "[" + server_->host + "]" : server_->host;
+    return "http://" + host + ":" + std::to_string(server_->port);
+}
+
 std::string FeedEmulator::recordsUrl() const
 {
     return origin() + std::string(recordsPath);
@@ -357,11 +370,9 @@ std::string FeedEmulator::historyUrl(std::string_view file) const
     return origin() + "/opendata/" + std::string(file);
 }
 
-std::string FeedEmulator::origin() const
+std::string FeedEmulator::routeUrl() const
 {
-    const bool ipv6 = server_->host.find(':') != std::string::npos;
-    const auto host = ipv6 ? "[" + server_->host + "]" : server_->host;
-    return "http://" + host + ":" + std::to_string(server_->port);
+    return origin() + std::string(routePath);
 }
 
 std::int64_t FeedEmulator::requestCount() const

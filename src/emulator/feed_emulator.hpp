@@ -32,15 +32,17 @@ struct FeedEmulatorOptions {
 };
 
 // A local stand-in for the open-data portal's records endpoint, serving a dataset (or the one a
-// timeline has at the request's instant) over HTTP/1.1, and generated history files at the
-// ministry's paths (see historyFileAt), with a thread per connection (a stalled answer holds up
-// no other client). It serves from construction until stop() or destruction; every member may
-// be called from any thread.
+// timeline has at the request's instant) over HTTP/1.1, generated history files at the
+// ministry's paths (see historyFileAt) and a stand-in road routing service (so that routes work
+// offline), with a thread per connection (a stalled answer holds up no other client). It serves
+// from construction until stop() or destruction; every member may be called from any thread.
 class FeedEmulator {
 public:
     static constexpr std::string_view recordsPath =
         "/api/explore/v2.1/catalog/datasets/prix-des-carburants-en-france-flux-instantane-v2/"
         "records";
+    // A stand-in for the Géoplateforme's road routing service (see standInRoute).
+    static constexpr std::string_view routePath = "/navigation/itineraire";
 
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
@@ -64,6 +66,8 @@ public:
     std::string recordsUrl() const;
     // http://127.0.0.1:PORT/opendata/jour/20240513 for "jour/20240513"
     std::string historyUrl(std::string_view file) const;
+    // http://127.0.0.1:PORT/navigation/itineraire
+    std::string routeUrl() const;
 
     // Requests received on any path, faulty answers included.
     std::int64_t requestCount() const;

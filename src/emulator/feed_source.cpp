@@ -43,6 +43,12 @@ std::optional<std::string> FeedSource::demoUrl() const
     return demo_->recordsUrl();
 }
 
+std::optional<std::string> FeedSource::demoRoutingUrl() const
+{
+    if (!demo_) return std::nullopt;
+    return demo_->routeUrl();
+}
+
 Expected<FeedSource, std::string> FeedSource::configure(bool demo,
                                                         const std::optional<std::string>& feedUrl,
                                                         std::chrono::milliseconds timeout)

@@ -29,6 +29,8 @@ public:
 
     // The demo feed's records URL; absent on a real feed.
     std::optional<std::string> demoUrl() const;
+    // The demo feed's stand-in routing service; absent on a real feed.
+    std::optional<std::string> demoRoutingUrl() const;
 
 private:
     explicit FeedSource(std::unique_ptr<FeedEmulator> demo);

@@ -5,9 +5,10 @@
 namespace daruvel {
 namespace {
 
-std::optional<WhereFilter> parseWithinDistance(OdsqlScanner& in)
+std::optional<WithinDistance> parseWithinDistance(OdsqlScanner& in)
 {
-    if (!in.accept("(") || !in.accept("geom") || !in.accept(",")) return std::nullopt;
+    if (!in.accept("within_distance") || !in.accept("(") || !in.accept("geom") || !in.accept(","))
+        return std::nullopt;
     const auto point = geomPoint(in);
     if (!point || !in.accept(",")) return std::nullopt;
     const auto radius = in.number();
@@ -19,8 +20,20 @@ std::optional<WhereFilter> parseWithinDistance(OdsqlScanner& in)
         metresPerUnit = 1;
     else
         return std::nullopt;
-    if (!in.accept(")") || !in.atEnd()) return std::nullopt;
+    if (!in.accept(")")) return std::nullopt;
     return WithinDistance{point->longitude, point->latitude, *radius * metresPerUnit};
+}
+
+std::optional<WhereFilter> parseWithinAnyDistance(OdsqlScanner& in)
+{
+    WithinAnyDistance filter;
+    do {
+        auto disc = parseWithinDistance(in);
+        if (!disc) return std::nullopt;
+        filter.discs.push_back(*disc);
+    } while (in.acceptWord("OR"));
+    if (!in.atEnd()) return std::nullopt;
+    return filter;
 }
 
 std::optional<WhereFilter> parseIdIn(OdsqlScanner& in)
@@ -42,7 +55,7 @@ std::optional<WhereFilter> parseWhereFilter(std::string_view text)
 {
     OdsqlScanner in(text);
     if (in.atEnd()) return WhereFilter{};
-    if (in.accept("within_distance")) return parseWithinDistance(in);
+    if (OdsqlScanner discs = in; discs.accept("within_distance")) return parseWithinAnyDistance(in);
     return parseIdIn(in);
 }
 

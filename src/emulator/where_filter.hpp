@@ -17,6 +17,13 @@ struct WithinDistance {
     friend bool operator==(const WithinDistance&, const WithinDistance&) = default;
 };
 
+// within_distance(…) OR within_distance(…): a record within any of the discs.
+struct WithinAnyDistance {
+    std::vector<WithinDistance> discs;
+
+    friend bool operator==(const WithinAnyDistance&, const WithinAnyDistance&) = default;
+};
+
 // id=7 OR id=12
 struct IdIn {
     std::vector<std::int64_t> ids;
@@ -25,10 +32,10 @@ struct IdIn {
 };
 
 // The part of the portal's query language that clients of this feed send; monostate is "all".
-using WhereFilter = std::variant<std::monostate, WithinDistance, IdIn>;
+using WhereFilter = std::variant<std::monostate, WithinAnyDistance, IdIn>;
 
-// Absent when the text is none of the three forms. Blanks between tokens are free, keywords
-// ignore case, the radius unit is "km" or "m".
+// Absent when the text is none of the three forms; one disc is a union of one. Blanks between
+// tokens are free, keywords ignore case, the radius unit is "km" or "m".
 std::optional<WhereFilter> parseWhereFilter(std::string_view text);
 
 }  // namespace daruvel

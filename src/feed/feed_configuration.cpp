@@ -80,16 +80,21 @@ std::string FeedConfiguration::defaultUserAgent()
     return std::string("Daruvel/") + projectVersion;
 }
 
-std::optional<ConfigurationError> validate(const FeedConfiguration& configuration)
+std::optional<std::string> urlRefusal(const std::string& url)
 {
-    const std::string& base = configuration.baseUrl;
-    const auto url = partsOf(base);
-    if (!url) return refused(base, "ce n’est pas une adresse web valide.");
+    const auto parts = partsOf(url);
+    if (!parts) return "ce n’est pas une adresse web valide.";
     // The query goes after the address; behind a "#", even an empty one, the server would
     // never see it.
-    if (base.find('#') != std::string::npos)
-        return refused(base, "une adresse avec un fragment (#) est ambiguë.");
-    if (const auto why = transportRefusal(*url)) return refused(base, *why);
+    if (url.find('#') != std::string::npos) return "une adresse avec un fragment (#) est ambiguë.";
+    if (const auto why = transportRefusal(*parts)) return std::string(*why);
+    return std::nullopt;
+}
+
+std::optional<ConfigurationError> validate(const FeedConfiguration& configuration)
+{
+    if (const auto why = urlRefusal(configuration.baseUrl))
+        return refused(configuration.baseUrl, *why);
     return std::nullopt;
 }
 

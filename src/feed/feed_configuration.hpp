@@ -37,6 +37,10 @@ struct ConfigurationError {
 // carry no fragment (it may carry a query of its own).
 std::optional<ConfigurationError> validate(const FeedConfiguration& configuration);
 
+// Why no request may go to this address, in French; nothing when one may. The same rule
+// holds for every server the program talks to.
+std::optional<std::string> urlRefusal(const std::string& url);
+
 // Whether a request to `from` may follow a redirect to `to`: to https, or plain http to a
 // loopback host, and never from https down to http.
 bool mayRedirect(const std::string& from, const std::string& to);

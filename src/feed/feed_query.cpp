@@ -25,17 +25,30 @@ std::optional<std::string> fixed(double value, int decimals)
     return std::string(buffer.data(), end);
 }
 
-}  // namespace
-
-std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm)
+std::optional<std::string> pointText(double latitude, double longitude)
 {
     const auto lon = fixed(longitude, 5);
     const auto lat = fixed(latitude, 5);
-    const auto radius = fixed(std::max(radiusKm, 0.5), 1);
-    if (!lon || !lat || !radius) return std::nullopt;
-    const std::string centre = "geom'POINT(" + *lon + " " + *lat + ")'";
-    return FeedQuery{"within_distance(geom, " + centre + ", " + *radius + "km)",
-                     "distance(geom, " + centre + "),id"};
+    if (!lon || !lat) return std::nullopt;
+    return "geom'POINT(" + *lon + " " + *lat + ")'";
+}
+
+}  // namespace
+
+std::optional<std::string> withinDistanceFilter(double latitude, double longitude, double radiusKm)
+{
+    const auto centre = pointText(latitude, longitude);
+    const auto radius = fixed(radiusKm, 1);
+    if (!centre || !radius) return std::nullopt;
+    return "within_distance(geom, " + *centre + ", " + *radius + "km)";
+}
+
+std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm)
+{
+    auto where = withinDistanceFilter(latitude, longitude, std::max(radiusKm, 0.5));
+    if (!where) return std::nullopt;
+    return FeedQuery{std::move(*where),
+                     "distance(geom, " + *pointText(latitude, longitude) + "),id"};
 }
 
 FeedQuery idsQuery(std::span<const std::int64_t> ids)

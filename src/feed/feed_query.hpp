@@ -24,6 +24,10 @@ struct FeedQuery {
 // when a number cannot be written as a plain decimal.
 std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm);
 
+// within_distance(geom, geom'POINT(lon lat)', R.Rkm) alone, the radius as given; absent when
+// a number cannot be written as a plain decimal.
+std::optional<std::string> withinDistanceFilter(double latitude, double longitude, double radiusKm);
+
 // id=7 OR id=12, ordered by id.
 FeedQuery idsQuery(std::span<const std::int64_t> ids);
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <unordered_set>
@@ -96,15 +95,26 @@ FuelAPI::Result FuelAPI::fetchStations(double latitude, double longitude, double
 FuelAPI::Result FuelAPI::fetchStations(std::span<const std::int64_t> ids, std::stop_token stop,
                                        FeedObserver* observer) const
 {
+    std::vector<FeedQuery> chunks;
+    for (std::size_t start = 0; start < ids.size(); start += feedIdsPerQuery)
+        chunks.push_back(
+            idsQuery(ids.subspan(start, std::min(feedIdsPerQuery, ids.size() - start))));
+    return fetchStations(chunks, std::move(stop), observer);
+}
+
+FuelAPI::Result FuelAPI::fetchStations(std::span<const FeedQuery> queries, std::stop_token stop,
+                                       FeedObserver* observer) const
+{
     std::vector<Station> stations;
-    if (ids.empty()) return stations;
+    if (queries.empty()) return stations;
     const auto session = transport_->openSession();
     PageFetcher fetcher(*session, *clock_, std::move(stop), observer);
-    for (std::size_t start = 0; start < ids.size(); start += feedIdsPerQuery) {
-        const auto chunk = ids.subspan(start, std::min(feedIdsPerQuery, ids.size() - start));
-        auto found = fetchAll(idsQuery(chunk), fetcher, observer);
+    std::unordered_set<std::int64_t> seen;
+    for (const FeedQuery& query : queries) {
+        auto found = fetchAll(query, fetcher, observer);
         if (!found) return std::move(found).error();
-        std::move(found->begin(), found->end(), std::back_inserter(stations));
+        for (auto& station : *found)
+            if (seen.insert(station.id).second) stations.push_back(std::move(station));
     }
     return stations;
 }

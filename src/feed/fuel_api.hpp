@@ -50,6 +50,10 @@ public:
     // makes no request. Ids that match nothing are left out.
     Result fetchStations(std::span<const std::int64_t> ids, std::stop_token stop,
                          FeedObserver* observer = nullptr) const;
+    // Stations matching any of these queries, run one after the other in the given order;
+    // each id once, where it first came.
+    Result fetchStations(std::span<const FeedQuery> queries, std::stop_token stop,
+                         FeedObserver* observer = nullptr) const;
 
 private:
     // One query: its first page alone, then every further page at once; the stations in the

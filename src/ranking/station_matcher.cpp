@@ -13,7 +13,18 @@ constexpr double radiusTolerance = 1.05;
 }  // namespace
 
 StationMatcher::StationMatcher(const StationFilters& filters, Coordinate center, Timestamp now)
-    : filters_(filters), radius_(center, filters.radiusKm * radiusTolerance), now_(now)
+    : StationMatcher(filters, RadiusCheck(center, filters.radiusKm * radiusTolerance), now)
+{
+}
+
+StationMatcher::StationMatcher(const StationFilters& filters, Timestamp now)
+    : StationMatcher(filters, std::nullopt, now)
+{
+}
+
+StationMatcher::StationMatcher(const StationFilters& filters, std::optional<RadiusCheck> radius,
+                               Timestamp now)
+    : filters_(filters), radius_(radius), now_(now)
 {
     if (filters.maxAgeDays) maxAgeSeconds_ = std::int64_t{*filters.maxAgeDays} * secondsPerDay;
     if (filters.openNow) parisNow_ = ParisWeekTime::at(now);
@@ -21,17 +32,34 @@ StationMatcher::StationMatcher(const StationFilters& filters, Coordinate center,
 
 bool StationMatcher::matches(const Station& station) const
 {
+    // The checks are independent, so their order changes no answer: the costliest runs last.
+    return passesBesidesRadius(station, parisNow_) && withinRadius(station);
+}
+
+bool StationMatcher::matchesArrivingAt(const Station& station, Timestamp arrival) const
+{
+    const std::optional<ParisWeekTime> then =
+        filters_.openNow ? std::optional(ParisWeekTime::at(arrival)) : std::nullopt;
+    return passesBesidesRadius(station, then) && withinRadius(station);
+}
+
+bool StationMatcher::withinRadius(const Station& station) const
+{
+    return !radius_ || radius_->contains(Coordinate::of(station));
+}
+
+bool StationMatcher::passesBesidesRadius(const Station& station,
+                                         const std::optional<ParisWeekTime>& openAt) const
+{
     const std::optional<FuelPrice>& price = station.prices[filters_.fuel];
     if (!price) return false;
     if (filters_.hideShortages && station.temporaryShortages.contains(filters_.fuel)) return false;
     if (filters_.maxPrice && price->price > *filters_.maxPrice) return false;
     if (!freshEnough(*price)) return false;
     if (filters_.only24h && !station.is24h) return false;
-    if (!openNow(station)) return false;
+    if (!StationMatcher::openAt(station, openAt)) return false;
     if (!onRequestedRoad(station)) return false;
-    if (!hasRequiredServices(station)) return false;
-    // The checks are independent, so their order changes no answer: the costliest runs last.
-    return radius_.contains(Coordinate::of(station));
+    return hasRequiredServices(station);
 }
 
 bool StationMatcher::freshEnough(const FuelPrice& price) const
@@ -43,11 +71,11 @@ bool StationMatcher::freshEnough(const FuelPrice& price) const
     return age.count() <= *maxAgeSeconds_;
 }
 
-bool StationMatcher::openNow(const Station& station) const
+bool StationMatcher::openAt(const Station& station, const std::optional<ParisWeekTime>& time)
 {
-    if (!parisNow_) return true;
+    if (!time) return true;
     // Only a station known to be closed is rejected; one that cannot tell passes.
-    return station.isOpen(*parisNow_).value_or(true);
+    return station.isOpen(*time).value_or(true);
 }
 
 bool StationMatcher::onRequestedRoad(const Station& station) const

@@ -12,8 +12,9 @@ if [[ -n $warnings ]]; then
   exit 1
 fi
 
-help=$(for command in "" search stations "favorites list" "favorites add" settings "settings set" \
-  alerts "alerts add station" "alerts add area" "alerts add restock" "alerts list" watch; do
+help=$(for command in "" search route stations "favorites list" "favorites add" settings \
+  "settings set" alerts "alerts add station" "alerts add area" "alerts add restock" "alerts list" \
+  watch; do
   # shellcheck disable=SC2086
   "$cli" $command --help
 done)

@@ -23,6 +23,7 @@ using nlohmann::json;
 using test::Outcome;
 using test::runCli;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Each test has a settings folder of its own, so that nothing saved elsewhere leaks in.
 class CliTest : public ::testing::Test {
@@ -338,6 +339,87 @@ TEST_F(CliProfileTest, NearSearchesAroundTheFirstTownFound)
     EXPECT_NEAR(center["lat"].get<double>(), 47.2, 0.1);
     EXPECT_NEAR(center["lon"].get<double>(), -1.55, 0.1);
     EXPECT_EQ(withProfile({"search", "--near", "zzqx"}).exitCode, 2);
+}
+
+// Paris to Lyon over the emulator's stand-in road, with the test feed's two stations there.
+class RouteCliTest : public CliTest {
+protected:
+    Outcome route(const std::string& routingUrl, std::vector<std::string> extra)
+    {
+        std::vector<std::string> arguments{
+            "--feed-url", emulator_->recordsUrl(), "route",   "--from",      "paris",
+            "--to",       "lyon",                  "--now",   "2026-12-15T08:00:00Z",
+            "--any-age",  "--routing-url",         routingUrl};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return runCli(arguments);
+    }
+};
+
+TEST_F(RouteCliTest, RanksTheStationsOnTheWayByRealCostWithTheirDetour)
+{
+    const Outcome outcome = route(emulator_->routeUrl(), {"--json", "--tank", "40"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const json document = json::parse(outcome.out);
+    EXPECT_EQ(document["route"]["from"], "Paris");
+    EXPECT_EQ(document["route"]["to"], "Lyon");
+    EXPECT_FALSE(document["route"]["straightLine"]);
+    EXPECT_GT(document["route"]["lengthKm"].get<double>(), 400);
+    const json& stations = document["stations"];
+    // Lyon's 1,700 € beats Paris's 1,899 € although it comes last on the road.
+    EXPECT_EQ(idsOf(stations), (std::vector<std::int64_t>{69000001, 75000001}));
+    for (const json& station : stations) {
+        EXPECT_NEAR(station["realCost"].get<double>(),
+                    40 * station["price"].get<double>() + station["detourCost"].get<double>(),
+                    1e-9);
+        EXPECT_THAT(station["alongText"].get<std::string>(),
+                    testing::MatchesRegex("à [0-9]+ km du départ"));
+        EXPECT_THAT(station["detourText"].get<std::string>(),
+                    testing::MatchesRegex("\\+[0-9]+,[0-9] km"));
+        EXPECT_THAT(station["detourCostText"].get<std::string>(),
+                    testing::MatchesRegex("[0-9]+,[0-9][0-9] € de trajet"));
+    }
+    EXPECT_GT(stations[0]["alongKm"].get<double>(), 400);
+    EXPECT_LT(stations[1]["alongKm"].get<double>(), 5);
+
+    const Outcome table = route(emulator_->routeUrl(), {});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_THAT(table.out, HasSubstr("Paris → Lyon"));
+    EXPECT_THAT(table.out, HasSubstr(" km du départ"));
+    EXPECT_THAT(table.out, Not(HasSubstr("Itinéraire routier indisponible")));
+}
+
+TEST_F(RouteCliTest, WithoutTheRoutingServiceTheStraightLineStandsInAndTheOutputSaysSo)
+{
+    // Nothing listens on port 1 of this machine.
+    const std::string unreachable = "http://127.0.0.1:1/navigation/itineraire";
+    const Outcome table = route(unreachable, {});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_THAT(table.out, HasSubstr("Itinéraire routier indisponible (service d'itinéraire "
+                                     "injoignable) : trajet en ligne droite."));
+
+    const Outcome none = route("", {"--json"});
+    ASSERT_EQ(none.exitCode, 0) << none.err;
+    const json document = json::parse(none.out);
+    EXPECT_TRUE(document["route"]["straightLine"]);
+    EXPECT_EQ(document["route"]["straightLineReason"], "aucun service d'itinéraire n'est réglé");
+    EXPECT_NEAR(document["route"]["lengthKm"].get<double>(), 392, 3);  // as the crow flies
+    EXPECT_EQ(idsOf(document["stations"]), (std::vector<std::int64_t>{69000001, 75000001}));
+}
+
+TEST_F(RouteCliTest, BadArgumentsAreUsageErrors)
+{
+    for (const auto& extra : std::vector<std::vector<std::string>>{
+             {"--corridor", "25"}, {"--corridor", "0"}, {"--fuel", "kerosene"},
+             {"--road", "dirt"}}) {
+        const Outcome outcome = route(emulator_->routeUrl(), extra);
+        EXPECT_EQ(outcome.exitCode, 2) << extra.front() << ": " << outcome.err;
+    }
+    EXPECT_EQ(route("http://example.org/navigation/itineraire", {}).exitCode, 2)
+        << "plain http only to this machine";
+    const Outcome unknown = runCli({"--feed-url", emulator_->recordsUrl(), "route", "--from",
+                                    "paris", "--to", "zzqx"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_THAT(unknown.err, HasSubstr("--to : lieu introuvable « zzqx »"));
 }
 
 }  // namespace

@@ -29,19 +29,24 @@ TEST(WhereFilterTest, ReadsTheFormsClientsSend)
 {
     EXPECT_EQ(parseWhereFilter(""), WhereFilter{});
     EXPECT_EQ(parseWhereFilter("within_distance(geom, geom'POINT(-1.55362 47.21837)', 10.0km)"),
-              WhereFilter{(WithinDistance{-1.55362, 47.21837, 10'000})});
+              WhereFilter{(WithinAnyDistance{{{-1.55362, 47.21837, 10'000}}})});
     EXPECT_EQ(parseWhereFilter("WITHIN_DISTANCE( geom ,geom'POINT( 2 48 )' , 500m )"),
-              WhereFilter{(WithinDistance{2, 48, 500})});
+              WhereFilter{(WithinAnyDistance{{{2, 48, 500}}})});
+    EXPECT_EQ(parseWhereFilter("within_distance(geom, geom'POINT(2 48)', 1km) OR "
+                               "within_distance(geom, geom'POINT(3 47)', 2.5km)"),
+              WhereFilter{(WithinAnyDistance{{{2, 48, 1000}, {3, 47, 2500}}})});
     EXPECT_EQ(parseWhereFilter("id=7 OR id = 12 or id=-3"), WhereFilter{(IdIn{{7, 12, -3}})});
 }
 
 TEST(WhereFilterTest, RejectsEverythingElse)
 {
     for (const auto* text : {
-             "within_distance(geom, geom'POINT(2 48)', 10.0)",       // no unit
-             "within_distance(geom, geom'POINT(2 48)', -1km)",       // negative radius
-             "within_distance(geom, geom'POINT(2)', 1km)",           // one coordinate
-             "within_distance(geom, geom'POINT(2 48)', 1km) AND x",  // trailing text
+             "within_distance(geom, geom'POINT(2 48)', 10.0)",         // no unit
+             "within_distance(geom, geom'POINT(2 48)', -1km)",         // negative radius
+             "within_distance(geom, geom'POINT(2)', 1km)",             // one coordinate
+             "within_distance(geom, geom'POINT(2 48)', 1km) AND x",    // trailing text
+             "within_distance(geom, geom'POINT(2 48)', 1km) OR",       // a disc missing
+             "within_distance(geom, geom'POINT(2 48)', 1km) OR id=7",  // forms mixed
              "id=7 OR",
              "id=7 ORid=8",
              "id=seven",

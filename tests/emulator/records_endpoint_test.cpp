@@ -80,6 +80,44 @@ TEST_F(RecordsEndpointTest, WithinDistanceKeepsRecordsInsideTheGeodesicRadius)
     EXPECT_EQ(ids(page), json({1, 6, "7"}));  // a text id sorts last
 }
 
+TEST_F(RecordsEndpointTest, DiscsJoinedByOrKeepRecordsInsideAnyOfThem)
+{
+    serve(nantesRecords());
+    // 1 and "7" at the centre of the first disc; the second, 9 km east, holds 6 (0.99 km
+    // away) but not 3 (1.01 km away).
+    const auto east = json::parse(eastOfNantes(9'000));
+    const std::string second = "geom'POINT(" + east["lon"].dump() + " " + east["lat"].dump() + ")'";
+    const auto reply = query({{"where",
+                               "within_distance(geom, geom'POINT(-1.55362 47.21837)', 1km) OR "
+                               "within_distance(geom, " +
+                                   second + ", 1km)"},
+                              {"limit", "100"}});
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(ids(json::parse(reply.body)), json({1, 6, "7"}));
+}
+
+TEST_F(RecordsEndpointTest, ServesAStandInRouteThroughTownsOnTheWay)
+{
+    serve("[]");
+    const auto reply = get(emulator->routeUrl(), {{"resource", "bdtopo-osrm"},
+                                                  {"start", "2.3522,48.8566"},
+                                                  {"end", "4.8357,45.7640"}});
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto route = json::parse(reply.body);
+    const auto& line = route["geometry"]["coordinates"];
+    ASSERT_GT(line.size(), 150u) << "a point every 2 km or so";
+    EXPECT_EQ(line.front(), json({2.3522, 48.8566}));
+    EXPECT_EQ(line.back(), json({4.8357, 45.764}));
+    // Longer than the crow's 392 km, as a road from town to town is.
+    EXPECT_GT(route["distance"].get<double>(), 395);
+    EXPECT_LT(route["distance"].get<double>(), 480);
+    EXPECT_EQ(route["distanceUnit"], "kilometer");
+    EXPECT_EQ(route["timeUnit"], "second");
+
+    EXPECT_EQ(get(emulator->routeUrl(), {{"start", "2.3522"}, {"end", "4.8357,45.7640"}}).status,
+              400);
+}
+
 TEST_F(RecordsEndpointTest, OrdersByDistanceFromAPointThenById)
 {
     // 5 and 2 stand at the same distance; 9 has no position.

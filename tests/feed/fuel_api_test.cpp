@@ -333,6 +333,23 @@ TEST_F(FuelAPITest, AnIdChunkErrorEndsTheWholeCall)
     EXPECT_EQ(result.error(), FeedError::transport(TransportFailure::cannotConnect));
 }
 
+// The legs of a route overlap where they meet: a station both bring is listed once, where the
+// first leg put it.
+TEST_F(FuelAPITest, QueriesRunInTurnAndAStationTheyShareComesOnce)
+{
+    const std::vector<FeedQuery> legs{{"leg one", "id"}, {"leg two", "id"}};
+    transport->respond = [](const std::string& url) -> FakeTransport::Outcome {
+        return url.find("leg%20one") != std::string::npos ? pageOf(2, {4, 7}) : pageOf(2, {7, 2});
+    };
+
+    const auto result = api.fetchStations(legs, {});
+
+    ASSERT_TRUE(result);
+    EXPECT_THAT(idsOf(*result), ElementsAre(4, 7, 2));
+    EXPECT_THAT(transport->urls,
+                ElementsAre(pageUrl(base, legs[0], 0), pageUrl(base, legs[1], 0)));
+}
+
 TEST_F(FuelAPITest, NoIdsMakeNoRequest)
 {
     const auto result = api.fetchStations(std::span<const std::int64_t>(), {});

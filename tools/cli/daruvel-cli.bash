@@ -8,7 +8,7 @@ _daruvel_cli()
     local common="--demo --feed-url --config-dir --data-dir --timeout --quiet -q --help -h --version"
     local valued=" --feed-url --config-dir --timeout --at --near --from --radius --fuel --sort --max-price
                    --max-age-days --road --service --tank --consumption --now --limit --ids --data-dir --days
-                   --below --interval "
+                   --below --interval --to --corridor --routing-url "
     valued=${valued//$'\n'/ }
 
     case $prev in
@@ -33,11 +33,15 @@ _daruvel_cli()
 
     local words
     case $command in
-        "") words="search stations favorites settings history alerts watch $common" ;;
+        "") words="search route stations favorites settings history alerts watch $common" ;;
         search)
             words="--at --near --radius --fuel --sort --max-price --max-age-days --any-age
                    --show-shortages --open-now --only-24h --road --service --from --tank
                    --consumption --now --offline --json --limit $common" ;;
+        route)
+            words="--from --to --corridor --routing-url --fuel --max-price --max-age-days --any-age
+                   --show-shortages --open-now --only-24h --road --service --tank --consumption
+                   --now --json --limit $common" ;;
         stations) words="--ids --fuel --now --json --limit $common" ;;
         favorites) words="list add remove --help -h" ;;
         "favorites list") words="--fuel --now --json --limit $common" ;;

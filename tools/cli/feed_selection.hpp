@@ -17,6 +17,9 @@ public:
                                                           const std::optional<std::string>& feedUrl,
                                                           std::chrono::seconds timeout);
 
+    // The demo feed's stand-in routing service; absent on a real feed.
+    std::optional<std::string> demoRoutingUrl() const { return source_.demoRoutingUrl(); }
+
 private:
     explicit FeedSelection(FeedSource source) : source_(std::move(source)) {}
 

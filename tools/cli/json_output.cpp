@@ -2,6 +2,7 @@
 
 #include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"
+#include "route/route_texts.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -84,8 +85,31 @@ json stationJson(const ReportRow& row, Timestamp now)
     };
 }
 
+// Where a station stands on the route and what the detour costs.
+void addRouteFigures(json& station, const ReportRow::OnRoute& onRoute)
+{
+    station["alongKm"] = onRoute.alongKm;
+    station["alongText"] = routePlaceText(onRoute.alongKm);
+    station["detourKm"] = onRoute.detourKm;
+    station["detourText"] = detourText(onRoute.detourKm);
+    station["detourCost"] = onRoute.detourCost;
+    station["detourCostText"] = detourCostText(onRoute.detourCost);
+}
+
+json tripJson(const Report::Trip& trip)
+{
+    return {{"from", trip.from},
+            {"to", trip.to},
+            {"lengthKm", trip.lengthKm},
+            {"durationSeconds", trip.duration.count()},
+            {"corridorKm", trip.corridorKm},
+            {"straightLine", trip.straightLineReason.has_value()},
+            {"straightLineReason", orNull(trip.straightLineReason)}};
+}
+
 }  // namespace
 
+// Feed texts are not always valid UTF-8; a bad byte must not cost the whole document.
 std::string dump(const json& document)
 {
     return document.dump(2, ' ', false, json::error_handler_t::replace);
@@ -94,10 +118,15 @@ std::string dump(const json& document)
 std::string toJson(const Report& report)
 {
     json stations = json::array();
-    for (const ReportRow& row : report.rows) stations.push_back(stationJson(row, report.now));
+    for (const ReportRow& row : report.rows) {
+        json station = stationJson(row, report.now);
+        if (row.onRoute) addRouteFigures(station, *row.onRoute);
+        stations.push_back(std::move(station));
+    }
     json document = json::object();
     document["source"] = report.storedAt ? "cache" : "feed";
     if (report.storedAt) document["storedAt"] = formatInternetDateTime(*report.storedAt);
+    if (report.trip) document["route"] = tripJson(*report.trip);
     if (report.search) {
         document["center"] = {{"lat", report.search->center.latitude},
                               {"lon", report.search->center.longitude}};

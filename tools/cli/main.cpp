@@ -7,9 +7,11 @@
 #include "cli/favorites_command.hpp"
 #include "feed/version.hpp"
 #include "cli/feed_selection.hpp"
+#include "cli/filter_options.hpp"
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/route_command.hpp"
 #include "places/place_index.hpp"
 #include "storage/data_directory.hpp"
 #include "cli/search_command.hpp"
@@ -33,9 +35,7 @@ struct SearchTexts {
     std::optional<std::string> from;
     std::string fuel = std::string(rawValue(FuelType::gazole));
     std::string sort = std::string(rawValue(SortMode::price));
-    std::string road = std::string(rawValue(RoadType::all));
-    bool anyAge = false;
-    bool showShortages = false;
+    FilterTexts filters;
 };
 
 std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOptions& options)
@@ -63,12 +63,7 @@ std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOption
     if (!sort)
         return "--sort : tri inconnu « " + texts.sort + " » (price, distance, updated, fullTank)";
     options.filters.sort = *sort;
-    const auto road = roadTypeFromRawValue(texts.road);
-    if (!road) return "--road : type de route inconnu « " + texts.road + " » (all, road, highway)";
-    options.filters.roadType = *road;
-    if (texts.anyAge) options.filters.maxAgeDays.reset();
-    options.filters.hideShortages = !texts.showShortages;
-    return std::nullopt;
+    return completeFilters(texts.filters, options.filters);
 }
 
 // The end of every command's help: how it is used, and what its exit status says.
@@ -157,21 +152,7 @@ int run(int argc, char** argv)
     searchCommand
         ->add_option("--sort", searchTexts.sort, "Tri : price, distance, updated, fullTank")
         ->capture_default_str();
-    searchCommand->add_option("--max-price", search.filters.maxPrice, "Prix maximum en €/L")
-        ->check(within(maxPriceRange));
-    auto* maxAge = searchCommand
-                       ->add_option("--max-age-days", search.filters.maxAgeDays,
-                                    "Âge maximum du prix en jours (3 par défaut)")
-                       ->check(within(maxAgeRange));
-    searchCommand->add_flag("--any-age", searchTexts.anyAge, "Prix de tout âge")->excludes(maxAge);
-    searchCommand->add_flag("--show-shortages", searchTexts.showShortages,
-                            "Garder les stations en rupture");
-    searchCommand->add_flag("--open-now", search.filters.openNow, "Ouvertes maintenant");
-    searchCommand->add_flag("--only-24h", search.filters.only24h, "Automate 24/24 seulement");
-    searchCommand->add_option("--road", searchTexts.road, "Route : all, road, highway")
-        ->capture_default_str();
-    searchCommand->add_option("--service", search.filters.requiredServices,
-                              "Service requis (répétable)");
+    addFilterOptions(*searchCommand, search.filters, searchTexts.filters, "Ouvertes maintenant");
     searchCommand->add_option("--from", searchTexts.from,
                               "Votre position LAT,LON (distances et coût réel)");
     searchCommand
@@ -240,6 +221,7 @@ int run(int argc, char** argv)
     const HistoryCommands history(app);
     const AlertCommands alerts(app);
     const WatchCommand watch(app);
+    RouteCommand route(app);
 
     try {
         app.parse(argc, argv);
@@ -273,6 +255,8 @@ int run(int argc, char** argv)
         if (!searchTexts.at && !searchTexts.near) return usageError("--at ou --near est requis");
         applySavedSettings(settings, *searchCommand, searchTexts, search);
         if (auto problem = completeSearch(searchTexts, search)) return usageError(*problem);
+    } else if (route.parsed()) {
+        if (auto problem = route.complete(settings)) return usageError(*problem);
     } else if (stationsCommand->parsed()) {
         const auto ids = parseIdList(idsText);
         if (!ids)
@@ -293,6 +277,7 @@ int run(int argc, char** argv)
     if (!feed) return usageError(feed.error());
     if (watch.parsed()) return watch.run(database);
     if (searchCommand->parsed()) return runSearch(search, database);
+    if (route.parsed()) return route.run(*feed, terminal, std::chrono::seconds(timeoutSeconds));
     if (stationsCommand->parsed()) return runStations(stations, database);
     return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput, database);
 }

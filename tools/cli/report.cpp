@@ -28,6 +28,7 @@ Report searchReport(const RankingInput& input, std::optional<std::string> placeN
                   .search = Report::Search{input.searchCenter, input.filters.radiusKm,
                                            input.filters.sort, std::move(placeName)},
                   .storedAt = std::nullopt,
+                  .trip = std::nullopt,
                   .summarised = true,
                   .stats = stats(visible, input.filters.fuel),
                   .rows = {}};
@@ -43,6 +44,30 @@ Report searchReport(const RankingInput& input, std::optional<std::string> placeN
     return report;
 }
 
+Report routeReport(std::span<const RouteStop> stops, Report::Trip trip, FuelType fuel,
+                   Timestamp now)
+{
+    std::vector<const Station*> stations;
+    stations.reserve(stops.size());
+    for (const RouteStop& stop : stops) stations.push_back(stop.station);
+    Report report{.fuel = fuel,
+                  .now = now,
+                  .search = std::nullopt,
+                  .trip = std::move(trip),
+                  .summarised = true,
+                  .stats = stats(stations, fuel),
+                  .rows = {}};
+    for (const RouteStop& stop : stops) {
+        ReportRow row = plainRow(*stop.station, fuel);
+        row.rank = static_cast<int>(report.rows.size()) + 1;
+        row.realCost = stop.realCost;
+        if (row.price && report.stats) row.deltaToAverage = *row.price - report.stats->average;
+        row.onRoute = ReportRow::OnRoute{stop.alongKm, stop.detourKm, stop.detourCost};
+        report.rows.push_back(row);
+    }
+    return report;
+}
+
 Report favoritesReport(const std::vector<Station>& stations, const std::set<std::int64_t>& ids,
                        FuelType fuel, Timestamp now)
 {
@@ -51,6 +76,7 @@ Report favoritesReport(const std::vector<Station>& stations, const std::set<std:
                   .now = now,
                   .search = std::nullopt,
                   .storedAt = std::nullopt,
+                  .trip = std::nullopt,
                   .summarised = true,
                   .stats = stats(favorites, fuel),
                   .rows = {}};
@@ -68,6 +94,7 @@ Report lookupReport(const std::vector<Station>& stations, FuelType fuel, Timesta
                   .now = now,
                   .search = std::nullopt,
                   .storedAt = std::nullopt,
+                  .trip = std::nullopt,
                   .stats = std::nullopt,
                   .rows = {}};
     report.rows.reserve(stations.size());

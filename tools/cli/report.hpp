@@ -5,10 +5,13 @@
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
 #include "ranking/sort_mode.hpp"
+#include "route/route_stops.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,14 @@ struct ReportRow {
     std::optional<double> distanceKm;
     std::optional<double> realCost;
     std::optional<double> deltaToAverage;  // price − average of the list
+
+    // Where a station on a route stands, and what stopping there costs.
+    struct OnRoute {
+        double alongKm = 0;
+        double detourKm = 0;    // there and back
+        double detourCost = 0;  // euros
+    };
+    std::optional<OnRoute> onRoute;
 };
 
 // What a command prints: the rows and, for a search, where and how it was made; for a search
@@ -36,12 +47,23 @@ struct Report {
         std::optional<std::string> placeName;
     };
 
+    // The road the stations lie along.
+    struct Trip {
+        std::string from;
+        std::string to;
+        double lengthKm = 0;
+        std::chrono::seconds duration{0};
+        double corridorKm = 0;
+        std::optional<std::string> straightLineReason;  // present when no road route was had
+    };
+
     FuelType fuel = FuelType::gazole;
     Timestamp now;
     std::optional<Search> search;
     // When the rows come from the local database rather than the feed: the oldest of their
     // storage times.
     std::optional<Timestamp> storedAt;
+    std::optional<Trip> trip;
     bool summarised = false;  // the spread of the prices goes with the rows
     std::optional<PriceStats> stats;
     std::vector<ReportRow> rows;
@@ -49,6 +71,10 @@ struct Report {
 
 // The ranked list of a search, as the app's list screen derives it.
 Report searchReport(const RankingInput& input, std::optional<std::string> placeName);
+
+// The stations along a route, in the order given, with the spread of their prices.
+Report routeReport(std::span<const RouteStop> stops, Report::Trip trip, FuelType fuel,
+                   Timestamp now);
 
 // The favourite stations among those fetched, cheapest first, as the favourites screen
 // lists them, with the spread of their prices.

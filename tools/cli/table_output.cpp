@@ -3,9 +3,10 @@
 #include "cli/ansi_color.hpp"
 #include "cli/counted.hpp"
 #include "cli/display_width.hpp"
+#include "cli/terminal_text.hpp"
 #include "model/french_format.hpp"
 #include "ranking/price_color.hpp"
-#include "cli/terminal_text.hpp"
+#include "route/route_texts.hpp"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +24,16 @@ struct Column {
 };
 
 constexpr std::array columns{
-    Column{"#", Align::right},         Column{"Prix", Align::right},
-    Column{"Écart", Align::right},     Column{"Distance", Align::right},
-    Column{"Mis à jour", Align::left}, Column{"Station", Align::left},
+    Column{"#", Align::right},
+    Column{"Prix", Align::right},
+    Column{"Écart", Align::right},
+    Column{"Distance", Align::right},
+    Column{"Sur le trajet", Align::left},
+    Column{"Détour", Align::right},
+    Column{"Coût du détour", Align::right},
+    Column{"Coût réel", Align::right},
+    Column{"Mis à jour", Align::left},
+    Column{"Station", Align::left},
 };
 
 constexpr std::size_t priceColumn = 1;
@@ -43,10 +51,15 @@ std::string stationText(const Station& station)
 
 Cells cellsOf(const ReportRow& row, Timestamp now)
 {
+    const auto& onRoute = row.onRoute;
     return {row.rank ? std::to_string(*row.rank) : std::string(),
             row.price ? formatPrice(*row.price) : "—",
             row.deltaToAverage ? formatCentsDelta(*row.deltaToAverage) : std::string(),
             row.distanceKm ? formatDistance(*row.distanceKm) : std::string(),
+            onRoute ? routePlaceText(onRoute->alongKm) : std::string(),
+            onRoute ? detourText(onRoute->detourKm) : std::string(),
+            onRoute ? detourCostText(onRoute->detourCost) : std::string(),
+            onRoute && row.realCost ? formatEuros(*row.realCost) : std::string(),
             formatRelativeDate(row.updatedAt, now),
             stationText(*row.station)};
 }
@@ -57,10 +70,19 @@ std::string padded(const std::string& text, std::size_t width, Align align)
     return align == Align::right ? padding + text : text + padding;
 }
 
+std::string tripText(const Report::Trip& trip)
+{
+    return " · " + terminalSafe(trip.from) + " → " + terminalSafe(trip.to) + " (" +
+           formatDecimal(trip.lengthKm, 0) + " km, " + tripDurationText(trip.duration) +
+           ") · couloir de " + formatDecimal(trip.corridorKm, 1) +
+           " km · tri : coût réel, détour compris";
+}
+
 std::string summary(const Report& report, ColorDepth color)
 {
     std::string text(label(report.fuel));
     text += " · " + counted(report.rows.size(), "station", "stations");
+    if (report.trip) text += tripText(*report.trip);
     if (report.search) {
         const std::string around = report.search->placeName.value_or(
             formatDecimal(report.search->center.latitude, 5) + " ; " +
@@ -69,6 +91,10 @@ std::string summary(const Report& report, ColorDepth color)
                 " · tri : " + std::string(label(report.search->sort));
     }
     text += '\n';
+    if (report.trip && report.trip->straightLineReason) {
+        text += "Itinéraire routier indisponible (" +
+                terminalSafe(*report.trip->straightLineReason) + ") : trajet en ligne droite.\n";
+    }
     if (report.stats) {
         const auto price = [&](double value) {
             return painted(formatPrice(value), priceRgb(value, report.stats), color);
@@ -77,6 +103,8 @@ std::string summary(const Report& report, ColorDepth color)
                 " · Max " + price(report.stats->max) + '\n';
     } else if (report.search) {
         text += "Aucune station ne correspond. Élargissez le rayon ou les filtres.\n";
+    } else if (report.trip) {
+        text += "Aucune station ne correspond. Élargissez le couloir ou les filtres.\n";
     }
     return text;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace daruvel {
+
+// The French texts of a station on a route, as every screen of a trip shows them.
+std::string routePlaceText(double alongKm);            // "à 212 km du départ"
+std::string detourText(double detourKm);               // "+4,2 km"
+std::string detourCostText(double euros);              // "0,37 € de trajet"
+std::string tripDurationText(std::chrono::seconds d);  // "4 h 38 min", "45 min"
+
+}  // namespace daruvel

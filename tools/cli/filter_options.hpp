@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cli/cli_arguments.hpp"
+#include "ranking/station_filters.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace daruvel::cli {
+
+// Every number is checked here, before CLI11 converts it: its own conversion takes "0x10",
+// saturates 20-digit values, lets "nan" through and explains itself in English.
+CLI::Validator within(NumberRange range);
+
+// The filter options read after parsing, so that every bad value gets the same kind of message.
+struct FilterTexts {
+    std::string road = std::string(rawValue(RoadType::all));
+    bool anyAge = false;
+    bool showShortages = false;
+};
+
+// --max-price, --max-age-days, --any-age, --show-shortages, --open-now (helped by
+// `openNowHelp`), --only-24h, --road and --service, into `filters` and `texts`.
+void addFilterOptions(CLI::App& command, StationFilters& filters, FilterTexts& texts,
+                      std::string_view openNowHelp);
+
+// After parsing: the text options into `filters`, or what is wrong with them.
+std::optional<std::string> completeFilters(const FilterTexts& texts, StationFilters& filters);
+
+}  // namespace daruvel::cli

@@ -1,0 +1,141 @@
+#include "cli/route_command.hpp"
+
+#include "cli/cli_arguments.hpp"
+#include "cli/command_support.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/filter_options.hpp"
+#include "feed/curl_transport.hpp"
+#include "model/french_format.hpp"
+#include "places/place_index.hpp"
+#include "route/corridor_query.hpp"
+#include "route/routing_client.hpp"
+#include "route/routing_request.hpp"
+
+#include <cstdlib>
+
+namespace daruvel::cli {
+
+namespace {
+
+constexpr NumberRange corridorRange{1, 20, false, "km"};
+
+// --routing-url, else DARUVEL_ROUTING_URL, else the demo's stand-in, else the Géoplateforme;
+// an empty address means no routing service.
+std::string routingUrl(const std::optional<std::string>& option, const FeedSelection& feed)
+{
+    if (option) return *option;
+    if (const char* value = std::getenv("DARUVEL_ROUTING_URL")) return value;
+    return feed.demoRoutingUrl().value_or(std::string(geoplateformeRoutingUrl));
+}
+
+}  // namespace
+
+RouteCommand::RouteCommand(CLI::App& app)
+{
+    command_ = app.add_subcommand("route", "Stations sur un trajet, détour compris");
+    command_->footer(
+        "Exemple :\n  daruvel-cli --demo route --from paris --to lyon --corridor 10\n"
+        "  daruvel-cli route --from 48.8566,2.3522 --to 45.7640,4.8357 --json\n\n"
+        "Codes de sortie : 0 fait, 1 échec du flux ou de ses données, 2 argument invalide.");
+    command_->add_option("--from", fromText_, "Départ : LAT,LON, une ville ou un code postal")
+        ->required();
+    command_->add_option("--to", toText_, "Arrivée : LAT,LON, une ville ou un code postal")
+        ->required();
+    command_->add_option("--corridor", corridorKm_, "Écart maximal à la route, en km")
+        ->capture_default_str()
+        ->check(within(corridorRange));
+    command_->add_option("--fuel", fuelText_, "Carburant (sinon celui des réglages)");
+    addFilterOptions(*command_, options_.filters, filterTexts_,
+                     "Ouvertes à l'heure de passage estimée");
+    command_->add_option("--tank", options_.tankLiters, "Réservoir en litres (sinon les réglages)")
+        ->check(within(tankRange));
+    command_
+        ->add_option("--consumption", options_.consumption,
+                     "Consommation en L/100 km (sinon les réglages)")
+        ->check(within(consumptionRange));
+    command_->add_option("--routing-url", routingUrl_,
+                         "Service d'itinéraire, Géoplateforme ou OSRM (sinon DARUVEL_ROUTING_URL, "
+                         "sinon la Géoplateforme ; vide : ligne droite)");
+    command_->add_option("--now", options_.now, "Heure de départ RFC 3339");
+    command_->add_flag("--json", options_.output.json, "Un document JSON au lieu du tableau");
+    command_->add_option("--limit", options_.output.rowLimit, "Lignes du tableau (0 : toutes)")
+        ->capture_default_str()
+        ->check(within(rowLimitRange));
+}
+
+std::optional<RouteCommand::End> RouteCommand::endOf(const std::string& text)
+{
+    if (const auto coordinate = parseCoordinate(text))
+        return End{*coordinate, formatDecimal(coordinate->latitude, 5) + " ; " +
+                                    formatDecimal(coordinate->longitude, 5)};
+    const auto places = PlaceIndex::bundled().suggestions(text, 1);
+    if (places.empty()) return std::nullopt;
+    return End{places.front().coordinate, places.front().title};
+}
+
+std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
+{
+    from_ = endOf(fromText_);
+    if (!from_) return "--from : lieu introuvable « " + fromText_ + " »";
+    to_ = endOf(toText_);
+    if (!to_) return "--to : lieu introuvable « " + toText_ + " »";
+    if (command_->count("--fuel") == 0) {
+        options_.filters.fuel = settings.defaultFuel().value_or(FuelType::gazole);
+    } else if (const auto fuel = fuelTypeFromRawValue(fuelText_)) {
+        options_.filters.fuel = *fuel;
+    } else {
+        return "--fuel : carburant inconnu « " + fuelText_ +
+               " » (gazole, sp95, e10, sp98, e85, gplc)";
+    }
+    if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
+    if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
+    if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
+    return std::nullopt;
+}
+
+int RouteCommand::run(const FeedSelection& feed, const TerminalStyle& terminal,
+                      std::chrono::seconds timeout) const
+{
+    const std::optional<Timestamp> departure = commandNow(options_.now);
+    if (!departure) return exitUsage;
+
+    const std::string url = routingUrl(routingUrl_, feed);
+    std::optional<RoutingClient> client;
+    if (!url.empty()) {
+        if (const auto why = urlRefusal(url))
+            return usageError("adresse du service d'itinéraire refusée (" + url + ") : " + *why);
+        client.emplace(url, std::make_shared<CurlTransport>(
+                                FeedConfiguration{.baseUrl = url, .timeout = timeout}));
+    }
+    const PlannedRoute planned =
+        planRoute(client ? &*client : nullptr, from_->coordinate, to_->coordinate, {});
+    const auto queries = corridorQueries(planned.route.line, corridorKm_);
+    if (!queries) return usageError("trajet impossible à écrire dans une requête au flux");
+
+    OutputOptions output = options_.output;
+    output.terminal = terminal;
+    return fetchAndPrint(
+        [&](FeedObserver* progress) {
+            return FuelAPI::shared().fetchStations(*queries, {}, progress);
+        },
+        [&](const std::vector<Station>& stations) {
+            const std::vector<RouteStop> stops =
+                routeStops(planned.route, RouteRankingInput{.stations = stations,
+                                                            .filters = options_.filters,
+                                                            .corridorKm = corridorKm_,
+                                                            .tankLiters = options_.tankLiters,
+                                                            .consumption = options_.consumption,
+                                                            .departure = *departure});
+            return routeReport(stops,
+                               Report::Trip{.from = from_->name,
+                                            .to = to_->name,
+                                            .lengthKm = planned.route.lengthKm,
+                                            .duration = planned.route.duration,
+                                            .corridorKm = corridorKm_,
+                                            .straightLineReason = planned.straightLineReason},
+                               options_.filters.fuel, *departure);
+        },
+        output);
+}
+
+}  // namespace daruvel::cli
