@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -67,10 +68,14 @@ struct Screen {
     std::function<bool(AppWindow&)> show;
 };
 
+// One of the sheets of that name (a wide window shows two screens that each have one).
 bool opened(AppWindow& app, const char* sheet)
 {
-    QObject* found = app.window()->findChild<QObject*>(QString::fromLatin1(sheet));
-    return found && QTest::qWaitFor([found] { return found->property("opened").toBool(); });
+    const auto found = app.window()->findChildren<QObject*>(QString::fromLatin1(sheet));
+    return QTest::qWaitFor([&found] {
+        return std::ranges::any_of(found,
+                                   [](QObject* one) { return one->property("opened").toBool(); });
+    });
 }
 
 bool tapItem(AppWindow& app, const char* name)

@@ -41,6 +41,7 @@ Kirigami.ApplicationWindow {
 
         Kirigami.ColumnView.fillWidth: true
         wide: window.wideScreen
+        detailBesideOpen: window.pageStack.depth > 1
         onDetailBesideRequested: window.showDetailColumn(detailModel)
     }
     onWideScreenChanged: {

@@ -14,6 +14,9 @@ Page {
 
     property int currentIndex: 0
     property bool wide: false
+    // A station's detail shows as a column beside the screens: it takes the list's place
+    // beside the map, which keeps room for its status bar.
+    property bool detailBesideOpen: false
     property list<Kirigami.Action> tabs: [
         Kirigami.Action {
             readonly property string symbol: "map"
@@ -101,13 +104,13 @@ Page {
                 onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
             }
             Kirigami.Separator {
-                visible: rootView.wide
+                visible: rootView.wide && !rootView.detailBesideOpen
                 Layout.fillHeight: true
             }
             Loader {
                 objectName: "listBesideMap"
                 active: rootView.wide
-                visible: active
+                visible: active && !rootView.detailBesideOpen
                 Layout.preferredWidth: Kirigami.Units.gridUnit * 22
                 Layout.fillHeight: true
 
