@@ -24,7 +24,6 @@ Page {
             text: "Carte"
             icon.name: Icons.themeName(symbol)
             checkable: true
-            checked: true
             ActionGroup.group: tabGroup
             onTriggered: rootView.currentIndex = 0
         },
@@ -186,6 +185,8 @@ Page {
     }
 
     Component.onCompleted: {
+        // The tab asked for at launch, once the tabs' group holds them all.
+        tabs[currentIndex].checked = true
         if (SettingsFile.notice !== "")
             settingsNotice.open()
         Startup.rootViewShown()
