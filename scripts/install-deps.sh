@@ -14,8 +14,11 @@ packages=(
   libcli11-dev
   # local database and the import of the published price history
   libsqlite3-dev libxml2-dev libzip-dev
-  # the app: Qt 5.15 Quick, Location and Positioning, the QML modules it loads, its icon font
+  # the app: Qt 5.15 Quick, Location and Positioning, the QML modules it loads (KDE's Kirigami
+  # among them), the system icons (Breeze, SVG drawn by Qt's SVG icon engine) and its icon font
+  # for the symbols Breeze lacks
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtpositioning5-dev qtlocation5-dev
+  qml-module-org-kde-kirigami2 breeze-icon-theme libqt5svg5
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-shapes
   qml-module-qtgraphicaleffects qml-module-qtlocation qml-module-qtpositioning

@@ -1,5 +1,5 @@
-#include "feed/version.hpp"
 #include "emulator/feed_source.hpp"
+#include "feed/version.hpp"
 #include "location/fixed_position_provider.hpp"
 #include "location/qt_position_provider.hpp"
 #include "places/address_geocoder.hpp"
@@ -9,6 +9,7 @@
 #include "ui/shell/daruvel_app.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
 #include "ui/startup/startup_report.hpp"
+#include "ui/style/theme.hpp"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ int run(QGuiApplication& application)
                                                    feed->demoUrl().has_value())});
     app.registerForQml();
 
+    if (options->dark) QGuiApplication::setPalette(darkSchemePalette());
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("width"), options->windowSize.width()},

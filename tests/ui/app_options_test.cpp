@@ -42,6 +42,8 @@ private slots:
         QCOMPARE(read->feedUrl, std::string("http://127.0.0.1:8080/records"));
         QVERIFY(!read->demo);
         QVERIFY(options({"--demo"})->demo);
+        QVERIFY(!read->dark);
+        QVERIFY(options({"--dark"})->dark);
         QCOMPARE(options({"--startup-report", "start.json"})->startupReport,
                  QStringLiteral("start.json"));
     }

@@ -1,6 +1,7 @@
 #include "ui/shell/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/map_screen_model.hpp"
+#include "ui/map/marker_clusters.hpp"
 #include "ui/map/price_markers.hpp"
 #include "ui/map/startup_sheet.hpp"
 #include "ui/map/status_bar_case.hpp"
@@ -106,6 +107,48 @@ private slots:
         QCOMPARE(model.maxText(), QString::fromUtf8("1,799 €"));
         QCOMPARE(model.markers()->rows().front().stationId, 1);
         QCOMPARE(model.markers()->rows().back().stationId, 250);
+    }
+
+    // Zoomed out over a town, its stations gather into clusters led by their cheapest; the
+    // crowned stays alone, the count and statistics still cover every station, and a tap on a
+    // cluster moves the camera in on its stations.
+    void overlappingMarkersClusterAndTheCrownedStaysAlone()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        QVERIFY(fixture.load({pricedStation(1, 48.8600, 2.3500, 1.70),
+                              pricedStation(2, 48.8601, 2.3502, 1.80),
+                              pricedStation(3, 48.8602, 2.3499, 1.85),
+                              pricedStation(4, 48.8604, 2.3503, 1.90)}));
+        QCOMPARE(model.markers()->rowCount(), 4);  // until the camera first rests
+
+        model.zoomRested(10);
+        const auto& rows = model.markers()->rows();
+        QCOMPARE(rows.size(), std::size_t{2});
+        QCOMPARE(rows[0].stationId, 1);
+        QVERIFY(rows[0].isBest);
+        QCOMPARE(rows[0].memberCount, 1);
+        QCOMPARE(rows[1].stationId, 2);
+        QCOMPARE(rows[1].memberCount, 3);
+        QCOMPARE(rows[1].priceText, QString::fromUtf8("1,800"));
+        QCOMPARE(rows[1].color,
+                 priceColor(1.80, fixture.store().visible().ranked().stats));
+        QVERIFY(rows[1].stackOrder < rows[0].stackOrder);
+        QCOMPARE(model.stationCount(), 4);
+        QCOMPARE(model.maxText(), QString::fromUtf8("1,900 €"));
+
+        QSignalSpy recenter(&model, &MapScreenModel::recenterRequested);
+        model.zoomToCluster(2);
+        QCOMPARE(recenter.count(), 1);
+        const auto center = recenter.last().at(0).value<QGeoCoordinate>();
+        QVERIFY(std::abs(center.latitude() - 48.86025) < 1e-9);
+        QVERIFY(std::abs(center.longitude() - 2.3501) < 1e-9);
+        // Stations a few metres apart: not closer in than where their markers part.
+        QCOMPARE(recenter.last().at(1).toDouble(), 0.002);
+        QCOMPARE(recenter.last().at(2).toDouble(), 0.002);
+
+        model.zoomRested(maxClusteredZoom);
+        QCOMPARE(model.markers()->rowCount(), 4);
     }
 
     void statusFollowsTheStore()

@@ -1,8 +1,11 @@
 #include "location/fake_position_provider.hpp"
 #include "ui/shell/daruvel_app.hpp"
+#include "ui/style/symbol_icons.hpp"
 #include "ui_fixture.hpp"
 
 #include <QQmlApplicationEngine>
+#include <QQmlListReference>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -68,12 +71,15 @@ private slots:
                                                       {"Favoris", "star"},
                                                       {"Réglages", "gearshape"}};
         QCOMPARE(tabBar->property("count").toInt(), expected.size());
+        const QQmlListReference tabs(tabBar, "actions");
+        QCOMPARE(tabs.count(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
-            QQuickItem* tab = nullptr;
-            QVERIFY(QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab),
-                                              Q_ARG(int, i)));
+            const QObject* tab = tabs.at(i);
             QCOMPARE(tab->property("text").toString(), expected[i].first);
             QCOMPARE(tab->property("symbol").toString(), expected[i].second);
+            // Drawn with the theme's icon of that symbol.
+            QCOMPARE(QQmlProperty::read(tab, QStringLiteral("icon.name")).toString(),
+                     themeIconName(expected[i].second));
         }
     }
 

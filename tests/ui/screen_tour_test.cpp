@@ -1,9 +1,13 @@
 #include "app_window.hpp"
 #include "screen_checks.hpp"
+#include "ui/style/theme.hpp"
 #include "user_input.hpp"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -64,10 +68,14 @@ struct Screen {
     std::function<bool(AppWindow&)> show;
 };
 
+// One of the sheets of that name (a wide window shows two screens that each have one).
 bool opened(AppWindow& app, const char* sheet)
 {
-    QObject* found = app.window()->findChild<QObject*>(QString::fromLatin1(sheet));
-    return found && QTest::qWaitFor([found] { return found->property("opened").toBool(); });
+    const auto found = app.window()->findChildren<QObject*>(QString::fromLatin1(sheet));
+    return QTest::qWaitFor([&found] {
+        return std::ranges::any_of(found,
+                                   [](QObject* one) { return one->property("opened").toBool(); });
+    });
 }
 
 bool tapItem(AppWindow& app, const char* name)
@@ -79,6 +87,9 @@ bool showDetail(AppWindow& app, bool large)
 {
     if (!app.showTab(QStringLiteral("Carte"))) return false;
     app.app().screens().map()->select(1, large);
+    // A wide window shows the detail as a column beside the map, at the window's height.
+    if (app.window()->property("wideScreen").toBool())
+        return waitForVisibleItem(app.window(), QStringLiteral("detailColumn")) != nullptr;
     QObject* sheet = app.window()->findChild<QObject*>(QStringLiteral("detailSheet"));
     // Opened, then grown to its height.
     return opened(app, "detailSheet") && QTest::qWaitFor([&] {
@@ -143,6 +154,15 @@ class ScreenTourTest : public QObject {
         QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));
     }
 
+    const QPalette lightPalette_ = QGuiApplication::palette();
+
+    // As a desktop switching its colour scheme does; true once the window has followed.
+    [[nodiscard]] bool useScheme(bool dark)
+    {
+        QGuiApplication::setPalette(dark ? darkSchemePalette() : lightPalette_);
+        return QTest::qWaitFor([&] { return (app_.window()->color().lightness() < 128) == dark; });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -152,24 +172,32 @@ private slots:
     }
 
     // No two texts overlap, none runs past its card or the window unless it is elided.
+    // Phones, a tablet upright and a desktop window, in the light and the dark scheme.
     void textsFitEveryScreen_data()
     {
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("screen");
-        for (const QSize size : {QSize(360, 640), QSize(390, 844), QSize(1280, 800)}) {
-            for (std::size_t i = 0; i < everyScreen().size(); ++i) {
-                const QString row = QStringLiteral("%1x%2 %3")
-                                        .arg(size.width())
-                                        .arg(size.height())
-                                        .arg(QString::fromLatin1(everyScreen()[i].name));
-                QTest::newRow(qPrintable(row)) << size << static_cast<int>(i);
+        for (const QSize size :
+             {QSize(360, 640), QSize(390, 844), QSize(800, 1280), QSize(1280, 800)}) {
+            for (const bool dark : {false, true}) {
+                for (std::size_t i = 0; i < everyScreen().size(); ++i) {
+                    const QString row = QStringLiteral("%1x%2 %3 %4")
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(dark ? u"dark" : u"light")
+                                            .arg(QString::fromLatin1(everyScreen()[i].name));
+                    QTest::newRow(qPrintable(row)) << size << dark << static_cast<int>(i);
+                }
             }
         }
     }
     void textsFitEveryScreen()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, dark);
         QFETCH(int, screen);
+        QVERIFY(useScheme(dark));
         QVERIFY(app_.resize(size));
         show(screen);
         const QStringList faults = layoutFaults(shownLayer(app_.window()));

@@ -1,11 +1,15 @@
+#include "ui/style/icons.hpp"
 #include "ui/style/price_color.hpp"
 #include "ui/style/service_icon.hpp"
 #include "ui/style/symbol_icons.hpp"
 #include "ui/style/theme.hpp"
-#include "ui/shell/ui_resources.hpp"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
 #include <QRawFont>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace daruvel {
@@ -59,6 +63,28 @@ private slots:
         QCOMPARE(theme.priceColor(2.0, QVariant()), priceColor(2.0, std::nullopt));
     }
 
+    // The neutrals follow the desktop's scheme as it switches; the hues of the colour rules stay.
+    void themeFollowsTheDesktopScheme()
+    {
+        const Theme theme;
+        const QPalette light = QGuiApplication::palette();
+        const QColor green = theme.property("green").value<QColor>();
+        QSignalSpy changed(&theme, &Theme::schemeChanged);
+
+        QGuiApplication::setPalette(darkSchemePalette());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(theme.dark());
+        QCOMPARE(theme.primary(), QColor(Qt::white));
+        QVERIFY(theme.card().lightness() < 64);
+        QCOMPARE(theme.property("green").value<QColor>(), green);
+
+        QGuiApplication::setPalette(light);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!theme.dark());
+        QCOMPARE(theme.primary(), QColor(Qt::black));
+        QCOMPARE(theme.card(), QColor(Qt::white));
+    }
+
     void serviceIconFollowsTheRulesInOrder_data()
     {
         QTest::addColumn<QString>("service");
@@ -104,10 +130,11 @@ private slots:
     }
 
     // Every symbol name the screens draw, the services' included; a name missing from the
-    // icon table, or a code point the bundled font cannot draw, fails here.
+    // icon table, a code point the bundled font cannot draw, or a theme icon Breeze does not
+    // have, fails here.
     void everySymbolHasAGlyph()
     {
-        initUiResources();
+        const Icons icons;  // loads the font, picks the icon theme
         const QRawFont font(QString::fromLatin1(materialIconsResource), 24);
         QVERIFY(font.isValid());
         const QStringList symbols{
@@ -133,6 +160,9 @@ private slots:
             const auto codepoint = materialIcon(symbol);
             QVERIFY2(codepoint.has_value(), qPrintable(symbol));
             QVERIFY2(font.supportsCharacter(QChar(*codepoint)), qPrintable(symbol));
+            const QString themeName = icons.themeName(symbol);
+            QVERIFY2(themeName.isEmpty() || QIcon::hasThemeIcon(themeName),
+                     qPrintable(symbol + QStringLiteral(" → ") + themeName));
         }
         QCOMPARE(materialIcon(u"no.such.symbol"), std::nullopt);
     }

@@ -206,9 +206,9 @@ void typeText(QQuickWindow* window, const QString& text)
     }
 }
 
-void pressKey(QQuickWindow* window, Qt::Key key)
+void pressKey(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window, key);
+    QTest::keyClick(window, key, modifiers);
 }
 
 bool swipe(QQuickWindow* window, QQuickItem* item, double dx)

@@ -43,7 +43,7 @@ QPointF scenePoint(const QQuickItem* item, QPointF at = {0.5, 0.5});
 
 // Key presses into the item with the keyboard focus.
 void typeText(QQuickWindow* window, const QString& text);
-void pressKey(QQuickWindow* window, Qt::Key key);
+void pressKey(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 // A finger moved `dx` pixels sideways across the item's middle in small steps, then lifted.
 [[nodiscard]] bool swipe(QQuickWindow* window, QQuickItem* item, double dx);

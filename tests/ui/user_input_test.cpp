@@ -57,6 +57,31 @@ private slots:
 
     void init() { QVERIFY(app_.showTab(QStringLiteral("Carte"))); }
 
+    // On a desktop the arrows move in the list and Enter opens the row's detail beside it;
+    // Esc closes it.
+    void arrowKeysMoveInTheListAndEnterOpens()
+    {
+        QVERIFY(app_.resize({1280, 800}));
+        QVERIFY(app_.showTab(QStringLiteral("Liste")));
+        QQuickItem* list = waitForVisibleItem(window(), QStringLiteral("stationList"));
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QTRY_VERIFY(list->hasActiveFocus());
+        // The first press picks the first row, the next one moves on.
+        QVERIFY(waitForFrame(window()));
+        pressKey(window(), Qt::Key_Down);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+        pressKey(window(), Qt::Key_Down);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 1);
+        pressKey(window(), Qt::Key_Return);
+        // The second cheapest, beside the list.
+        QQuickItem* address = waitForVisibleItem(window(), QStringLiteral("detailAddress"));
+        QVERIFY(address != nullptr);
+        QCOMPARE(address->property("text").toString(), QStringLiteral("9 Rue Basse"));
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_VERIFY(findVisibleItem(window(), QStringLiteral("detailColumn")) == nullptr);
+        QVERIFY(app_.resize({390, 844}));
+    }
+
     // The cheaper is drawn over the dearer: a tap where both lie opens it, by mouse or finger.
     void overlappingMarkersOpenTheOneDrawnOnTop_data()
     {
@@ -183,6 +208,55 @@ private slots:
         QTRY_COMPARE(store().searchedPlaceName(), std::optional(QStringLiteral("Nantes")));
         QVERIFY(waitForPopupsClosed(app_.window()));
         QVERIFY(std::abs(store().searchCenter().latitude - 47.22) < 0.1);
+    }
+
+    // On a desktop: the tabs in a sidebar, the map and the list side by side, a marker's
+    // detail in a column beside them that Esc closes. On a phone: the tabs at the bottom,
+    // one screen at a time, the detail in a sheet.
+    void wideWindowShowsTheScreensSideBySide()
+    {
+        store().search(paris, QStringLiteral("Paris"), std::nullopt);
+        QTRY_VERIFY(!store().isLoading());
+        QVERIFY(app_.resize({1280, 800}));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("tabSidebar")) != nullptr);
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("stationList")) != nullptr);
+        QVERIFY(findVisibleItem(window(), QStringLiteral("tabBar")) == nullptr);
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("marker_3"))));
+        QQuickItem* column = waitForVisibleItem(window(), QStringLiteral("detailColumn"));
+        QVERIFY(column != nullptr);
+        QCOMPARE(map().selectedStationId(), 3);
+        QVERIFY(!window()
+                     ->findChild<QObject*>(QStringLiteral("detailSheet"))
+                     ->property("opened")
+                     .toBool());
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_VERIFY(findVisibleItem(window(), QStringLiteral("detailColumn")) == nullptr);
+        QVERIFY(!map().hasSelection());
+
+        QVERIFY(app_.resize({390, 844}));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("tabBar")) != nullptr);
+        QVERIFY(findVisibleItem(window(), QStringLiteral("tabSidebar")) == nullptr);
+        QVERIFY(findVisibleItem(window(), QStringLiteral("stationList")) == nullptr);
+    }
+
+    // Ctrl+F opens the place search, F5 and Ctrl+R reload.
+    void keyboardReachesSearchReloadAndTheList()
+    {
+        QVERIFY(app_.resize({1280, 800}));
+        pressKey(window(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(sheetOpened("placeSearchSheet"));
+        closeSheets();
+
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_F5, Qt::KeyboardModifiers()},
+              std::pair{Qt::Key_R, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+            QSignalSpy loads(&store(), &StationStore::isLoadingChanged);
+            pressKey(window(), key, modifiers);
+            QTRY_VERIFY(!loads.isEmpty());
+            QTRY_VERIFY(!store().isLoading());
+        }
+
+        QVERIFY(app_.resize({390, 844}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "feed/version.hpp"
 #include "model/french_format.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daruvel {
@@ -136,6 +137,26 @@ void MapScreenModel::cameraRested(const QGeoCoordinate& center, double latitudeD
     emit changed();
 }
 
+void MapScreenModel::zoomRested(double zoomLevel)
+{
+    if (zoomLevel == zoomLevel_) return;
+    zoomLevel_ = zoomLevel;
+    refresh();
+}
+
+void MapScreenModel::zoomToCluster(qint64 stationId)
+{
+    const MarkerRow* cluster = markers_.row(stationId);
+    if (!cluster) return;
+    // A margin around the stations, and never closer in than the markers part.
+    constexpr double margin = 1.4;
+    constexpr double smallestSpan = 0.002;
+    emit recenterRequested(
+        QGeoCoordinate((cluster->south + cluster->north) / 2, (cluster->west + cluster->east) / 2),
+        std::max((cluster->north - cluster->south) * margin, smallestSpan),
+        std::max((cluster->east - cluster->west) * margin, smallestSpan));
+}
+
 void MapScreenModel::searchHere()
 {
     if (!visibleRegion_) return;
@@ -169,8 +190,9 @@ void MapScreenModel::clearSelection()
 void MapScreenModel::refresh()
 {
     const RankedStations& ranked = store_.visible().ranked();
-    markers_.setMarkers(
-        priceMarkers(ranked.stations, ranked.input.filters.fuel, ranked.stats, selected_));
+    const auto markers =
+        priceMarkers(ranked.stations, ranked.input.filters.fuel, ranked.stats, selected_);
+    markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
     emit changed();
 }
 

@@ -90,6 +90,11 @@ public:
     Q_INVOKABLE void cameraRested(const QGeoCoordinate& center, double latitudeDelta,
                                   double longitudeDelta);
     // "Rechercher dans cette zone": a search of the visible region.
+    // The zoom level the camera rested at: markers that would overlap there are clustered.
+    // Until the first one every marker stands alone.
+    Q_INVOKABLE void zoomRested(double zoomLevel);
+    // Moves the camera in on the stations of the cluster led by that station.
+    Q_INVOKABLE void zoomToCluster(qint64 stationId);
     Q_INVOKABLE void searchHere();
     Q_INVOKABLE void retry() { store_.reload(); }
     // A place chosen in the place search sheet.
@@ -126,6 +131,7 @@ private:
     MarkerListModel markers_;
     std::optional<MapRegion> visibleRegion_;
     std::optional<std::int64_t> selected_;
+    double zoomLevel_ = maxClusteredZoom;
     bool selectionOpensLarge_ = false;
     Coordinate observedCenter_;
     double observedRadiusKm_;

@@ -4,14 +4,23 @@
 
 #include <QGeoCoordinate>
 
+#include <algorithm>
+
 namespace daruvel {
 
-void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers)
+void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers,
+                                 const std::vector<MarkerGroup>& groups)
 {
     std::vector<MarkerRow> rows;
-    rows.reserve(markers.size());
-    for (const PriceMarker& marker : markers) {
+    rows.reserve(groups.size());
+    for (const MarkerGroup& group : groups) {
+        const PriceMarker& marker = markers[group.members.front()];
         const Station& station = *marker.station;
+        const auto [south, north] = std::ranges::minmax(
+            group.members, {}, [&](std::size_t i) { return markers[i].station->latitude; });
+        const auto [west, east] = std::ranges::minmax(
+            group.members, {}, [&](std::size_t i) { return markers[i].station->longitude; });
+        const auto memberCount = static_cast<int>(group.members.size());
         rows.push_back({.stationId = station.id,
                         .latitude = station.latitude,
                         .longitude = station.longitude,
@@ -19,10 +28,23 @@ void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers)
                         .color = marker.color,
                         .isBest = marker.isBest,
                         .isSelected = marker.isSelected,
-                        .title = QString::fromStdString(capitalizeWords(station.address)),
-                        .stackOrder = marker.stackOrder});
+                        .title = memberCount > 1
+                                     ? QStringLiteral("%1 stations").arg(memberCount)
+                                     : QString::fromStdString(capitalizeWords(station.address)),
+                        .stackOrder = marker.stackOrder,
+                        .memberCount = memberCount,
+                        .south = markers[south].station->latitude,
+                        .north = markers[north].station->latitude,
+                        .west = markers[west].station->longitude,
+                        .east = markers[east].station->longitude});
     }
     setRows(std::move(rows));
+}
+
+const MarkerRow* MarkerListModel::row(qint64 stationId) const
+{
+    const auto found = std::ranges::find(rows(), stationId, &MarkerRow::stationId);
+    return found == rows().end() ? nullptr : &*found;
 }
 
 QVariant MarkerListModel::data(const QModelIndex& index, int role) const
@@ -47,6 +69,8 @@ QVariant MarkerListModel::data(const QModelIndex& index, int role) const
             return row.title;
         case stackOrderRole:
             return row.stackOrder;
+        case memberCountRole:
+            return row.memberCount;
         default:
             return {};
     }
@@ -54,10 +78,15 @@ QVariant MarkerListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> MarkerListModel::roleNames() const
 {
-    return {{stationIdRole, "stationId"}, {coordinateRole, "coordinate"},
-            {priceTextRole, "priceText"}, {colorRole, "color"},
-            {isBestRole, "isBest"},       {isSelectedRole, "isSelected"},
-            {titleRole, "title"},         {stackOrderRole, "stackOrder"}};
+    return {{stationIdRole, "stationId"},
+            {coordinateRole, "coordinate"},
+            {priceTextRole, "priceText"},
+            {colorRole, "color"},
+            {isBestRole, "isBest"},
+            {isSelectedRole, "isSelected"},
+            {titleRole, "title"},
+            {stackOrderRole, "stackOrder"},
+            {memberCountRole, "memberCount"}};
 }
 
 }  // namespace daruvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/map/marker_clusters.hpp"
 #include "ui/map/price_markers.hpp"
 #include "ui/shared/station_rows_model.hpp"
 
@@ -9,7 +10,8 @@
 
 namespace daruvel {
 
-// One marker on the map: where, what price text, which colour, crown, selection.
+// One marker on the map: where, what price text, which colour, crown, selection; a cluster's
+// row is its cheapest station's, with the number of stations it gathers and the area they cover.
 struct MarkerRow {
     qint64 stationId = 0;
     double latitude = 0;
@@ -20,6 +22,12 @@ struct MarkerRow {
     bool isSelected = false;
     QString title;  // for accessibility; the map shows no titles
     int stackOrder = 0;
+    int memberCount = 1;
+    // The area the members cover, in degrees.
+    double south = 0;
+    double north = 0;
+    double west = 0;
+    double east = 0;
 
     friend bool operator==(const MarkerRow&, const MarkerRow&) = default;
 };
@@ -38,15 +46,21 @@ public:
         isSelectedRole,
         titleRole,
         stackOrderRole,
+        memberCountRole,
     };
 
     using StationRowsModel::StationRowsModel;
 
-    // A change of selection alone updates the markers in place, so it animates.
-    void setMarkers(const std::vector<PriceMarker>& markers);
+    // One row a group. A change of selection alone updates the markers in place, so it
+    // animates instead of redrawing every marker.
+    void setMarkers(const std::vector<PriceMarker>& markers,
+                    const std::vector<MarkerGroup>& groups);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    // The row whose marker is that station's.
+    const MarkerRow* row(qint64 stationId) const;
 };
 
 }  // namespace daruvel

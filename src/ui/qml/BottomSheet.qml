@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
 // A sheet from the bottom at a medium or a large height, with a drag indicator: drag it up
-// for large, down for medium, and down again (or swipe the sheet away) to close.
+// for large, down for medium, and down again (or swipe the sheet away) to close. On a wide
+// window it keeps a readable width in the middle instead of spanning the window.
 Drawer {
     id: sheet
 
@@ -13,7 +15,9 @@ Drawer {
 
     edge: Qt.BottomEdge
     dragMargin: 0  // opened by its button only; a swipe down still closes it
-    width: parent ? parent.width : 0
+    parent: Overlay.overlay
+    width: parent ? Math.min(parent.width, Kirigami.Units.gridUnit * 36) : 0
+    x: parent ? (parent.width - width) / 2 : 0
     height: parent ? parent.height * (large ? 0.94 : 0.5) : 0
     interactive: true
     dim: true

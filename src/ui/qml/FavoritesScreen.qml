@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
 // The "Favoris" tab: the favourite stations wherever they are, cheapest first, fetched each
@@ -48,34 +49,24 @@ StackView {
                     height: implicitHeight + 8
                 }
 
-                Column {
+                Item {
                     objectName: "emptyState"
                     visible: FavoritesModel.showsEmptyState
                     width: parent.width
-                    topPadding: 60
-                    spacing: 8
+                    height: emptyMessage.implicitHeight + Kirigami.Units.gridUnit * 3
 
-                    SymbolIcon {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        symbol: "star"
-                        font.pixelSize: 48
-                        color: Theme.secondary
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                    Kirigami.PlaceholderMessage {
+                        id: emptyMessage
+
+                        anchors.bottom: parent.bottom
+                        x: Kirigami.Units.gridUnit * 2
+                        width: parent.width - x * 2
+                        // The app's colours, which follow the scheme.
+                        Kirigami.Theme.inherit: false
+                        Kirigami.Theme.textColor: Theme.primary
+                        icon.name: Icons.themeName("star")
                         text: "Aucun favori"
-                        font.pixelSize: Theme.title2.pixelSize
-                        font.bold: true
-                        color: Theme.primary
-                    }
-                    Text {
-                        x: 32
-                        width: parent.width - 64
-                        horizontalAlignment: Text.AlignHCenter
-                        text: "Touchez l'étoile sur une station pour suivre ses prix ici."
-                        font: Theme.callout
-                        color: Theme.secondary
-                        wrapMode: Text.Wrap
+                        explanation: "Touchez l'étoile sur une station pour suivre ses prix ici."
                     }
                 }
 
@@ -101,7 +92,7 @@ StackView {
                 leftPadding: 16
                 // Room for the remove button while it shows, so it never sits on the price.
                 rightPadding: removeButton.visible ? removeButton.width + 12 : 16
-                background: Rectangle { color: "white" }
+                background: Rectangle { color: Theme.card }
                 Accessible.name: model.address + ", " + model.priceText
                 onClicked: stack.push(detailPage,
                                       {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})

@@ -23,7 +23,7 @@ Column {
         width: parent.width
         height: card.implicitHeight
         radius: 10
-        color: "white"
+        color: Theme.card
 
         Column {
             id: card

@@ -7,10 +7,22 @@ import Daruvel 1.0
 
 // The first tab: the stations as price markers around the search circle, the place and
 // filters buttons with the fuel chips on top, the search-here button and the status bar below.
+// A marker opens the station's detail in a sheet, or beside the map when the window is wide.
 Page {
     id: screen
 
     readonly property MapScreenModel model: ScreenModels.map
+    property bool detailBeside: false
+
+    signal detailBesideRequested(var detailModel)
+
+    function openPlaceSearch() {
+        placeSheet.open()
+    }
+    // The detail shown beside the map has closed.
+    function detailClosed() {
+        screen.model.clearSelection()
+    }
 
     objectName: "MapScreen"
     background: null
@@ -43,11 +55,32 @@ Page {
             }
         }
 
+        // A region asked for before the map was ready and laid out (a page not placed yet) is
+        // fitted once it is.
+        property var pendingRegion: null
+
+        function fitPendingRegion() {
+            if (!pendingRegion || !mapReady || width <= 0 || height <= 0)
+                return
+            fitViewportToGeoShape(pendingRegion, 0)
+            pendingRegion = null
+            // Set by the app rather than a gesture, the zoom is final: cluster for it now.
+            screen.model.zoomRested(zoomLevel)
+        }
+
+        onMapReadyChanged: fitPendingRegion()
+
         // The region is taken only once the camera rests.
         onCenterChanged: restTimer.restart()
         onZoomLevelChanged: restTimer.restart()
-        onWidthChanged: restTimer.restart()
-        onHeightChanged: restTimer.restart()
+        onWidthChanged: {
+            fitPendingRegion()
+            restTimer.restart()
+        }
+        onHeightChanged: {
+            fitPendingRegion()
+            restTimer.restart()
+        }
         onVisibleAreaChanged: restTimer.restart()
 
         Timer {
@@ -58,6 +91,7 @@ Page {
                 const region = map.visibleRegion.boundingGeoRectangle()
                 if (region.isValid)
                     screen.model.cameraRested(region.center, region.height, region.width)
+                screen.model.zoomRested(map.zoomLevel)
             }
         }
 
@@ -98,8 +132,14 @@ Page {
                     color: model.color
                     isBest: model.isBest
                     isSelected: model.isSelected
+                    memberCount: model.memberCount
                     accessibleName: model.title
-                    onTapped: screen.model.select(model.stationId)
+                    onTapped: {
+                        if (model.memberCount > 1)
+                            screen.model.zoomToCluster(model.stationId)
+                        else
+                            screen.model.select(model.stationId)
+                    }
                 }
             }
         }
@@ -118,10 +158,16 @@ Page {
         target: screen.model
 
         function onRecenterRequested(center, latitudeDelta, longitudeDelta) {
-            map.fitViewportToGeoShape(QtPositioning.rectangle(center, longitudeDelta, latitudeDelta), 0)
+            map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta, latitudeDelta)
+            map.fitPendingRegion()
         }
         function onSelectionChanged() {
-            if (screen.model.hasSelection)
+            if (!screen.model.hasSelection)
+                return
+            if (screen.detailBeside)
+                screen.detailBesideRequested(
+                    ScreenModels.stationDetail(screen.model.selectedStationId))
+            else
                 detailSheet.openStation(screen.model.selectedStationId,
                                         screen.model.selectionOpensLarge)
         }

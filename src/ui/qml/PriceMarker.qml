@@ -3,7 +3,8 @@ import QtGraphicalEffects 1.15
 import Daruvel 1.0
 
 // A station's price on the map: a coloured capsule over a pointer whose tip is the station.
-// The cheapest wear a crown; the selected one is larger with a thicker outline.
+// The cheapest wear a crown; the selected one is larger with a thicker outline. A cluster of
+// stations too close to tell apart shows how many it holds before their lowest price.
 Item {
     id: marker
 
@@ -11,6 +12,7 @@ Item {
     property color color
     property bool isBest
     property bool isSelected
+    property int memberCount: 1
     property string accessibleName
 
     signal tapped
@@ -54,6 +56,25 @@ Item {
                 anchors.centerIn: parent
                 spacing: 3
 
+                Rectangle {
+                    objectName: "memberCount"
+                    visible: marker.memberCount > 1
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(height, countText.implicitWidth + 6)
+                    height: countText.implicitHeight + 2
+                    radius: height / 2
+                    color: "white"
+
+                    Text {
+                        id: countText
+
+                        anchors.centerIn: parent
+                        text: marker.memberCount
+                        font.pixelSize: 11
+                        font.bold: true
+                        color: marker.color
+                    }
+                }
                 SymbolIcon {
                     objectName: "crown"
                     visible: marker.isBest

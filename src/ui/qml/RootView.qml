@@ -2,38 +2,169 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
-// The four screens behind a tab bar; the first tab shows at launch. Its first showing runs
-// the start-up sequence.
+// The four screens behind their tabs: a navigation bar at the bottom on a phone, a sidebar
+// when the window is wide, where the map and the list sit side by side and a station's detail
+// opens as a column beside them. The first tab shows at launch; its first showing runs the
+// start-up sequence.
 Page {
     id: rootView
 
-    property alias currentIndex: tabBar.currentIndex
+    property int currentIndex: 0
+    property bool wide: false
+    // A station's detail shows as a column beside the screens: it takes the list's place
+    // beside the map, which keeps room for its status bar.
+    property bool detailBesideOpen: false
+    property list<Kirigami.Action> tabs: [
+        Kirigami.Action {
+            readonly property string symbol: "map"
 
-    background: null
+            text: "Carte"
+            icon.name: Icons.themeName(symbol)
+            checkable: true
+            ActionGroup.group: tabGroup
+            onTriggered: rootView.currentIndex = 0
+        },
+        Kirigami.Action {
+            readonly property string symbol: "list.bullet"
 
-    StackLayout {
-        anchors.fill: parent
-        currentIndex: tabBar.currentIndex
+            text: "Liste"
+            icon.name: Icons.themeName(symbol)
+            checkable: true
+            ActionGroup.group: tabGroup
+            onTriggered: rootView.currentIndex = 1
+        },
+        Kirigami.Action {
+            readonly property string symbol: "star"
 
-        MapScreen {}
-        StationListScreen {}
-        FavoritesScreen {}
-        SettingsScreen {}
+            text: "Favoris"
+            icon.name: Icons.themeName(symbol)
+            checkable: true
+            ActionGroup.group: tabGroup
+            onTriggered: rootView.currentIndex = 2
+        },
+        Kirigami.Action {
+            readonly property string symbol: "gearshape"
+
+            text: "Réglages"
+            icon.name: Icons.themeName(symbol)
+            checkable: true
+            ActionGroup.group: tabGroup
+            onTriggered: rootView.currentIndex = 3
+        }
+    ]
+
+    // A station's detail for the column beside the screens.
+    signal detailBesideRequested(var detailModel)
+
+    // The column beside the screens has closed: the map's selection goes with it.
+    function detailColumnClosed() {
+        mapScreen.detailClosed()
     }
 
-    footer: TabBar {
+    background: null
+    // Kirigami's Material theme sets the light theme on the page row it draws the screens in;
+    // the screens follow the app's scheme instead.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    onCurrentIndexChanged: tabs[currentIndex].checked = true
+
+    ActionGroup { id: tabGroup }
+
+    NavigationSidebar {
+        id: sidebar
+
+        objectName: "tabSidebar"
+        visible: rootView.wide
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: visible ? implicitWidth : 0
+        actions: rootView.tabs
+    }
+
+    StackLayout {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        currentIndex: rootView.currentIndex
+
+        // The map, with the list beside it when the window is wide.
+        RowLayout {
+            spacing: 0
+
+            MapScreen {
+                id: mapScreen
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                detailBeside: rootView.wide
+                onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+            }
+            Kirigami.Separator {
+                visible: rootView.wide && !rootView.detailBesideOpen
+                Layout.fillHeight: true
+            }
+            Loader {
+                objectName: "listBesideMap"
+                active: rootView.wide
+                visible: active && !rootView.detailBesideOpen
+                Layout.preferredWidth: Kirigami.Units.gridUnit * 22
+                Layout.fillHeight: true
+
+                sourceComponent: StationListScreen {
+                    detailBeside: true
+                    onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                }
+            }
+        }
+        // On a wide window the other screens keep a readable width in the middle.
+        ReadableColumn {
+            StationListScreen {
+                id: listScreen
+
+                anchors.fill: parent
+                detailBeside: rootView.wide
+                onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+            }
+        }
+        ReadableColumn {
+            FavoritesScreen { anchors.fill: parent }
+        }
+        ReadableColumn {
+            SettingsScreen { anchors.fill: parent }
+        }
+    }
+
+    footer: Kirigami.NavigationTabBar {
         id: tabBar
 
         objectName: "tabBar"
-        // The selected tab shows in the accent colour; no Material underline.
-        Material.accent: "transparent"
+        visible: !rootView.wide
+        height: visible ? implicitHeight : 0
+        actions: rootView.tabs
+        backgroundColor: Theme.material
+        foregroundColor: Theme.secondary
+        highlightForegroundColor: Theme.accent
+        highlightBarColor: Theme.accent
+    }
 
-        RootTab { text: "Carte"; symbol: "map" }
-        RootTab { text: "Liste"; symbol: "list.bullet" }
-        RootTab { text: "Favoris"; symbol: "star" }
-        RootTab { text: "Réglages"; symbol: "gearshape" }
+    // Ctrl+F searches a place from the screen that has a place search (the map by default).
+    Shortcut {
+        sequence: StandardKey.Find
+        onActivated: {
+            if (rootView.currentIndex === 1) {
+                listScreen.openPlaceSearch()
+            } else {
+                rootView.currentIndex = 0
+                mapScreen.openPlaceSearch()
+            }
+        }
+    }
+    Shortcut {
+        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        onActivated: StationListModel.reload()
     }
 
     // A settings file that could not be read or saved, told once over any tab.
@@ -54,6 +185,8 @@ Page {
     }
 
     Component.onCompleted: {
+        // The tab asked for at launch, once the tabs' group holds them all.
+        tabs[currentIndex].checked = true
         if (SettingsFile.notice !== "")
             settingsNotice.open()
         Startup.rootViewShown()

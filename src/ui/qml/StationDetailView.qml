@@ -6,14 +6,17 @@ import Daruvel 1.0
 
 // One station in full: address and badges, the chosen fuel's price and costs, all six prices,
 // the ways there, hours, services and the source. Shares it and stars it from the toolbar,
-// which leads with the way back when the detail is pushed on a screen's stack.
+// which leads with the way back when the detail is pushed on a screen's stack, and ends with a
+// close button when the detail is a column beside the screens.
 Page {
     id: view
 
     property StationDetailModel model
     property bool canGoBack: false
+    property bool closable: false
 
     signal back()
+    signal closeRequested()
 
     objectName: "StationDetailView"
     background: Rectangle { color: Theme.background }
@@ -62,6 +65,14 @@ Page {
                     symbol: view.model ? view.model.favoriteSymbol : "star"
                     color: Theme.yellow
                 }
+            }
+            ToolButton {
+                objectName: "closeButton"
+                visible: view.closable
+                Accessible.name: "Fermer"
+                onClicked: view.closeRequested()
+
+                contentItem: SymbolIcon { symbol: "xmark"; color: Theme.accent }
             }
         }
     }

@@ -4,9 +4,25 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // The "Liste" tab: fuel chips, sort, the price spread, then the stations ranked, narrowed by
-// the search field. A row opens the station's detail; pulling down reloads.
+// the search field. A row opens the station's detail, pushed here or, when the window is wide,
+// beside the screens; pulling down reloads. Arrow keys move in the list, Enter opens a row.
 StackView {
     id: stack
+
+    property bool detailBeside: false
+
+    signal detailBesideRequested(var detailModel)
+
+    function openPlaceSearch() {
+        placeSearch.open()
+    }
+    function openDetail(stationId) {
+        const detail = ScreenModels.stationDetail(stationId)
+        if (detailBeside)
+            detailBesideRequested(detail)
+        else
+            stack.push(detailPage, {model: detail})
+    }
 
     objectName: "StationListScreen"
 
@@ -67,6 +83,13 @@ StackView {
             model: StationListModel.rows
             refreshing: StationStore.isLoading && count > 0
             onRefreshRequested: StationListModel.reload()
+            // The first arrow press picks the first row.
+            Keys.onDownPressed: incrementCurrentIndex()
+            Keys.onUpPressed: decrementCurrentIndex()
+            // Shown, the list takes the keys, so the arrows move in it at once.
+            onVisibleChanged: if (visible) forceActiveFocus()
+            Keys.onReturnPressed: if (currentItem) currentItem.clicked()
+            Keys.onEnterPressed: if (currentItem) currentItem.clicked()
 
             header: Column {
                 width: list.width
@@ -174,9 +197,17 @@ StackView {
                 bottomPadding: 8
                 leftPadding: 16
                 rightPadding: 16
-                background: Rectangle { color: "white" }
+                // The row the arrow keys reached shows framed in the accent colour.
+                background: Rectangle {
+                    color: Theme.card
+                    border.width: list.activeFocus && parent.ListView.isCurrentItem ? 2 : 0
+                    border.color: Theme.accent
+                }
                 Accessible.name: model.address + ", " + model.priceText
-                onClicked: stack.push(detailPage, {model: ScreenModels.stationDetail(model.stationId)})
+                onClicked: {
+                    list.currentIndex = index
+                    stack.openDetail(model.stationId)
+                }
 
                 contentItem: StationRow {
                     hasRank: model.hasRank
@@ -204,7 +235,7 @@ StackView {
         target: StationListModel
 
         function onDetailRequested(stationId) {
-            stack.push(detailPage, {model: ScreenModels.stationDetail(stationId)})
+            stack.openDetail(stationId)
         }
     }
 

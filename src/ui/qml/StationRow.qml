@@ -103,7 +103,8 @@ RowLayout {
             anchors.right: parent.right
             text: row.priceText
             font: Theme.headline
-            color: row.priceColor
+            // No price is drawn in the scheme's faint text colour.
+            color: row.hasPrice ? row.priceColor : Theme.tertiary
         }
         Text {
             objectName: "delta"

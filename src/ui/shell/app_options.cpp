@@ -18,6 +18,7 @@ const QString screenshotOption = QStringLiteral("screenshot");
 const QString startupReportOption = QStringLiteral("startup-report");
 const QString tabOption = QStringLiteral("tab");
 const QString openOption = QStringLiteral("open");
+const QString darkOption = QStringLiteral("dark");
 
 std::optional<QSize> parseSize(const QString& text)
 {
@@ -49,6 +50,9 @@ void addAppOptions(QCommandLineParser& parser)
          QStringLiteral("DIR")},
         {sizeOption, QStringLiteral("Taille de la fenêtre (390x844 par défaut)."),
          QStringLiteral("WxH")},
+        {darkOption,
+         QStringLiteral("Couleurs sombres, comme sous un bureau en thème sombre (sinon celles "
+                        "du bureau).")},
         {screenshotOption,
          QStringLiteral("Enregistre une capture PNG une fois le premier chargement terminé, "
                         "puis quitte."),
@@ -74,6 +78,7 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
 
     AppOptions options;
     options.demo = parser.isSet(demoOption);
+    options.dark = parser.isSet(darkOption);
     if (parser.isSet(feedUrlOption)) {
         if (options.demo) return QStringLiteral("--demo et --feed-url s'excluent.");
         options.feedUrl = parser.value(feedUrlOption).toStdString();

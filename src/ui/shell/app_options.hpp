@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/expected.hpp"
 #include "model/coordinate.hpp"
+#include "model/expected.hpp"
 #include "ui/map/startup_sheet.hpp"
 
 #include <QCommandLineParser>
@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> configDir;
     std::optional<std::filesystem::path> dataDir;
     QSize windowSize{390, 844};
+    bool dark = false;                        // the dark scheme, whatever the desktop's
     std::optional<QString> screenshot;        // PNG path: render once loaded, then quit
     std::optional<QString> startupReport;     // JSON path: measure the start once loaded, then quit
     int tab = 0;                              // index of the tab shown at launch

@@ -1,10 +1,12 @@
 #include "ui/style/icons.hpp"
 
+#include "ui/shell/ui_resources.hpp"
 #include "ui/style/service_icon.hpp"
 #include "ui/style/symbol_icons.hpp"
-#include "ui/shell/ui_resources.hpp"
 
 #include <QFontDatabase>
+#include <QIcon>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace daruvel {
@@ -21,6 +23,24 @@ Icons::Icons(QObject* parent) : QObject(parent)
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(materialIconsResource));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) fontFamily_ = families.first();
+    // Where the platform names no icon theme (offscreen, a bare window manager), Breeze, which
+    // the package depends on, from the system's icon folders, which such a platform may not
+    // search either.
+    if (const QString theme = QIcon::themeName(); theme.isEmpty() || theme == u"hicolor") {
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& folder :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                       QStandardPaths::LocateDirectory)) {
+            if (!paths.contains(folder)) paths.append(folder);
+        }
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    }
+}
+
+QString Icons::themeName(const QString& symbolName) const
+{
+    return themeIconName(symbolName);
 }
 
 QString Icons::glyph(const QString& symbolName) const

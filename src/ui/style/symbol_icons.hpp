@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -11,5 +12,9 @@ inline constexpr char materialIconsResource[] = ":/fonts/MaterialIcons-Regular.t
 // The Material Icons code point drawn for a symbol name the screens use (the platform's
 // symbol names, e.g. "star.fill"); absent for a name the table does not know.
 std::optional<char16_t> materialIcon(QStringView symbolName);
+
+// The freedesktop icon name of the same meaning in the system theme (Breeze); empty where the
+// theme has nothing close, and the font's glyph is drawn instead.
+QString themeIconName(QStringView symbolName);
 
 }  // namespace daruvel

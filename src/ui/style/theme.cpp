@@ -1,7 +1,8 @@
 #include "ui/style/theme.hpp"
 
-#include "ui/style/palette.hpp"
 #include "ui/style/price_color.hpp"
+
+#include <QGuiApplication>
 
 namespace daruvel {
 
@@ -37,13 +38,28 @@ Theme::Theme(QObject* parent)
       blue_(QColor::fromRgba(palette::blue)),
       purple_(QColor::fromRgba(palette::purple)),
       yellow_(QColor::fromRgba(palette::yellow)),
-      accent_(QColor::fromRgba(palette::accent)),
-      primary_(QColor::fromRgba(palette::primary)),
-      secondary_(QColor::fromRgba(palette::secondary)),
-      tertiary_(QColor::fromRgba(palette::tertiary)),
-      background_(QColor::fromRgba(palette::background)),
-      material_(QColor::fromRgba(palette::material))
+      accent_(QColor::fromRgba(palette::accent))
 {
+    if (QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        followPalette();
+    }
+}
+
+bool Theme::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+        followPalette();
+    return QObject::eventFilter(watched, event);
+}
+
+// A dark window colour is a dark scheme: what a desktop's colour scheme (KDE's, or a
+// platform theme's) gives Qt applications.
+void Theme::followPalette()
+{
+    dark_ = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    emit schemeChanged();
 }
 
 QColor Theme::priceColor(double price, const QVariant& stats) const
@@ -51,6 +67,11 @@ QColor Theme::priceColor(double price, const QVariant& stats) const
     std::optional<PriceStats> spread;
     if (stats.canConvert<PriceStats>()) spread = stats.value<PriceStats>();
     return daruvel::priceColor(price, spread);
+}
+
+QPalette darkSchemePalette()
+{
+    return QPalette(QColor(0x23, 0x26, 0x29));
 }
 
 }  // namespace daruvel

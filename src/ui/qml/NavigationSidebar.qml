@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import org.kde.kirigami 2.20 as Kirigami
+import Daruvel 1.0
+
+// The tabs as a column at the window's side, where a wide window has room for their titles.
+Rectangle {
+    id: sidebar
+
+    property var actions: []
+
+    implicitWidth: Kirigami.Units.gridUnit * 10
+    color: Theme.material
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Kirigami.Units.smallSpacing
+        spacing: Kirigami.Units.smallSpacing
+
+        Repeater {
+            model: sidebar.actions
+
+            delegate: ItemDelegate {
+                Layout.fillWidth: true
+                action: modelData
+                display: AbstractButton.TextBesideIcon
+                highlighted: modelData.checked
+                font.bold: modelData.checked
+                icon.color: modelData.checked ? Theme.accent : Theme.primary
+                Material.foreground: modelData.checked ? Theme.accent : Theme.primary
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    Kirigami.Separator {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+    }
+}
