@@ -1,14 +1,13 @@
 #include "feed/feed_query.hpp"
 
 #include "feed/feed_limits.hpp"
-
-#include <curl/curl.h>
+#include "net/url_policy.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <memory>
 #include <new>
+#include <utility>
 
 namespace daruvel {
 
@@ -27,11 +26,11 @@ std::optional<std::string> fixed(double value, int decimals)
 
 }  // namespace
 
-std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm)
+std::optional<FeedQuery> radiusQuery(const StationQuery& query)
 {
-    const auto lon = fixed(longitude, 5);
-    const auto lat = fixed(latitude, 5);
-    const auto radius = fixed(std::max(radiusKm, 0.5), 1);
+    const auto lon = fixed(query.center.longitude, 5);
+    const auto lat = fixed(query.center.latitude, 5);
+    const auto radius = fixed(std::max(query.radiusKm, 0.5), 1);
     if (!lon || !lat || !radius) return std::nullopt;
     const std::string centre = "geom'POINT(" + *lon + " " + *lat + ")'";
     return FeedQuery{"within_distance(geom, " + centre + ", " + *radius + "km)",
@@ -50,14 +49,9 @@ FeedQuery idsQuery(std::span<const std::int64_t> ids)
 
 std::string encodeQueryValue(std::string_view value)
 {
-    // curl escapes every byte outside A-Z a-z 0-9 - . _ ~, so "+" already leaves as %2B.
-    struct Free {
-        void operator()(char* text) const { curl_free(text); }
-    };
-    const std::unique_ptr<char, Free> escaped(
-        curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())));
-    if (!escaped) throw std::bad_alloc();
-    return escaped.get();
+    auto encoded = percentEncoded(value);
+    if (!encoded) throw std::bad_alloc();
+    return std::move(*encoded);
 }
 
 std::string pageUrl(std::string_view base, const FeedQuery& query, std::int64_t offset)

@@ -3,6 +3,7 @@
 #include "model/internet_date_time.hpp"
 #include "storage/schema.hpp"
 #include "storage/station_columns.hpp"
+#include "model/raw_value.hpp"
 
 #include <sqlite3.h>
 
@@ -152,7 +153,7 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     FuelPrices prices;
     select.bind(1, stationId);
     while (select.step()) {
-        const auto fuel = fuelTypeFromRawValue(select.text(0));
+        const auto fuel = fromRawValue(allFuelTypes, select.text(0));
         if (!fuel) continue;
         FuelPrice price{*fuel, static_cast<double>(select.integer(1)) / 1000, std::nullopt};
         if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));

@@ -2,7 +2,7 @@
 // progress line show as they would, against the emulator on loopback.
 
 #include "emulator/dataset.hpp"
-#include "feed/version.hpp"
+#include "model/version.hpp"
 #include "emulator/feed_emulator.hpp"
 
 #include <gmock/gmock.h>

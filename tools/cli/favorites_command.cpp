@@ -9,8 +9,8 @@
 
 namespace daruvel::cli {
 
-int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<std::string>& now,
-                     const OutputOptions& output)
+int runFavoritesList(const FuelAPI& api, UserProfile& profile, FuelType fuel,
+                     const std::optional<std::string>& now, const OutputOptions& output)
 {
     const std::optional<Timestamp> instant = commandNow(now);
     if (!instant) return exitUsage;
@@ -22,9 +22,7 @@ int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<st
     }
     const std::vector<std::int64_t> idList(ids.begin(), ids.end());
     return fetchAndPrint(
-        [&](FeedObserver* progress) {
-            return FuelAPI::shared().fetchStations(idList, {}, progress);
-        },
+        [&](FeedObserver* progress) { return api.fetchStations(idList, {}, progress); },
         [&](const std::vector<Station>& stations) {
             return favoritesReport(stations, ids, fuel, *instant);
         },

@@ -11,8 +11,8 @@ namespace daruvel::cli {
 
 // `favorites list`: fetches the favourites' current prices by id and lists them cheapest
 // first, as the favourites screen does.
-int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<std::string>& now,
-                     const OutputOptions& output);
+int runFavoritesList(const FuelAPI& api, UserProfile& profile, FuelType fuel,
+                     const std::optional<std::string>& now, const OutputOptions& output);
 
 // `favorites add ID` and `favorites remove ID`: the star of the station detail.
 int runFavoritesAdd(UserProfile& profile, std::int64_t id);

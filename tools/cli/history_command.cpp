@@ -6,6 +6,7 @@
 #include "storage/data_directory.hpp"
 #include "storage/history_source.hpp"
 #include "cli/terminal_line.hpp"
+#include "model/raw_value.hpp"
 
 #include <iostream>
 
@@ -67,7 +68,7 @@ int HistoryCommands::runSeries(const UserSettings& settings,
     PriceHistoryReport report{*stationId_, std::nullopt, FuelType::gazole, days_, {}, {}};
     if (history_->count("--fuel") == 0) {
         report.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fuelTypeFromRawValue(fuel_)) {
+    } else if (const auto fuel = fromRawValue(allFuelTypes, fuel_)) {
         report.fuel = *fuel;
     } else {
         return usageError("--fuel : carburant inconnu « " + fuel_ + " »");

@@ -4,7 +4,7 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/favorites_command.hpp"
-#include "feed/version.hpp"
+#include "model/version.hpp"
 #include "cli/feed_selection.hpp"
 #include "cli/history_command.hpp"
 #include "places/place_index.hpp"
@@ -13,6 +13,7 @@
 #include "cli/stations_command.hpp"
 #include "cli/terminal_style.hpp"
 #include "cli/user_profile.hpp"
+#include "model/raw_value.hpp"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -68,16 +69,16 @@ std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOption
         options.from = parseCoordinate(*texts.from);
         if (!options.from) return "--from attend LAT,LON en degrés";
     }
-    const auto fuel = fuelTypeFromRawValue(texts.fuel);
+    const auto fuel = fromRawValue(allFuelTypes, texts.fuel);
     if (!fuel)
         return "--fuel : carburant inconnu « " + texts.fuel +
                " » (gazole, sp95, e10, sp98, e85, gplc)";
     options.filters.fuel = *fuel;
-    const auto sort = sortModeFromRawValue(texts.sort);
+    const auto sort = fromRawValue(allSortModes, texts.sort);
     if (!sort)
         return "--sort : tri inconnu « " + texts.sort + " » (price, distance, updated, fullTank)";
     options.filters.sort = *sort;
-    const auto road = roadTypeFromRawValue(texts.road);
+    const auto road = fromRawValue(allRoadTypes, texts.road);
     if (!road) return "--road : type de route inconnu « " + texts.road + " » (all, road, highway)";
     options.filters.roadType = *road;
     if (texts.anyAge) options.filters.maxAgeDays.reset();
@@ -116,7 +117,7 @@ std::optional<FuelType> chosenFuel(const UserSettings& settings, const CLI::App&
                                    const std::string& fuelText)
 {
     if (command.count("--fuel") == 0) return settings.defaultFuel().value_or(FuelType::gazole);
-    return fuelTypeFromRawValue(fuelText);
+    return fromRawValue(allFuelTypes, fuelText);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ int run(int argc, char** argv)
     app.add_option("--feed-url", feedUrl,
                    "Adresse du flux (sinon DARUVEL_FEED_URL, sinon le portail)");
     std::int64_t timeoutSeconds =
-        std::chrono::duration_cast<std::chrono::seconds>(FeedConfiguration{}.timeout).count();
+        std::chrono::duration_cast<std::chrono::seconds>(TransportOptions{}.timeout).count();
     app.add_option("--timeout", timeoutSeconds,
                    "Secondes sans données avant d'abandonner une requête au flux")
         ->capture_default_str()
@@ -291,11 +292,11 @@ int run(int argc, char** argv)
     const TerminalStyle terminal = terminalStyle(TerminalFacts::ofThisProcess(), quiet);
     search.output.terminal = stations.output.terminal = favoritesOutput.terminal = terminal;
 
-    auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
+    auto feed = FeedSelection::open(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
-    if (searchCommand->parsed()) return runSearch(search);
-    if (stationsCommand->parsed()) return runStations(stations);
-    return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput);
+    if (searchCommand->parsed()) return runSearch(feed->api(), search);
+    if (stationsCommand->parsed()) return runStations(feed->api(), stations);
+    return runFavoritesList(feed->api(), **profile, *listFuel, favoritesNow, favoritesOutput);
 }
 
 }  // namespace daruvel::cli

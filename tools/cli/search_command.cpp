@@ -5,16 +5,14 @@
 
 namespace daruvel::cli {
 
-int runSearch(const SearchOptions& options)
+int runSearch(const FuelAPI& api, const SearchOptions& options)
 {
     const std::optional<Timestamp> now = commandNow(options.now);
     if (!now) return exitUsage;
 
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return FuelAPI::shared().fetchStations(options.center.latitude,
-                                                   options.center.longitude,
-                                                   options.filters.radiusKm, {}, progress);
+            return api.fetchStations(options.query(), {}, progress);
         },
         [&](const std::vector<Station>& stations) {
             return searchReport(RankingInput{.stations = stations,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "feed/fuel_api.hpp"
 #include "model/coordinate.hpp"
+#include "model/station_query.hpp"
 #include "ranking/station_filters.hpp"
 #include "cli/terminal_style.hpp"
 
@@ -25,9 +27,12 @@ struct SearchOptions {
     double consumption = 6.5;
     std::optional<std::string> now;  // RFC 3339; default the clock
     OutputOptions output;
+
+    // What the feed is asked: the stations within the filters' radius of the centre.
+    StationQuery query() const { return {center, filters.radiusKm}; }
 };
 
 // Fetches the stations around the centre, ranks them and prints them. Returns the exit status.
-int runSearch(const SearchOptions& options);
+int runSearch(const FuelAPI& api, const SearchOptions& options);
 
 }  // namespace daruvel::cli

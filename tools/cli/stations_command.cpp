@@ -5,15 +5,13 @@
 
 namespace daruvel::cli {
 
-int runStations(const StationsOptions& options)
+int runStations(const FuelAPI& api, const StationsOptions& options)
 {
     const std::optional<Timestamp> now = commandNow(options.now);
     if (!now) return exitUsage;
 
     return fetchAndPrint(
-        [&](FeedObserver* progress) {
-            return FuelAPI::shared().fetchStations(options.ids, {}, progress);
-        },
+        [&](FeedObserver* progress) { return api.fetchStations(options.ids, {}, progress); },
         [&](const std::vector<Station>& stations) {
             return lookupReport(stations, options.fuel, *now);
         },

@@ -16,6 +16,6 @@ struct StationsOptions {
 };
 
 // Fetches the stations with the given ids and prints them in the client's order.
-int runStations(const StationsOptions& options);
+int runStations(const FuelAPI& api, const StationsOptions& options);
 
 }  // namespace daruvel::cli

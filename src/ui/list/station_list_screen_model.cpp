@@ -2,7 +2,7 @@
 
 #include "model/french_format.hpp"
 #include "ranking/visible_stations.hpp"
-#include "ui/list/station_query.hpp"
+#include "ui/list/narrow_by_query.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "ui/map/map_screen_model.hpp"
 
-#include "feed/version.hpp"
+#include "model/version.hpp"
 #include "model/french_format.hpp"
 
 #include <cmath>
