@@ -4,12 +4,12 @@
 // for contrast. Argument: 1 for a new client each query (cold connections), 0 for one client.
 
 #include "emulator/dataset.hpp"
+#include "emulator/feed_emulator.hpp"
+#include "emulator/station_generator.hpp"
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
 #include "feed/fuel_api.hpp"
-#include "emulator/feed_emulator.hpp"
 #include "model/feed_record.hpp"
-#include "emulator/station_generator.hpp"
 #include "net/curl_transport.hpp"
 
 #include <benchmark/benchmark.h>

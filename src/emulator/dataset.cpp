@@ -1,8 +1,8 @@
 #include "emulator/dataset.hpp"
 
 #include "model/coordinate.hpp"
-#include "ranking/radius_check.hpp"
 #include "model/parse_whole.hpp"
+#include "ranking/radius_check.hpp"
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>

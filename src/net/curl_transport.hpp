@@ -11,11 +11,13 @@ namespace daruvel {
 // HTTP over libcurl, the one place that sets TLS, redirects, proxies and size limits for every
 // request the programs make: https with certificate checks, or clear text to this machine
 // only (see urlRefusal); redirects followed by hand, three at most, each checked like the
-// first URL (see mayRedirect); answers of at most maxResponseBytes. One thread of its own drives one multi handle for every query, so
-// connections (HTTP/2 multiplexed when the server offers it), DNS and TLS sessions are
-// reused across pages and queries, and no curl handle is ever touched by two threads.
-// Queries hand it requests and wait for their results on their own thread. curl keeps no
-// HTTP cache, so every request reaches the server.
+// first URL (see mayRedirect); answers of at most maxResponseBytes.
+//
+// One thread of its own drives one multi handle for every query, so connections (HTTP/2
+// multiplexed when the server offers it), DNS and TLS sessions are reused across pages and
+// queries, and no curl handle is ever touched by two threads. Queries hand it requests and
+// wait for their results on their own thread. curl keeps no HTTP cache, so every request
+// reaches the server.
 class CurlTransport final : public Transport {
 public:
     explicit CurlTransport(const TransportOptions& options);

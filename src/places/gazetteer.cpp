@@ -1,7 +1,7 @@
 #include "places/gazetteer.hpp"
 
-#include "model/text_split.hpp"
 #include "model/parse_whole.hpp"
+#include "model/text_split.hpp"
 
 #include <algorithm>
 #include <optional>

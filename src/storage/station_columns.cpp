@@ -1,8 +1,8 @@
 #include "storage/station_columns.hpp"
 
+#include "model/raw_value.hpp"
 #include "model/signed_decimal.hpp"
 #include "model/text_split.hpp"
-#include "model/raw_value.hpp"
 
 namespace daruvel {
 namespace {

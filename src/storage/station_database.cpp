@@ -1,9 +1,9 @@
 #include "storage/station_database.hpp"
 
 #include "model/internet_date_time.hpp"
+#include "model/raw_value.hpp"
 #include "storage/schema.hpp"
 #include "storage/station_columns.hpp"
-#include "model/raw_value.hpp"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "model/version.hpp"
 #include "emulator/feed_source.hpp"
 #include "location/fixed_position_provider.hpp"
 #include "location/qt_position_provider.hpp"
+#include "model/version.hpp"
 #include "places/address_geocoder.hpp"
 #include "settings/config_directory.hpp"
 #include "ui/shell/app_options.hpp"

@@ -2,8 +2,8 @@
 // progress line show as they would, against the emulator on loopback.
 
 #include "emulator/dataset.hpp"
-#include "model/version.hpp"
 #include "emulator/feed_emulator.hpp"
+#include "model/version.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "places/address_geocoder.hpp"
 
-#include "net/transport_options.hpp"
 #include "loopback_server.hpp"
+#include "net/transport_options.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The store over the real feed client and the feed emulator on loopback HTTP.
-#include "net/curl_transport.hpp"
-#include "feed/fuel_api.hpp"
 #include "emulator/feed_emulator.hpp"
+#include "feed/fuel_api.hpp"
+#include "net/curl_transport.hpp"
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "state/station_store.hpp"

@@ -3,10 +3,10 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/history_output.hpp"
-#include "storage/data_directory.hpp"
-#include "storage/history_source.hpp"
 #include "cli/terminal_line.hpp"
 #include "model/raw_value.hpp"
+#include "storage/data_directory.hpp"
+#include "storage/history_source.hpp"
 
 #include <iostream>
 

@@ -4,16 +4,16 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/favorites_command.hpp"
-#include "model/version.hpp"
 #include "cli/feed_selection.hpp"
 #include "cli/history_command.hpp"
-#include "places/place_index.hpp"
 #include "cli/search_command.hpp"
 #include "cli/settings_command.hpp"
 #include "cli/stations_command.hpp"
 #include "cli/terminal_style.hpp"
 #include "cli/user_profile.hpp"
 #include "model/raw_value.hpp"
+#include "model/version.hpp"
+#include "places/place_index.hpp"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -1,8 +1,8 @@
 // daruvel-feed-emulator: the open-data portal's records endpoint on a loopback port.
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
-#include "model/internet_date_time.hpp"
 #include "emulator/station_generator.hpp"
+#include "model/internet_date_time.hpp"
 #include "model/parse_whole.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ui/map/map_screen_model.hpp"
 
-#include "model/version.hpp"
 #include "model/french_format.hpp"
+#include "model/version.hpp"
 
 #include <cmath>
 
