@@ -4,13 +4,13 @@
 // for contrast. Argument: 1 for a new client each query (cold connections), 0 for one client.
 
 #include "emulator/dataset.hpp"
-#include "feed/curl_transport.hpp"
+#include "emulator/feed_emulator.hpp"
+#include "emulator/station_generator.hpp"
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
 #include "feed/fuel_api.hpp"
-#include "emulator/feed_emulator.hpp"
 #include "model/feed_record.hpp"
-#include "emulator/station_generator.hpp"
+#include "net/curl_transport.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +26,7 @@ using namespace std::chrono;
 using Clock = steady_clock;
 
 constexpr milliseconds latency{50};
-constexpr double centerLatitude = 48.8566;
-constexpr double centerLongitude = 2.3522;
-constexpr double radiusKm = 100;
+const StationQuery search{{48.8566, 2.3522}, 100};
 
 FeedEmulator& emulator()
 {
@@ -102,8 +100,7 @@ void FetchStations(benchmark::State& state)
         if (cold) client = FuelAPI::create(configuration()).value();
         const auto start = Clock::now();
         const double startCpu = processSeconds();
-        const auto result = client->fetchStations(centerLatitude, centerLongitude, radiusKm,
-                                                  std::stop_token{}, &traffic);
+        const auto result = client->fetchStations(search, std::stop_token{}, &traffic);
         const double elapsed = duration<double>(Clock::now() - start).count();
         cpuSeconds += processSeconds() - startCpu;
         if (!result) {
@@ -120,8 +117,8 @@ void FetchStations(benchmark::State& state)
 // The same pages, each requested only once the one before it has arrived.
 void SequentialPages(benchmark::State& state)
 {
-    CurlTransport transport(configuration());
-    const auto query = radiusQuery(centerLatitude, centerLongitude, radiusKm).value();
+    CurlTransport transport(configuration().transport);
+    const auto query = radiusQuery(search).value();
     Traffic traffic;
     double seconds = 0;
     double cpuSeconds = 0;

@@ -1,5 +1,6 @@
 #include "alerts/alert_database.hpp"
 
+#include "model/raw_value.hpp"
 #include "storage/column_values.hpp"
 #include "storage/database_file.hpp"
 
@@ -21,7 +22,7 @@ std::optional<T> optionalColumn(const SqliteStatement& row, int column, T (Sqlit
 // it; such rows are left out rather than misread.
 std::optional<AlertRule> ruleOf(const SqliteStatement& row)
 {
-    const auto fuel = fuelTypeFromRawValue(row.text(2));
+    const auto fuel = fromRawValue(allFuelTypes, row.text(2));
     if (!fuel) return std::nullopt;
     const std::string kind = row.text(1);
     if (kind == "station")

@@ -2,6 +2,7 @@
 
 #include "feed/fuel_api.hpp"
 #include "model/coordinate.hpp"
+#include "model/station_query.hpp"
 
 #include <cstdint>
 #include <span>
@@ -28,7 +29,7 @@ public:
     }
     FuelAPI::Result stationsNear(Coordinate center, double radiusKm) override
     {
-        return api_.fetchStations(center.latitude, center.longitude, radiusKm, stop_);
+        return api_.fetchStations(StationQuery{center, radiusKm}, stop_);
     }
 
 private:

@@ -1,13 +1,13 @@
 #include "emulator/dataset.hpp"
 
 #include "model/coordinate.hpp"
+#include "model/parse_whole.hpp"
 #include "ranking/radius_check.hpp"
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -20,14 +20,6 @@ std::string_view trimmedJson(std::string_view raw)
            (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
         raw.remove_suffix(1);
     return raw;
-}
-
-std::optional<std::int64_t> jsonInteger(std::string_view raw)
-{
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
-    if (ec != std::errc{} || end != raw.data() + raw.size()) return std::nullopt;
-    return value;
 }
 
 // The text of any value as it stands in the source.
@@ -77,7 +69,7 @@ Expected<Dataset, std::string> Dataset::fromJson(std::string_view json)
             if (field.unescaped_key().get(key) || rawJson(field.value()).get(raw))
                 return "record " + index + " is not valid JSON";
             raw = trimmedJson(raw);
-            if (key == "id") record.id = jsonInteger(raw);
+            if (key == "id") record.id = parseWhole<std::int64_t>(raw);
             if (key == "geom") {
                 const simdjson::padded_string geomText(raw);
                 auto geom = geomParser.iterate(geomText);

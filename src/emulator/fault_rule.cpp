@@ -1,15 +1,15 @@
 #include "emulator/fault_rule.hpp"
 
-#include <charconv>
+#include "model/parse_whole.hpp"
+
 
 namespace daruvel {
 namespace {
 
 std::optional<std::int64_t> readNumber(std::string_view text)
 {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+    const auto value = parseWhole<std::int64_t>(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,6 @@
 #include "emulator/feed_source.hpp"
 
 #include "emulator/dataset.hpp"
-#include "feed/feed_configuration.hpp"
-#include "feed/fuel_api.hpp"
 #include "emulator/feed_emulator.hpp"
 #include "emulator/station_generator.hpp"
 
@@ -32,7 +30,11 @@ Expected<std::unique_ptr<FeedEmulator>, std::string> startDemoFeed()
 
 }  // namespace
 
-FeedSource::FeedSource(std::unique_ptr<FeedEmulator> demo) : demo_(std::move(demo)) {}
+FeedSource::FeedSource(std::unique_ptr<FeedEmulator> demo, std::unique_ptr<FuelAPI> api)
+    : demo_(std::move(demo)), api_(std::move(api))
+{
+}
+
 FeedSource::FeedSource(FeedSource&&) noexcept = default;
 FeedSource& FeedSource::operator=(FeedSource&&) noexcept = default;
 FeedSource::~FeedSource() = default;
@@ -49,12 +51,12 @@ std::optional<std::string> FeedSource::demoRoutingUrl() const
     return demo_->routeUrl();
 }
 
-Expected<FeedSource, std::string> FeedSource::configure(bool demo,
-                                                        const std::optional<std::string>& feedUrl,
-                                                        std::chrono::milliseconds timeout)
+Expected<FeedSource, std::string> FeedSource::open(bool demo,
+                                                   const std::optional<std::string>& feedUrl,
+                                                   std::chrono::milliseconds timeout)
 {
     FeedConfiguration configuration;
-    configuration.timeout = timeout;
+    configuration.transport.timeout = timeout;
     std::unique_ptr<FeedEmulator> emulator;
     if (demo) {
         auto started = startDemoFeed();
@@ -64,8 +66,9 @@ Expected<FeedSource, std::string> FeedSource::configure(bool demo,
     } else {
         configuration.baseUrl = feedUrl.value_or(feedUrlFromEnvironment());
     }
-    if (auto refused = FuelAPI::configureShared(configuration)) return refused->message;
-    return FeedSource(std::move(emulator));
+    auto api = FuelAPI::create(configuration);
+    if (!api) return std::move(api).error().message;
+    return FeedSource(std::move(emulator), std::move(api).value());
 }
 
 }  // namespace daruvel

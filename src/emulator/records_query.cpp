@@ -1,6 +1,7 @@
 #include "emulator/records_query.hpp"
 
-#include <charconv>
+#include "model/parse_whole.hpp"
+
 
 namespace daruvel {
 namespace {
@@ -27,11 +28,7 @@ std::string_view trimmed(std::string_view text)
 
 std::optional<std::int64_t> readInteger(std::string_view text)
 {
-    text = trimmed(text);
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return parseWhole<std::int64_t>(trimmed(text));
 }
 
 bool isFieldName(std::string_view name)

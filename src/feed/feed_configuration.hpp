@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "net/transport_options.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,17 +12,12 @@ inline constexpr std::string_view portalFeedUrl =
     "https://data.economie.gouv.fr/api/explore/v2.1/catalog/datasets/"
     "prix-des-carburants-en-france-flux-instantane-v2/records";
 
-// How the feed client reaches the portal.
+// How the feed client reaches the portal. The transport's defaults are the feed's: 20 s without
+// data, 60 s in all (a page of 100 real records is about 150 kB, 25 s at the 50 kbit/s of a
+// weak mobile signal).
 struct FeedConfiguration {
     std::string baseUrl{portalFeedUrl};
-    // A request gives up after this long without receiving anything.
-    std::chrono::milliseconds timeout{std::chrono::seconds(20)};
-    // And after this long in all, however it trickles in (never before `timeout`): a page of
-    // 100 real records is about 150 kB, 25 s at the 50 kbit/s of a weak mobile signal.
-    std::chrono::milliseconds deadline{std::chrono::seconds(60)};
-    std::string userAgent = defaultUserAgent();
-
-    static std::string defaultUserAgent();
+    TransportOptions transport;
 
     friend bool operator==(const FeedConfiguration&, const FeedConfiguration&) = default;
 };
@@ -33,17 +29,8 @@ struct ConfigurationError {
     friend bool operator==(const ConfigurationError&, const ConfigurationError&) = default;
 };
 
-// Nothing when usable. The base URL must be https, or plain http to a loopback host, and
-// carry no fragment (it may carry a query of its own).
+// Nothing when usable: the base URL keeps to the URL policy (see urlRefusal).
 std::optional<ConfigurationError> validate(const FeedConfiguration& configuration);
-
-// Why no request may go to this address, in French; nothing when one may. The same rule
-// holds for every server the program talks to.
-std::optional<std::string> urlRefusal(const std::string& url);
-
-// Whether a request to `from` may follow a redirect to `to`: to https, or plain http to a
-// loopback host, and never from https down to http.
-bool mayRedirect(const std::string& from, const std::string& to);
 
 // DARUVEL_FEED_URL when set and not empty, otherwise the portal.
 std::string feedUrlFromEnvironment();

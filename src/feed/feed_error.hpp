@@ -1,21 +1,13 @@
 #pragma once
 
 #include "model/feed_record.hpp"
+#include "net/transport_failure.hpp"
 
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace daruvel {
-
-// Why a request got no usable answer, as far as the user needs to know.
-enum class TransportFailure {
-    cannotConnect,   // no network, unknown host, connection refused
-    timedOut,        // nothing received for the whole timeout
-    tls,             // handshake or certificate check failed
-    connectionLost,  // reset or closed before the answer was complete
-    other,
-};
 
 // The one error of the feed client. `message()` is the French sentence a user sees;
 // cancellation is told apart so that callers can stay silent about it.

@@ -12,10 +12,6 @@ inline constexpr std::int64_t feedPageSize = 100;
 inline constexpr std::int64_t feedMaxResults = 2000;
 // Identifiers per query when fetching stations by id, keeping the filter text short.
 inline constexpr std::size_t feedIdsPerQuery = 50;
-// A page of 100 real records is about 150 kB, 300 kB with the longest hours and service lists;
-// a body larger than this is not the feed's, and is dropped before it fills the memory. With
-// the 20 pages of a query that bounds what one query holds to a few tens of megabytes.
-inline constexpr std::size_t feedMaxBodyBytes = 1024 * 1024;
 // The record keys asked for, in the order the decoder expects them.
 inline constexpr std::string_view feedFields =
     "id,geom,cp,ville,adresse,pop,departement,gazole_prix,gazole_maj,sp95_prix,sp95_maj,"

@@ -1,14 +1,13 @@
 #include "feed/feed_query.hpp"
 
 #include "feed/feed_limits.hpp"
-
-#include <curl/curl.h>
+#include "net/url_policy.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <memory>
 #include <new>
+#include <utility>
 
 namespace daruvel {
 
@@ -25,30 +24,29 @@ std::optional<std::string> fixed(double value, int decimals)
     return std::string(buffer.data(), end);
 }
 
-std::optional<std::string> pointText(double latitude, double longitude)
+std::optional<std::string> pointText(Coordinate point)
 {
-    const auto lon = fixed(longitude, 5);
-    const auto lat = fixed(latitude, 5);
+    const auto lon = fixed(point.longitude, 5);
+    const auto lat = fixed(point.latitude, 5);
     if (!lon || !lat) return std::nullopt;
     return "geom'POINT(" + *lon + " " + *lat + ")'";
 }
 
 }  // namespace
 
-std::optional<std::string> withinDistanceFilter(double latitude, double longitude, double radiusKm)
+std::optional<std::string> withinDistanceFilter(const StationQuery& disc)
 {
-    const auto centre = pointText(latitude, longitude);
-    const auto radius = fixed(radiusKm, 1);
-    if (!centre || !radius) return std::nullopt;
+    const auto centre = pointText(disc.center);
+    const auto radius = fixed(disc.radiusKm, 1);
+    if (!disc.isValid() || !centre || !radius) return std::nullopt;
     return "within_distance(geom, " + *centre + ", " + *radius + "km)";
 }
 
-std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm)
+std::optional<FeedQuery> radiusQuery(const StationQuery& query)
 {
-    auto where = withinDistanceFilter(latitude, longitude, std::max(radiusKm, 0.5));
+    auto where = withinDistanceFilter({query.center, std::max(query.radiusKm, 0.5)});
     if (!where) return std::nullopt;
-    return FeedQuery{std::move(*where),
-                     "distance(geom, " + *pointText(latitude, longitude) + "),id"};
+    return FeedQuery{std::move(*where), "distance(geom, " + *pointText(query.center) + "),id"};
 }
 
 FeedQuery idsQuery(std::span<const std::int64_t> ids)
@@ -63,14 +61,9 @@ FeedQuery idsQuery(std::span<const std::int64_t> ids)
 
 std::string encodeQueryValue(std::string_view value)
 {
-    // curl escapes every byte outside A-Z a-z 0-9 - . _ ~, so "+" already leaves as %2B.
-    struct Free {
-        void operator()(char* text) const { curl_free(text); }
-    };
-    const std::unique_ptr<char, Free> escaped(
-        curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())));
-    if (!escaped) throw std::bad_alloc();
-    return escaped.get();
+    auto encoded = percentEncoded(value);
+    if (!encoded) throw std::bad_alloc();
+    return std::move(*encoded);
 }
 
 std::string pageUrl(std::string_view base, const FeedQuery& query, std::int64_t offset)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/station_query.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,11 +24,11 @@ struct FeedQuery {
 // within_distance(geom, geom'POINT(lon lat)', R.Rkm), the radius never below 0.5 km, ordered
 // by distance(geom, geom'POINT(lon lat)'),id: nearest first, equal distances by id. Absent
 // when a number cannot be written as a plain decimal.
-std::optional<FeedQuery> radiusQuery(double latitude, double longitude, double radiusKm);
+std::optional<FeedQuery> radiusQuery(const StationQuery& query);
 
 // within_distance(geom, geom'POINT(lon lat)', R.Rkm) alone, the radius as given; absent when
-// a number cannot be written as a plain decimal.
-std::optional<std::string> withinDistanceFilter(double latitude, double longitude, double radiusKm);
+// the disc is not valid.
+std::optional<std::string> withinDistanceFilter(const StationQuery& disc);
 
 // id=7 OR id=12, ordered by id.
 FeedQuery idsQuery(std::span<const std::int64_t> ids);

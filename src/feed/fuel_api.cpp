@@ -1,12 +1,13 @@
 #include "feed/fuel_api.hpp"
 
-#include "feed/curl_transport.hpp"
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
 #include "feed/page_fetcher.hpp"
+#include "net/curl_transport.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <unordered_set>
@@ -14,19 +15,6 @@
 namespace daruvel {
 
 namespace {
-
-// What shared() is created from, guarded so that it cannot change once the client exists.
-struct SharedSetup {
-    std::mutex mutex;
-    FeedConfiguration configuration;
-    bool created = false;
-};
-
-SharedSetup& sharedSetup()
-{
-    static SharedSetup setup;
-    return setup;
-}
 
 // The stations of one page's records, in their order; records without a position are dropped.
 std::vector<Station> stationsOf(std::vector<RawRecord>&& records)
@@ -45,7 +33,7 @@ Expected<std::unique_ptr<FuelAPI>, ConfigurationError> FuelAPI::create(
 {
     if (auto error = validate(configuration)) return std::move(*error);
     return std::make_unique<FuelAPI>(configuration.baseUrl,
-                                     std::make_shared<CurlTransport>(configuration),
+                                     std::make_shared<CurlTransport>(configuration.transport),
                                      std::make_shared<SteadyClock>());
 }
 
@@ -55,37 +43,11 @@ FuelAPI::FuelAPI(std::string baseUrl, std::shared_ptr<Transport> transport,
 {
 }
 
-std::optional<ConfigurationError> FuelAPI::configureShared(const FeedConfiguration& configuration)
+FuelAPI::Result FuelAPI::fetchStations(const StationQuery& search, std::stop_token stop,
+                                       FeedObserver* observer) const
 {
-    if (auto error = validate(configuration)) return error;
-    auto& setup = sharedSetup();
-    const std::lock_guard lock(setup.mutex);
-    if (setup.created)
-        return ConfigurationError{
-            "Le client des prix est déjà en service : sa configuration ne peut plus changer."};
-    setup.configuration = configuration;
-    return std::nullopt;
-}
-
-FuelAPI& FuelAPI::shared()
-{
-    static const std::unique_ptr<FuelAPI> instance = [] {
-        auto& setup = sharedSetup();
-        const std::lock_guard lock(setup.mutex);
-        setup.created = true;
-        return create(setup.configuration).value();  // validated when it was set
-    }();
-    return *instance;
-}
-
-FuelAPI::Result FuelAPI::fetchStations(double latitude, double longitude, double radiusKm,
-                                       std::stop_token stop, FeedObserver* observer) const
-{
-    // Nothing lies within a distance that is not a number of a place that is not one; and the
-    // query carries only plain decimal numbers.
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(radiusKm))
-        return std::vector<Station>{};
-    const auto query = radiusQuery(latitude, longitude, radiusKm);
+    if (!search.isValid()) return std::vector<Station>{};
+    const auto query = radiusQuery(search);
     if (!query) return FeedError::unwritableQuery();
     const auto session = transport_->openSession();
     PageFetcher fetcher(*session, *clock_, std::move(stop), observer);

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "feed/clock.hpp"
 #include "feed/feed_configuration.hpp"
 #include "feed/feed_error.hpp"
 #include "feed/feed_observer.hpp"
 #include "feed/feed_query.hpp"
-#include "feed/transport.hpp"
 #include "model/expected.hpp"
 #include "model/feed_record.hpp"
 #include "model/station.hpp"
+#include "model/station_query.hpp"
+#include "net/clock.hpp"
+#include "net/transport.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,9 @@ namespace daruvel {
 class PageFetcher;
 
 // The client of the open-data price feed. Calls block the calling thread until the stations,
-// an error or a stop of the token; several may run at once from different threads.
+// an error or a stop of the token; several may run at once from different threads. A program
+// builds one and hands it to whatever asks the feed, so that every query shares its
+// connections.
 class FuelAPI {
 public:
     using Result = Expected<std::vector<Station>, FeedError>;
@@ -35,16 +38,10 @@ public:
     FuelAPI(std::string baseUrl, std::shared_ptr<Transport> transport,
             std::shared_ptr<const Clock> clock);
 
-    // The configuration shared() is created from. Refused when invalid or once shared() exists.
-    static std::optional<ConfigurationError> configureShared(
-        const FeedConfiguration& configuration);
-    // The one client of the program, created on first use.
-    static FuelAPI& shared();
-
-    // Stations within radiusKm (at least 0.5) of the centre, at most 2000, nearest first.
-    // None, without a request, when a number is not finite; refused, without a request, when
-    // one is too large to write.
-    Result fetchStations(double latitude, double longitude, double radiusKm, std::stop_token stop,
+    // Stations within the query's radius (at least 0.5 km) of its centre, at most 2000,
+    // nearest first. None, without a request, when the query is not valid; refused, without a
+    // request, when a number is too large to write.
+    Result fetchStations(const StationQuery& query, std::stop_token stop,
                          FeedObserver* observer = nullptr) const;
     // Stations with these ids, in chunks of 50 fetched one after the other; an empty list
     // makes no request. Ids that match nothing are left out.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "feed/clock.hpp"
 #include "feed/feed_error.hpp"
 #include "feed/feed_observer.hpp"
-#include "feed/transport.hpp"
 #include "model/feed_record.hpp"
+#include "net/clock.hpp"
+#include "net/transport.hpp"
 
 #include <chrono>
 #include <functional>

@@ -1,7 +1,8 @@
 #include "location/fixed_position_provider.hpp"
 
+#include "model/parse_whole.hpp"
+
 #include <QTimer>
-#include <charconv>
 #include <cmath>
 
 namespace daruvel {
@@ -10,11 +11,8 @@ namespace {
 
 std::optional<double> parseDegrees(std::string_view text, double limit)
 {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || next != end || !std::isfinite(value) || std::abs(value) > limit)
-        return std::nullopt;
+    const auto value = parseWhole<double>(text);
+    if (!value || !std::isfinite(*value) || std::abs(*value) > limit) return std::nullopt;
     return value;
 }
 

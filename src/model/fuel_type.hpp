@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 namespace daruvel {
@@ -37,15 +36,6 @@ constexpr std::string_view shortageName(FuelType fuel)
 {
     constexpr std::array<std::string_view, 6> names{"Gazole", "SP95", "E10", "SP98", "E85", "GPLc"};
     return names[indexOf(fuel)];
-}
-
-// Exact, case-sensitive match on the raw value.
-constexpr std::optional<FuelType> fuelTypeFromRawValue(std::string_view raw)
-{
-    for (FuelType fuel : allFuelTypes) {
-        if (rawValue(fuel) == raw) return fuel;
-    }
-    return std::nullopt;
 }
 
 // A set of fuels, as a bit mask.

@@ -1,6 +1,7 @@
 #include "model/signed_decimal.hpp"
 
-#include <charconv>
+#include "model/parse_whole.hpp"
+
 
 namespace daruvel {
 
@@ -10,10 +11,7 @@ std::optional<std::int64_t> parseSignedDecimal(std::string_view text)
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return std::nullopt;
     }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return parseWhole<std::int64_t>(text);
 }
 
 }  // namespace daruvel

@@ -1,40 +1,28 @@
 #include "places/address_geocoder.hpp"
 
-#include "feed/feed_configuration.hpp"
+#include "net/url_policy.hpp"
 #include "places/address_suggestions.hpp"
-
-#include <curl/curl.h>
 
 #include <memory>
 #include <utility>
 
 namespace daruvel {
 
-namespace {
-
-struct CurlStringDeleter {
-    void operator()(char* text) const { curl_free(text); }
-};
-
-}  // namespace
-
 std::optional<std::string> addressSearchUrl(std::string_view baseUrl, std::string_view text)
 {
-    const std::unique_ptr<char, CurlStringDeleter> query(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    const auto query = percentEncoded(text);
     if (!query) return std::nullopt;
     while (baseUrl.ends_with('/')) baseUrl.remove_suffix(1);
-    return std::string(baseUrl) + "/search/?q=" + query.get() + "&limit=5&autocomplete=1";
+    return std::string(baseUrl) + "/search/?q=" + *query + "&limit=5&autocomplete=1";
 }
 
 AddressGeocoder::AddressGeocoder(GeocoderConfiguration configuration)
     : configuration_(std::move(configuration)),
-      // The feed's rule for its own server: TLS, or clear text that never leaves the machine.
-      usable_(!validate(FeedConfiguration{.baseUrl = configuration_.baseUrl})),
-      transport_(std::make_unique<CurlTransport>(FeedConfiguration{
-          .baseUrl = configuration_.baseUrl,
-          .timeout = configuration_.timeout,
-          .deadline = configuration_.timeout,
+      usable_(!urlRefusal(configuration_.baseUrl)),
+      transport_(std::make_unique<CurlTransport>(TransportOptions{
+          .timeout = configuration_.deadline,
+          .deadline = configuration_.deadline,
+          .userAgent = TransportOptions::defaultUserAgent(),
       }))
 {
 }

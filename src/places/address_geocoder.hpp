@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feed/curl_transport.hpp"
+#include "net/curl_transport.hpp"
 #include "places/place_suggestion.hpp"
 
 #include <chrono>
@@ -16,11 +16,11 @@ namespace daruvel {
 inline constexpr std::string_view addressBaseUrl = "https://api-adresse.data.gouv.fr";
 
 struct GeocoderConfiguration {
-    // https, or plain http to a loopback host; any other base makes every search empty.
+    // Kept to the URL policy (see urlRefusal); any other base makes every search empty.
     std::string baseUrl{addressBaseUrl};
     // Short, for the whole request: the answer is only worth having while the user is still
     // typing.
-    std::chrono::milliseconds timeout{std::chrono::seconds(5)};
+    std::chrono::milliseconds deadline{std::chrono::seconds(5)};
 
     friend bool operator==(const GeocoderConfiguration&, const GeocoderConfiguration&) = default;
 };
@@ -30,14 +30,14 @@ struct GeocoderConfiguration {
 std::optional<std::string> addressSearchUrl(std::string_view baseUrl, std::string_view text);
 
 // The online source of place suggestions: the national address base's autocomplete search,
-// over the feed's HTTP transport (its TLS, redirect, proxy and size rules). Every failure (no
+// over the programs' one HTTP layer (its TLS, redirect, proxy and size rules). Every failure (no
 // network, a refused base URL, a server error, an unreadable or oversized answer, a stop
 // request) gives an empty list: the offline index still answers.
 class AddressGeocoder {
 public:
     explicit AddressGeocoder(GeocoderConfiguration configuration = {});
 
-    // Blocks for at most the timeout; a stop request ends it at once. Safe to call from
+    // Blocks for at most the deadline; a stop request ends it at once. Safe to call from
     // several threads at a time.
     std::vector<PlaceSuggestion> suggestions(std::string_view text, std::stop_token stop) const;
 

@@ -1,9 +1,9 @@
 #include "places/gazetteer.hpp"
 
+#include "model/parse_whole.hpp"
 #include "model/text_split.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
@@ -24,15 +24,6 @@ std::vector<std::string_view> lines(std::string_view text)
         if (!line.empty()) result.push_back(line);
     }
     return result;
-}
-
-template <class Number>
-std::optional<Number> number(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 bool isDigits(std::string_view text)
@@ -65,9 +56,9 @@ Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
     for (std::size_t i = 0; i < townLines.size(); ++i) {
         const auto fields = splitText(townLines[i], '\t');
         if (fields.size() != 6) return fault("towns.tsv", i + 1);
-        const auto latitude = number<double>(fields[3]);
-        const auto longitude = number<double>(fields[4]);
-        const auto population = number<std::int64_t>(fields[5]);
+        const auto latitude = parseWhole<double>(fields[3]);
+        const auto longitude = parseWhole<double>(fields[4]);
+        const auto population = parseWhole<std::int64_t>(fields[5]);
         if (fields[0].empty() || fields[2].empty() || !latitude || !longitude || !population)
             return fault("towns.tsv", i + 1);
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace daruvel {
@@ -30,15 +29,6 @@ constexpr std::string_view label(RoadType type)
 {
     constexpr std::array<std::string_view, 3> labels{"Toutes", "Hors autoroute", "Autoroute"};
     return labels[indexOf(type)];
-}
-
-// Exact, case-sensitive match on the raw value.
-constexpr std::optional<RoadType> roadTypeFromRawValue(std::string_view raw)
-{
-    for (RoadType type : allRoadTypes) {
-        if (rawValue(type) == raw) return type;
-    }
-    return std::nullopt;
 }
 
 }  // namespace daruvel

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace daruvel {
@@ -31,15 +30,6 @@ constexpr std::string_view label(SortMode mode)
     constexpr std::array<std::string_view, 4> labels{"Prix", "Distance", "Mise à jour",
                                                      "Coût réel (trajet inclus)"};
     return labels[indexOf(mode)];
-}
-
-// Exact, case-sensitive match on the raw value.
-constexpr std::optional<SortMode> sortModeFromRawValue(std::string_view raw)
-{
-    for (SortMode mode : allSortModes) {
-        if (rawValue(mode) == raw) return mode;
-    }
-    return std::nullopt;
 }
 
 }  // namespace daruvel

@@ -68,7 +68,7 @@ std::optional<std::vector<FeedQuery>> corridorQueries(std::span<const Coordinate
     for (const auto& leg : legsOf(line)) {
         FeedQuery query{.where = {}, .orderBy = "id"};
         for (const Coordinate centre : discCentres(simplified(leg, simplificationKm), spacingKm)) {
-            const auto disc = withinDistanceFilter(centre.latitude, centre.longitude, radiusKm);
+            const auto disc = withinDistanceFilter({centre, radiusKm});
             if (!disc) return std::nullopt;
             if (!query.where.empty()) query.where += " OR ";
             query.where += *disc;

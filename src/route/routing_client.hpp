@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feed/transport.hpp"
+#include "net/transport.hpp"
 #include "model/coordinate.hpp"
 #include "model/expected.hpp"
 #include "route/route.hpp"

@@ -1,5 +1,7 @@
 #include "settings/user_settings.hpp"
 
+#include "model/raw_value.hpp"
+
 #include <vector>
 
 namespace daruvel {
@@ -7,7 +9,7 @@ namespace daruvel {
 std::optional<FuelType> UserSettings::defaultFuel() const
 {
     const auto raw = store_.stringValue(defaultFuelKey);
-    return raw ? fuelTypeFromRawValue(*raw) : std::nullopt;
+    return raw ? fromRawValue(allFuelTypes, *raw) : std::nullopt;
 }
 
 std::error_code UserSettings::setDefaultFuel(FuelType fuel)

@@ -13,10 +13,10 @@ constexpr int maxLoadWorkers = 4;
 
 }  // namespace
 
-StationStore::Fetch StationStore::sharedFeed()
+StationStore::Fetch StationStore::fetchFrom(const FuelAPI& api)
 {
-    return [](double latitude, double longitude, double radiusKm, std::stop_token stop) {
-        return FuelAPI::shared().fetchStations(latitude, longitude, radiusKm, std::move(stop));
+    return [&api](const StationQuery& query, std::stop_token stop) {
+        return api.fetchStations(query, std::move(stop));
     };
 }
 
@@ -111,8 +111,8 @@ void StationStore::reload()
     setErrorMessage(std::nullopt);
 
     workers_.start([this, fetch = fetch_, stop = loadStop_.get_token(), load,
-                    center = searchCenter_, radiusKm = filters_.radiusKm] {
-        auto result = fetch(center.latitude, center.longitude, radiusKm, stop);
+                    query = StationQuery{searchCenter_, filters_.radiusKm}] {
+        auto result = fetch(query, stop);
         QMetaObject::invokeMethod(
             this,
             [this, load, result = std::move(result)]() mutable {

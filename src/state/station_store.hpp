@@ -3,6 +3,7 @@
 #include "feed/fuel_api.hpp"
 #include "model/coordinate.hpp"
 #include "model/station.hpp"
+#include "model/station_query.hpp"
 #include "model/timestamp.hpp"
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
@@ -61,20 +62,19 @@ class StationStore : public QObject {
 
 public:
     // The feed call of one load; blocking, run on a worker thread, stopped through the token.
-    using Fetch = std::function<FuelAPI::Result(double latitude, double longitude, double radiusKm,
-                                                std::stop_token stop)>;
+    using Fetch = std::function<FuelAPI::Result(const StationQuery& query, std::stop_token stop)>;
     using Now = std::function<Timestamp()>;
 
     // The middle of metropolitan France, until the first search.
     static constexpr Coordinate initialSearchCenter{46.6, 2.4};
 
-    // FuelAPI::shared() and the system clock.
-    static Fetch sharedFeed();
+    // The searches of this client, which must outlive the store.
+    static Fetch fetchFrom(const FuelAPI& api);
     static Timestamp systemNow();
 
     // Reads the saved fuel and vehicle settings; writes back only a saved fuel.
-    explicit StationStore(SettingsFile& settings, Fetch fetch = sharedFeed(), Now now = systemNow,
-                          QObject* parent = nullptr);
+    StationStore(SettingsFile& settings, Fetch fetch, Now now = systemNow,
+                 QObject* parent = nullptr);
     // Stops the running load and waits for its worker.
     ~StationStore() override;
 

@@ -1,5 +1,6 @@
 #include "storage/station_columns.hpp"
 
+#include "model/raw_value.hpp"
 #include "model/signed_decimal.hpp"
 #include "model/text_split.hpp"
 
@@ -46,7 +47,7 @@ FuelSet fuelSetFromColumn(std::string_view text)
 {
     FuelSet fuels;
     for (std::string_view raw : splitText(text, ','))
-        if (auto fuel = fuelTypeFromRawValue(raw)) fuels.insert(*fuel);
+        if (auto fuel = fromRawValue(allFuelTypes, raw)) fuels.insert(*fuel);
     return fuels;
 }
 

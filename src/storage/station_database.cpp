@@ -1,7 +1,10 @@
 #include "storage/station_database.hpp"
 
+#include "model/internet_date_time.hpp"
+#include "model/raw_value.hpp"
 #include "storage/column_values.hpp"
 #include "storage/database_file.hpp"
+#include "storage/schema.hpp"
 #include "storage/station_columns.hpp"
 
 #include <algorithm>
@@ -92,7 +95,7 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     FuelPrices prices;
     select.bind(1, stationId);
     while (select.step()) {
-        const auto fuel = fuelTypeFromRawValue(select.text(0));
+        const auto fuel = fromRawValue(allFuelTypes, select.text(0));
         if (!fuel) continue;
         FuelPrice price{*fuel, fromMillis(select.integer(1)), std::nullopt};
         if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));

@@ -1,7 +1,7 @@
 #include "emulator/feed_source.hpp"
-#include "feed/version.hpp"
 #include "location/fixed_position_provider.hpp"
 #include "location/qt_position_provider.hpp"
+#include "model/version.hpp"
 #include "places/address_geocoder.hpp"
 #include "settings/config_directory.hpp"
 #include "storage/data_directory.hpp"
@@ -76,12 +76,14 @@ int run(QGuiApplication& application)
 
     const auto configDir = configDirectory(options->configDir, ConfigEnvironment::fromProcess());
     if (!configDir) return fail(QStringLiteral("aucun dossier pour les réglages (HOME inconnu)."));
-    auto feed = FeedSource::configure(options->demo, options->feedUrl);
+    auto feed = FeedSource::open(options->demo, options->feedUrl);
     if (!feed) return fail(QString::fromStdString(feed.error()));
 
     DaruvelApp app({.configDirectory = *configDir,
                     .positions = positionProvider(*options),
+                    .fetch = StationStore::fetchFrom(feed->api()),
                     .demo = feed->demoUrl().has_value(),
+                    .favoritesFetch = FavoritesScreenModel::fetchFrom(feed->api()),
                     .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
                     .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
                                                    feed->demoUrl().has_value())});

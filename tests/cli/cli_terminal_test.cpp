@@ -1,7 +1,7 @@
 // daruvel-cli on a terminal: a pseudo-terminal stands for the user's, so that colour and the
 // progress line show as they would, against the emulator on loopback.
 
-#include "feed/version.hpp"
+#include "model/version.hpp"
 #include "support/emulated_feed.hpp"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "feed/clock.hpp"
-#include "feed/transport.hpp"
+#include "net/clock.hpp"
+#include "net/transport.hpp"
 
 #include <chrono>
 #include <cstddef>

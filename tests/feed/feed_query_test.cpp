@@ -15,7 +15,7 @@ TEST(FeedQueryTest, PageUrlIsExactToTheByte)
 {
     const std::string base = "https://feed.test/api/records";
 
-    EXPECT_EQ(pageUrl(base, radiusQuery(47.21837, -1.55362, 10).value(), 300),
+    EXPECT_EQ(pageUrl(base, radiusQuery({{47.21837, -1.55362}, 10}).value(), 300),
               base +
                   "?select=id%2Cgeom%2Ccp%2Cville%2Cadresse%2Cpop%2Cdepartement%2Cgazole_prix%2C"
                   "gazole_maj%2Csp95_prix%2Csp95_maj%2Ce10_prix%2Ce10_maj%2Csp98_prix%2Csp98_maj%2C"
@@ -57,12 +57,12 @@ TEST(FeedQueryTest, RadiusQueryPrintsLongitudeFirstAndANeverTinyRadius)
         {43.123456, 5.000004, 0.5, "within_distance(geom, geom'POINT(5.00000 43.12346)', 0.5km)"},
     };
     for (const auto& [latitude, longitude, radiusKm, filter] : cases)
-        EXPECT_EQ(radiusQuery(latitude, longitude, radiusKm).value().where, filter);
+        EXPECT_EQ(radiusQuery({{latitude, longitude}, radiusKm}).value().where, filter);
 }
 
 TEST(FeedQueryTest, RadiusQueryOrdersByDistanceFromTheCentreThenById)
 {
-    EXPECT_EQ(radiusQuery(47.21837, -1.55362, 10).value().orderBy,
+    EXPECT_EQ(radiusQuery({{47.21837, -1.55362}, 10}).value().orderBy,
               "distance(geom, geom'POINT(-1.55362 47.21837)'),id");
     EXPECT_EQ(idsQuery(std::vector<std::int64_t>{7}).orderBy, "id");
 }
@@ -70,10 +70,10 @@ TEST(FeedQueryTest, RadiusQueryOrdersByDistanceFromTheCentreThenById)
 TEST(FeedQueryTest, NumbersThatCannotBeWrittenGiveNoQuery)
 {
     // 1e62 km needs 65 characters with its decimal: it once overflowed into NUL bytes.
-    EXPECT_EQ(radiusQuery(47.2, -1.5, 1e62), std::nullopt);
-    EXPECT_EQ(radiusQuery(1e300, -1.5, 10), std::nullopt);
-    EXPECT_EQ(radiusQuery(47.2, -1e70, 10), std::nullopt);
-    EXPECT_TRUE(radiusQuery(47.2, -1.5, 1e50));
+    EXPECT_EQ(radiusQuery({{47.2, -1.5}, 1e62}), std::nullopt);
+    EXPECT_EQ(radiusQuery({{1e300, -1.5}, 10}), std::nullopt);
+    EXPECT_EQ(radiusQuery({{47.2, -1e70}, 10}), std::nullopt);
+    EXPECT_TRUE(radiusQuery({{47.2, -1.5}, 1e50}));
 }
 
 TEST(FeedQueryTest, NumbersKeepTheirDotUnderACommaLocale)
@@ -82,7 +82,7 @@ TEST(FeedQueryTest, NumbersKeepTheirDotUnderACommaLocale)
     if (!std::setlocale(LC_ALL, "fr_FR.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "no locale with a comma decimal separator is installed";
 
-    const auto query = radiusQuery(47.21837, -1.55362, 12.34).value();
+    const auto query = radiusQuery({{47.21837, -1.55362}, 12.34}).value();
     std::setlocale(LC_ALL, previous.c_str());
 
     EXPECT_EQ(query.where, "within_distance(geom, geom'POINT(-1.55362 47.21837)', 12.3km)");

@@ -39,13 +39,13 @@ protected:
         emulator = FeedEmulator::start(parisDataset(150), options).value();
         FeedConfiguration configuration;
         configuration.baseUrl = emulator->recordsUrl();
-        configuration.timeout = timeout;
+        configuration.transport.timeout = timeout;
         api = FuelAPI::create(configuration).value();
     }
 
     FuelAPI::Result fetchParis(std::stop_token stop = {})
     {
-        return api->fetchStations(48.85661, 2.35222, 5, std::move(stop));
+        return api->fetchStations({{48.85661, 2.35222}, 5}, std::move(stop));
     }
 
     static FaultRule fault(const char* text) { return parseFaultRule(text).value(); }
@@ -68,7 +68,7 @@ TEST_F(FuelAPIOverHttpTest, FetchesEveryPageWithTheQueryTheServerExpects)
     for (const auto& [name, value] : queries[1].entries()) names.push_back(name);
     EXPECT_THAT(names, ::testing::ElementsAre("select", "where", "order_by", "limit", "offset"));
     EXPECT_EQ(queries[1].find("select"), feedFields);
-    const auto query = radiusQuery(48.85661, 2.35222, 5).value();
+    const auto query = radiusQuery({{48.85661, 2.35222}, 5}).value();
     EXPECT_EQ(queries[1].find("where"), query.where);
     EXPECT_EQ(queries[1].find("order_by"), query.orderBy);
     EXPECT_EQ(queries[1].find("offset"), "100");
@@ -146,7 +146,8 @@ TEST_F(FuelAPIOverHttpTest, RefusedConnectionsAreReportedAsUnreachable)
     emulator->stop();
     emulator.reset();  // nothing listens on that port any more
 
-    const auto result = FuelAPI::create(configuration).value()->fetchStations(48.8, 2.3, 5, {});
+    const auto result =
+        FuelAPI::create(configuration).value()->fetchStations({{48.8, 2.3}, 5}, {});
 
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().transportFailure(), TransportFailure::cannotConnect);

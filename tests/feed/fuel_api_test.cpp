@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <numeric>
 
@@ -53,7 +52,7 @@ class FuelAPITest : public ::testing::Test {
 protected:
     FuelAPI::Result fetchAround(std::stop_token stop = {})
     {
-        return api.fetchStations(47.21837, -1.55362, 10, std::move(stop));
+        return api.fetchStations({{47.21837, -1.55362}, 10}, std::move(stop));
     }
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
@@ -96,7 +95,7 @@ TEST_F(FuelAPITest, SendsTheRadiusQueryForEveryPage)
 
     ASSERT_TRUE(fetchAround());
 
-    const auto query = radiusQuery(47.21837, -1.55362, 10).value();
+    const auto query = radiusQuery({{47.21837, -1.55362}, 10}).value();
     EXPECT_THAT(transport->urls, ElementsAre(pageUrl(base, query, 0), pageUrl(base, query, 100)));
 }
 
@@ -363,9 +362,12 @@ TEST_F(FuelAPITest, NumbersThatAreNotFiniteFindNothingAndMakeNoRequest)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    for (const auto& [latitude, longitude, radiusKm] : std::vector<std::array<double, 3>>{
-             {nan, 2.3, 10}, {48.8, -infinity, 10}, {48.8, 2.3, nan}, {48.8, 2.3, infinity}}) {
-        const auto result = api.fetchStations(latitude, longitude, radiusKm, {});
+    for (const StationQuery& query : std::vector<StationQuery>{{{nan, 2.3}, 10},
+                                                             {{48.8, -infinity}, 10},
+                                                             {{48.8, 2.3}, nan},
+                                                             {{48.8, 2.3}, infinity}}) {
+        EXPECT_FALSE(query.isValid());
+        const auto result = api.fetchStations(query, {});
 
         ASSERT_TRUE(result);
         EXPECT_TRUE(result->empty());
@@ -375,9 +377,10 @@ TEST_F(FuelAPITest, NumbersThatAreNotFiniteFindNothingAndMakeNoRequest)
 
 TEST_F(FuelAPITest, NumbersTooLargeToWriteAreRefusedWithoutARequest)
 {
-    for (const auto& [latitude, longitude, radiusKm] : std::vector<std::array<double, 3>>{
-             {48.8, 2.3, 1e62}, {1e300, 2.3, 10}, {48.8, -1e70, 10}}) {
-        const auto result = api.fetchStations(latitude, longitude, radiusKm, {});
+    for (const StationQuery& query : std::vector<StationQuery>{
+             {{48.8, 2.3}, 1e62}, {{1e300, 2.3}, 10}, {{48.8, -1e70}, 10}}) {
+        EXPECT_TRUE(query.isValid());
+        const auto result = api.fetchStations(query, {});
 
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().kind(), FeedError::Kind::unwritableQuery);
@@ -408,7 +411,7 @@ TEST_F(FuelAPITest, ReportsProgressToItsObserver)
     };
     CountingObserver observer;
 
-    ASSERT_TRUE(api.fetchStations(47.2, -1.5, 10, {}, &observer));
+    ASSERT_TRUE(api.fetchStations({{47.2, -1.5}, 10}, {}, &observer));
 
     EXPECT_EQ(observer.expected, 3);
     EXPECT_EQ(observer.received, 3);

@@ -1,5 +1,4 @@
 // Certificate checks stay on: a loopback HTTPS server with a self-signed certificate is refused.
-#include "feed/curl_transport.hpp"
 #include "feed/fuel_api.hpp"
 #include "support/file_contents.hpp"
 
@@ -42,29 +41,11 @@ TEST(FuelAPITlsTest, RefusesAServerItCannotVerify)
     FeedConfiguration configuration;
     configuration.baseUrl = "https://127.0.0.1:" + std::to_string(port) + "/records";
 
-    const auto result = FuelAPI::create(configuration).value()->fetchStations(48.8, 2.3, 5, {});
+    const auto result =
+        FuelAPI::create(configuration).value()->fetchStations({{48.8, 2.3}, 5}, {});
 
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().transportFailure(), TransportFailure::tls);
-}
-
-TEST(CurlTransportTest, SendsClearTextOnlyToThisMachine)
-{
-    const std::vector<std::pair<std::string, TransportFailure>> cases{
-        {"http://192.0.2.1/records", TransportFailure::tls},
-        {"http://example.com/records", TransportFailure::tls},
-        {"ftp://127.0.0.1/records", TransportFailure::tls},
-        {"http://127.0.0.1:1/records", TransportFailure::cannotConnect},  // allowed, closed
-    };
-    CurlTransport transport{FeedConfiguration{}};
-    for (const auto& [url, failure] : cases) {
-        SCOPED_TRACE(url);
-        const auto session = transport.openSession();
-        session->start(url);
-        const auto result = session->wait(std::nullopt);
-        ASSERT_TRUE(result);
-        EXPECT_EQ(std::get<TransportFailure>(result->outcome), failure);
-    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ private:
         location_ = std::make_unique<LocationManager>(std::move(provider));
         // The sheet never loads stations.
         store_ = std::make_unique<StationStore>(
-            *settingsFile_, [](double, double, double, std::stop_token) -> FuelAPI::Result {
+            *settingsFile_, [](const StationQuery&, std::stop_token) -> FuelAPI::Result {
                 return std::vector<Station>{};
             });
         reopenSheet();

@@ -1,7 +1,7 @@
 #include "places/address_geocoder.hpp"
 
-#include "feed/feed_limits.hpp"
 #include "loopback_server.hpp"
+#include "net/transport_options.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,12 +62,12 @@ TEST(AddressGeocoderTest, FailsSilently)
     EXPECT_THAT(AddressGeocoder({.baseUrl = closed}).suggestions("Nantes", {}), IsEmpty());
 }
 
-TEST(AddressGeocoderTest, AnAnswerPastTheFeedsSizeLimitIsDropped)
+TEST(AddressGeocoderTest, AnAnswerPastTheSizeLimitIsDropped)
 {
     // A well-formed answer, only too large: its one label fills more than the limit.
     std::string oversized(answer);
     oversized.replace(oversized.find("Avenue Gustave Eiffel"), 0,
-                      std::string(feedMaxBodyBytes, 'x'));
+                      std::string(maxResponseBytes, 'x'));
     LoopbackServer server(200, oversized);
     EXPECT_THAT(AddressGeocoder({.baseUrl = server.baseUrl()}).suggestions("Eiffel", {}),
                 IsEmpty());
@@ -87,7 +87,7 @@ TEST(AddressGeocoderTest, StopsAtOnceWhenAsked)
     LoopbackServer server(200, std::string(answer));
     server.hold();
     // Long enough that only the stop request can end the search before the test times out.
-    const AddressGeocoder geocoder({.baseUrl = server.baseUrl(), .timeout = std::chrono::hours(1)});
+    const AddressGeocoder geocoder({.baseUrl = server.baseUrl(), .deadline = std::chrono::hours(1)});
     std::stop_source stop;
     auto search = std::async(std::launch::async,
                              [&] { return geocoder.suggestions("Nantes", stop.get_token()); });

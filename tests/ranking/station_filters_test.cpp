@@ -1,5 +1,7 @@
 #include "ranking/station_filters.hpp"
 
+#include "model/raw_value.hpp"
+
 #include <gtest/gtest.h>
 
 namespace daruvel {
@@ -90,10 +92,10 @@ TEST(SortMode, RawValuesAndLabels)
         EXPECT_EQ(allSortModes[i], cases[i].mode);
         EXPECT_EQ(rawValue(cases[i].mode), cases[i].raw);
         EXPECT_EQ(label(cases[i].mode), cases[i].label);
-        EXPECT_EQ(sortModeFromRawValue(cases[i].raw), cases[i].mode);
+        EXPECT_EQ(fromRawValue(allSortModes, cases[i].raw), cases[i].mode);
     }
     for (std::string_view raw : {"FullTank", "fulltank", "fullTank ", "Price", ""}) {
-        EXPECT_EQ(sortModeFromRawValue(raw), std::nullopt) << raw;
+        EXPECT_EQ(fromRawValue(allSortModes, raw), std::nullopt) << raw;
     }
 }
 
@@ -113,10 +115,10 @@ TEST(RoadType, RawValuesAndLabels)
         EXPECT_EQ(allRoadTypes[i], cases[i].type);
         EXPECT_EQ(rawValue(cases[i].type), cases[i].raw);
         EXPECT_EQ(label(cases[i].type), cases[i].label);
-        EXPECT_EQ(roadTypeFromRawValue(cases[i].raw), cases[i].type);
+        EXPECT_EQ(fromRawValue(allRoadTypes, cases[i].raw), cases[i].type);
     }
     for (std::string_view raw : {"Highway", "ALL", "autoroute", ""}) {
-        EXPECT_EQ(roadTypeFromRawValue(raw), std::nullopt) << raw;
+        EXPECT_EQ(fromRawValue(allRoadTypes, raw), std::nullopt) << raw;
     }
 }
 

@@ -4,11 +4,11 @@ namespace daruvel::testing {
 
 StationStore::Fetch FakeFeed::fetch() const
 {
-    return [state = state_](double latitude, double longitude, double radiusKm,
+    return [state = state_](const StationQuery& query,
                             std::stop_token stop) -> FuelAPI::Result {
         std::unique_lock lock(state->mutex);
         const std::size_t index = state->calls.size();
-        state->calls.push_back({latitude, longitude, radiusKm});
+        state->calls.push_back(query);
         state->answers.emplace_back();
         state->changed.notify_all();
         const bool answered =
@@ -25,7 +25,7 @@ int FakeFeed::callCount() const
     return static_cast<int>(state_->calls.size());
 }
 
-FakeFeed::Call FakeFeed::call(int index) const
+StationQuery FakeFeed::call(int index) const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->calls.at(static_cast<std::size_t>(index));

@@ -16,16 +16,10 @@ namespace daruvel::testing {
 // like a response that was already on its way.
 class FakeFeed {
 public:
-    struct Call {
-        double latitude = 0;
-        double longitude = 0;
-        double radiusKm = 0;
-    };
-
     StationStore::Fetch fetch() const;
 
     int callCount() const;
-    Call call(int index) const;
+    StationQuery call(int index) const;
     // Calls that have given their result back to the store.
     int returnedCount() const;
 
@@ -35,7 +29,7 @@ private:
     struct State {
         mutable std::mutex mutex;
         std::condition_variable_any changed;
-        std::vector<Call> calls;
+        std::vector<StationQuery> calls;
         std::vector<std::optional<FuelAPI::Result>> answers;
         int returned = 0;
     };

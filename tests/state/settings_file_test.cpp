@@ -40,7 +40,9 @@ void SettingsFileTest::init()
     QVERIFY(dir_->isValid());
     defaults_.emplace(folder());
     settings_.emplace(*defaults_);
-    store_.emplace(*settings_);
+    store_.emplace(*settings_, [](const StationQuery&, std::stop_token) -> FuelAPI::Result {
+        return std::vector<Station>{};
+    });
     favorites_.emplace(*settings_);
 }
 

@@ -1,7 +1,7 @@
 // The store over the real feed client and the feed emulator on loopback HTTP.
-#include "feed/curl_transport.hpp"
-#include "feed/fuel_api.hpp"
 #include "emulator/feed_emulator.hpp"
+#include "feed/fuel_api.hpp"
+#include "net/curl_transport.hpp"
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "state/station_store.hpp"
@@ -127,15 +127,11 @@ void StationStoreFeedTest::serve(std::vector<FaultRule> faults,
     emulator_ = FeedEmulator::start(std::move(served), options).value();
     FeedConfiguration configuration;
     configuration.baseUrl = emulator_->recordsUrl();
-    configuration.timeout = timeout;
-    transport_ = std::make_shared<CurlTransport>(configuration);
+    configuration.transport.timeout = timeout;
+    transport_ = std::make_shared<CurlTransport>(configuration.transport);
     api_ = std::make_unique<FuelAPI>(configuration.baseUrl, transport_,
                                      std::make_shared<HurriedClock>());
-    store_ = std::make_unique<StationStore>(
-        *settings_, [api = api_.get()](double latitude, double longitude, double radiusKm,
-                                       std::stop_token stop) {
-            return api->fetchStations(latitude, longitude, radiusKm, std::move(stop));
-        });
+    store_ = std::make_unique<StationStore>(*settings_, StationStore::fetchFrom(*api_));
 }
 
 void StationStoreFeedTest::loadsTheStationsAroundTheSearch()

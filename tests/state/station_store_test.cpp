@@ -193,9 +193,7 @@ void StationStoreTest::searchMovesTheSearchAndLoadsWithItsRadius()
     QCOMPARE(store.searchedPlaceName(), std::optional<QString>("Lyon"));
     QVERIFY(store.isLoading());
     QTRY_COMPARE(feed_.callCount(), 1);
-    QCOMPARE(feed_.call(0).latitude, lyon.latitude);
-    QCOMPARE(feed_.call(0).longitude, lyon.longitude);
-    QCOMPARE(feed_.call(0).radiusKm, 7.0);
+    QVERIFY(feed_.call(0) == (StationQuery{lyon, 7.0}));
 
     feed_.answer(0, stationsWithIds({3, 1, 2}));
     QTRY_VERIFY(!store.isLoading());

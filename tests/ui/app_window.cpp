@@ -29,7 +29,7 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
     DaruvelApp::Services services{
         .configDirectory = directory_.path().toStdString(),
         .positions = std::make_unique<FixedPositionProvider>(paris),
-        .fetch = [feed = feed_](double, double, double, std::stop_token) { return feed->answer(); },
+        .fetch = [feed = feed_](const StationQuery&, std::stop_token) { return feed->answer(); },
         .positionCheckInterval = 1ms,
         .favoritesFetch =
             [feed = feed_](std::vector<std::int64_t> ids, std::stop_token) -> FuelAPI::Result {

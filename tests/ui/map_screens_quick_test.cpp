@@ -147,7 +147,7 @@ private slots:
         DaruvelApp::Services services;
         services.configDirectory = directory_.path().toStdString();
         services.positions = std::make_unique<FixedPositionProvider>(paris);
-        services.fetch = [](double, double, double, std::stop_token) {
+        services.fetch = [](const StationQuery&, std::stop_token) {
             return FuelAPI::Result(fakeFeed());
         };
         services.favoritesFetch = [](std::vector<std::int64_t> ids, std::stop_token) {

@@ -49,11 +49,15 @@ private slots:
                                  .positions = std::make_unique<test::FakePositionProvider>(
                                      PositionProvider::AuthorizationStatus::denied),
                                  .fetch =
-                                     [calls = fetches_](double, double, double, std::stop_token) {
+                                     [calls = fetches_](const StationQuery&, std::stop_token) {
                                          ++*calls;
                                          return FuelAPI::Result(std::vector<Station>{});
                                      },
-                                 .positionCheckInterval = 1ms});
+                                 .positionCheckInterval = 1ms,
+                                 .favoritesFetch =
+                                     [](std::vector<std::int64_t>, std::stop_token) {
+                                         return FuelAPI::Result(std::vector<Station>{});
+                                     }});
         app_->registerForQml();
         window_ = testing::loadAppWindow(engine_);
         QCOMPARE(engine_.rootObjects().size(), 1);

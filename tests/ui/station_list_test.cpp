@@ -1,5 +1,5 @@
 #include "ui/list/station_list_screen_model.hpp"
-#include "ui/list/station_query.hpp"
+#include "ui/list/narrow_by_query.hpp"
 #include "ui/list/station_row.hpp"
 #include "ui/style/palette.hpp"
 #include "ui_fixture.hpp"

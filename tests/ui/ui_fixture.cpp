@@ -74,7 +74,7 @@ UiFixture::UiFixture()
       settingsFile_(defaults_),
       store_(
           settingsFile_,
-          [feed = feed_](double, double, double, std::stop_token) { return feed->answer(); },
+          [feed = feed_](const StationQuery&, std::stop_token) { return feed->answer(); },
           fixedNow),
       favorites_(settingsFile_)
 {

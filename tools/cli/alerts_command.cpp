@@ -8,6 +8,7 @@
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
+#include "model/raw_value.hpp"
 #include "places/place_index.hpp"
 
 #include <iostream>
@@ -124,7 +125,7 @@ int AlertCommands::run(LocalDatabase& local) const
 
 int AlertCommands::runAdd(const std::filesystem::path& directory) const
 {
-    const auto fuel = fuelTypeFromRawValue(fuel_);
+    const auto fuel = fromRawValue(allFuelTypes, fuel_);
     if (!fuel)
         return usageError("--fuel : carburant inconnu « " + fuel_ +
                           " » (gazole, sp95, e10, sp98, e85, gplc)");

@@ -1,22 +1,13 @@
 #include "cli/cli_arguments.hpp"
 
 #include "model/french_format.hpp"
+#include "model/parse_whole.hpp"
 
-#include <charconv>
 #include <cmath>
 
 namespace daruvel::cli {
 
 namespace {
-
-template <class Number>
-std::optional<Number> parseWhole(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // A bound as a French reader writes it: "50", "0,8".
 std::string boundText(double bound)

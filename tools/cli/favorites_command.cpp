@@ -9,8 +9,9 @@
 
 namespace daruvel::cli {
 
-int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<std::string>& now,
-                     const OutputOptions& output, LocalDatabase& database)
+int runFavoritesList(const FuelAPI& api, UserProfile& profile, FuelType fuel,
+                     const std::optional<std::string>& now, const OutputOptions& output,
+                     LocalDatabase& database)
 {
     const std::optional<Timestamp> instant = commandNow(now);
     if (!instant) return exitUsage;
@@ -23,7 +24,7 @@ int runFavoritesList(UserProfile& profile, FuelType fuel, const std::optional<st
     const std::vector<std::int64_t> idList(ids.begin(), ids.end());
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return database.kept(FuelAPI::shared().fetchStations(idList, {}, progress));
+            return database.kept(api.fetchStations(idList, {}, progress));
         },
         [&](const std::vector<Station>& stations) {
             return favoritesReport(stations, ids, fuel, *instant);

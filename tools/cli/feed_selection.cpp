@@ -4,10 +4,11 @@
 
 namespace daruvel::cli {
 
-Expected<FeedSelection, std::string> FeedSelection::configure(
-    bool demo, const std::optional<std::string>& feedUrl, std::chrono::seconds timeout)
+Expected<FeedSelection, std::string> FeedSelection::open(bool demo,
+                                                         const std::optional<std::string>& feedUrl,
+                                                         std::chrono::seconds timeout)
 {
-    auto source = FeedSource::configure(demo, feedUrl, timeout);
+    auto source = FeedSource::open(demo, feedUrl, timeout);
     if (!source) return std::move(source).error();
     if (const auto url = source->demoUrl())
         std::cerr << "Démo : prix synthétiques servis en local sur " << *url << "\n";

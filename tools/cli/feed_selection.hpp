@@ -10,12 +10,15 @@
 
 namespace daruvel::cli {
 
-// The feed the user chose (see FeedSource), announced on stderr when it is the demo feed.
+// The feed the user chose and its client (see FeedSource), announced on stderr when it is the
+// demo feed.
 class FeedSelection {
 public:
-    static Expected<FeedSelection, std::string> configure(bool demo,
-                                                          const std::optional<std::string>& feedUrl,
-                                                          std::chrono::seconds timeout);
+    static Expected<FeedSelection, std::string> open(bool demo,
+                                                     const std::optional<std::string>& feedUrl,
+                                                     std::chrono::seconds timeout);
+
+    const FuelAPI& api() const { return source_.api(); }
 
     // The demo feed's stand-in routing service; absent on a real feed.
     std::optional<std::string> demoRoutingUrl() const { return source_.demoRoutingUrl(); }

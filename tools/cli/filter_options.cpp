@@ -1,5 +1,7 @@
 #include "cli/filter_options.hpp"
 
+#include "model/raw_value.hpp"
+
 namespace daruvel::cli {
 
 CLI::Validator within(NumberRange range)
@@ -27,7 +29,7 @@ void addFilterOptions(CLI::App& command, StationFilters& filters, FilterTexts& t
 
 std::optional<std::string> completeFilters(const FilterTexts& texts, StationFilters& filters)
 {
-    const auto road = roadTypeFromRawValue(texts.road);
+    const auto road = fromRawValue(allRoadTypes, texts.road);
     if (!road) return "--road : type de route inconnu « " + texts.road + " » (all, road, highway)";
     filters.roadType = *road;
     if (texts.anyAge) filters.maxAgeDays.reset();

@@ -3,8 +3,9 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/history_output.hpp"
-#include "storage/history_source.hpp"
 #include "cli/terminal_line.hpp"
+#include "model/raw_value.hpp"
+#include "storage/history_source.hpp"
 
 #include <iostream>
 
@@ -46,7 +47,7 @@ int HistoryCommands::runSeries(const UserSettings& settings, LocalDatabase& loca
     PriceHistoryReport report{*stationId_, std::nullopt, FuelType::gazole, days_, {}, {}};
     if (history_->count("--fuel") == 0) {
         report.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fuelTypeFromRawValue(fuel_)) {
+    } else if (const auto fuel = fromRawValue(allFuelTypes, fuel_)) {
         report.fuel = *fuel;
     } else {
         return usageError("--fuel : carburant inconnu « " + fuel_ + " »");

@@ -5,21 +5,22 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/favorites_command.hpp"
-#include "feed/version.hpp"
 #include "cli/feed_selection.hpp"
 #include "cli/filter_options.hpp"
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
 #include "cli/route_command.hpp"
-#include "places/place_index.hpp"
-#include "storage/data_directory.hpp"
 #include "cli/search_command.hpp"
 #include "cli/settings_command.hpp"
 #include "cli/stations_command.hpp"
 #include "cli/terminal_style.hpp"
 #include "cli/user_profile.hpp"
 #include "cli/watch_command.hpp"
+#include "model/raw_value.hpp"
+#include "model/version.hpp"
+#include "places/place_index.hpp"
+#include "storage/data_directory.hpp"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -54,12 +55,12 @@ std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOption
         options.from = parseCoordinate(*texts.from);
         if (!options.from) return "--from attend LAT,LON en degrés";
     }
-    const auto fuel = fuelTypeFromRawValue(texts.fuel);
+    const auto fuel = fromRawValue(allFuelTypes, texts.fuel);
     if (!fuel)
         return "--fuel : carburant inconnu « " + texts.fuel +
                " » (gazole, sp95, e10, sp98, e85, gplc)";
     options.filters.fuel = *fuel;
-    const auto sort = sortModeFromRawValue(texts.sort);
+    const auto sort = fromRawValue(allSortModes, texts.sort);
     if (!sort)
         return "--sort : tri inconnu « " + texts.sort + " » (price, distance, updated, fullTank)";
     options.filters.sort = *sort;
@@ -97,7 +98,7 @@ std::optional<FuelType> chosenFuel(const UserSettings& settings, const CLI::App&
                                    const std::string& fuelText)
 {
     if (command.count("--fuel") == 0) return settings.defaultFuel().value_or(FuelType::gazole);
-    return fuelTypeFromRawValue(fuelText);
+    return fromRawValue(allFuelTypes, fuelText);
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ int run(int argc, char** argv)
     app.add_option("--feed-url", feedUrl,
                    "Adresse du flux (sinon DARUVEL_FEED_URL, sinon le portail)");
     std::int64_t timeoutSeconds =
-        std::chrono::duration_cast<std::chrono::seconds>(FeedConfiguration{}.timeout).count();
+        std::chrono::duration_cast<std::chrono::seconds>(TransportOptions{}.timeout).count();
     app.add_option("--timeout", timeoutSeconds,
                    "Secondes sans données avant d'abandonner une requête au flux")
         ->capture_default_str()
@@ -273,13 +274,15 @@ int run(int argc, char** argv)
     const TerminalStyle terminal = terminalStyle(TerminalFacts::ofThisProcess(), quiet);
     search.output.terminal = stations.output.terminal = favoritesOutput.terminal = terminal;
 
-    auto feed = FeedSelection::configure(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
+    auto feed = FeedSelection::open(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
-    if (watch.parsed()) return watch.run(database);
-    if (searchCommand->parsed()) return runSearch(search, database);
-    if (route.parsed()) return route.run(*feed, terminal, std::chrono::seconds(timeoutSeconds));
-    if (stationsCommand->parsed()) return runStations(stations, database);
-    return runFavoritesList(**profile, *listFuel, favoritesNow, favoritesOutput, database);
+    if (watch.parsed()) return watch.run(feed->api(), database);
+    if (searchCommand->parsed()) return runSearch(feed->api(), search, database);
+    if (route.parsed())
+        return route.run(*feed, terminal, std::chrono::seconds(timeoutSeconds));
+    if (stationsCommand->parsed()) return runStations(feed->api(), stations, database);
+    return runFavoritesList(feed->api(), **profile, *listFuel, favoritesNow, favoritesOutput,
+                            database);
 }
 
 }  // namespace daruvel::cli

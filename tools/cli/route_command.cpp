@@ -4,8 +4,10 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/filter_options.hpp"
-#include "feed/curl_transport.hpp"
+#include "net/curl_transport.hpp"
+#include "net/url_policy.hpp"
 #include "model/french_format.hpp"
+#include "model/raw_value.hpp"
 #include "places/place_index.hpp"
 #include "route/corridor_query.hpp"
 #include "route/routing_client.hpp"
@@ -81,7 +83,7 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     if (!to_) return "--to : lieu introuvable « " + toText_ + " »";
     if (command_->count("--fuel") == 0) {
         options_.filters.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fuelTypeFromRawValue(fuelText_)) {
+    } else if (const auto fuel = fromRawValue(allFuelTypes, fuelText_)) {
         options_.filters.fuel = *fuel;
     } else {
         return "--fuel : carburant inconnu « " + fuelText_ +
@@ -103,9 +105,8 @@ int RouteCommand::run(const FeedSelection& feed, const TerminalStyle& terminal,
     std::optional<RoutingClient> client;
     if (!url.empty()) {
         if (const auto why = urlRefusal(url))
-            return usageError("adresse du service d'itinéraire refusée (" + url + ") : " + *why);
-        client.emplace(url, std::make_shared<CurlTransport>(
-                                FeedConfiguration{.baseUrl = url, .timeout = timeout}));
+            return usageError("adresse du service d'itinéraire refusée (" + url + ") : " + std::string(*why));
+        client.emplace(url, std::make_shared<CurlTransport>(TransportOptions{.timeout = timeout}));
     }
     const PlannedRoute planned =
         planRoute(client ? &*client : nullptr, from_->coordinate, to_->coordinate, {});
@@ -116,7 +117,7 @@ int RouteCommand::run(const FeedSelection& feed, const TerminalStyle& terminal,
     output.terminal = terminal;
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return FuelAPI::shared().fetchStations(*queries, {}, progress);
+            return feed.api().fetchStations(*queries, {}, progress);
         },
         [&](const std::vector<Station>& stations) {
             const std::vector<RouteStop> stops =

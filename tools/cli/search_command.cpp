@@ -7,7 +7,7 @@
 
 namespace daruvel::cli {
 
-int runSearch(const SearchOptions& options, LocalDatabase& database)
+int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& database)
 {
     const std::optional<Timestamp> now = commandNow(options.now);
     if (!now) return exitUsage;
@@ -31,8 +31,7 @@ int runSearch(const SearchOptions& options, LocalDatabase& database)
     return fetchAndPrint(
         [&](FeedObserver* progress) {
             return database.kept(
-                FuelAPI::shared().fetchStations(options.center.latitude, options.center.longitude,
-                                                options.filters.radiusKm, {}, progress),
+                api.fetchStations(options.query(), {}, progress),
                 StoredSearch{options.center, options.filters.radiusKm, options.placeName, {}});
         },
         report, options.output, stored);

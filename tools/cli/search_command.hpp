@@ -1,6 +1,8 @@
 #pragma once
 
+#include "feed/fuel_api.hpp"
 #include "model/coordinate.hpp"
+#include "model/station_query.hpp"
 #include "ranking/station_filters.hpp"
 #include "cli/local_database.hpp"
 #include "cli/terminal_style.hpp"
@@ -27,11 +29,14 @@ struct SearchOptions {
     std::optional<std::string> now;  // RFC 3339; default the clock
     bool offline = false;            // the local database only
     OutputOptions output;
+
+    // What the feed is asked: the stations within the filters' radius of the centre.
+    StationQuery query() const { return {center, filters.radiusKm}; }
 };
 
 // Fetches the stations around the centre, stores them, ranks them and prints them; when the
 // feed fails (or offline), prints those the local database holds there. Returns the exit
 // status.
-int runSearch(const SearchOptions& options, LocalDatabase& database);
+int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& database);
 
 }  // namespace daruvel::cli

@@ -4,6 +4,7 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "model/french_format.hpp"
+#include "model/raw_value.hpp"
 
 #include <cmath>
 #include <iostream>
@@ -28,7 +29,7 @@ int runSettingsSet(UserProfile& profile, const std::string& name, const std::str
     UserSettings& settings = profile.settings();
     std::error_code saved;
     if (name == "fuel") {
-        const auto fuel = fuelTypeFromRawValue(value);
+        const auto fuel = fromRawValue(allFuelTypes, value);
         if (!fuel)
             return usageError("carburant inconnu « " + value +
                               " » (gazole, sp95, e10, sp98, e85, gplc)");

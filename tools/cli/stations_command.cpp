@@ -5,14 +5,14 @@
 
 namespace daruvel::cli {
 
-int runStations(const StationsOptions& options, LocalDatabase& database)
+int runStations(const FuelAPI& api, const StationsOptions& options, LocalDatabase& database)
 {
     const std::optional<Timestamp> now = commandNow(options.now);
     if (!now) return exitUsage;
 
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return database.kept(FuelAPI::shared().fetchStations(options.ids, {}, progress));
+            return database.kept(api.fetchStations(options.ids, {}, progress));
         },
         [&](const std::vector<Station>& stations) {
             return lookupReport(stations, options.fuel, *now);

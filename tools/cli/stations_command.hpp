@@ -16,6 +16,6 @@ struct StationsOptions {
 };
 
 // Fetches the stations with the given ids, stores them and prints them in the client's order.
-int runStations(const StationsOptions& options, LocalDatabase& database);
+int runStations(const FuelAPI& api, const StationsOptions& options, LocalDatabase& database);
 
 }  // namespace daruvel::cli

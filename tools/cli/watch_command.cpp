@@ -31,26 +31,27 @@ WatchCommand::WatchCommand(CLI::App& app)
     watch_->add_option("--now", now_, "Instant de la vérification RFC 3339")->needs(once);
 }
 
-int WatchCommand::run(LocalDatabase& local) const
+int WatchCommand::run(const FuelAPI& api, LocalDatabase& local) const
 {
     const auto& directory = local.directory();
     if (!directory)
         return usageError("dossier de données inconnu : --data-dir, DARUVEL_DATA_DIR ou HOME");
     const auto now = commandNow(now_);
     if (!now) return exitUsage;
-    if (once_) return check(*directory, *now);
+    if (once_) return check(api, *directory, *now);
     for (;;) {
-        check(*directory, std::chrono::system_clock::now());
+        check(api, *directory, std::chrono::system_clock::now());
         std::this_thread::sleep_for(std::chrono::minutes(intervalMinutes_));
     }
 }
 
-int WatchCommand::check(const std::filesystem::path& directory, Timestamp now) const
+int WatchCommand::check(const FuelAPI& api, const std::filesystem::path& directory,
+                        Timestamp now) const
 {
     try {
         auto database = openLocalDatabase<AlertDatabase>(directory);
         if (!database) return exitFeedFailure;
-        FuelApiAlertFeed feed(FuelAPI::shared(), {});
+        FuelApiAlertFeed feed(api, {});
         const auto checked = checkAlerts(database->all(), feed, now);
         if (!checked) {
             std::cerr << checked.error().message() << '\n';

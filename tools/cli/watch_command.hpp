@@ -30,10 +30,10 @@ public:
     bool parsed() const { return watch_->parsed(); }
 
     // After parsing, with the feed configured; returns the exit status of the last check.
-    int run(LocalDatabase& local) const;
+    int run(const FuelAPI& api, LocalDatabase& local) const;
 
 private:
-    int check(const std::filesystem::path& directory, Timestamp now) const;
+    int check(const FuelAPI& api, const std::filesystem::path& directory, Timestamp now) const;
     void report(Timestamp now, std::span<const FiredAlert> fired) const;
     // Returns the exit status.
     int notify(std::span<const FiredAlert> fired) const;

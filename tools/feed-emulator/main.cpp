@@ -1,13 +1,13 @@
 // daruvel-feed-emulator: the open-data portal's records endpoint on a loopback port.
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
-#include "model/internet_date_time.hpp"
 #include "emulator/station_generator.hpp"
 #include "emulator/timeline.hpp"
+#include "model/internet_date_time.hpp"
+#include "model/parse_whole.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -60,15 +60,6 @@ struct Arguments {
     FeedEmulatorOptions server;
 };
 
-template <class Number>
-std::optional<Number> number(std::string_view text)
-{
-    Number value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Fails with a message for stderr.
 Expected<Arguments, std::string> parseArguments(int argc, char** argv)
 {
@@ -90,11 +81,11 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
         } else if (option == "--timeline") {
             arguments.timelineFile = value;
         } else if (option == "--stations") {
-            const auto n = number<std::int64_t>(value);
+            const auto n = parseWhole<std::int64_t>(value);
             if (!n || *n < 0) return bad;
             arguments.generator.stations = *n;
         } else if (option == "--seed") {
-            const auto seed = number<std::uint64_t>(value);
+            const auto seed = parseWhole<std::uint64_t>(value);
             if (!seed) return bad;
             arguments.generator.seed = *seed;
         } else if (option == "--now") {
@@ -105,11 +96,11 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
         } else if (option == "--host") {
             arguments.server.host = value;
         } else if (option == "--port") {
-            const auto port = number<std::uint16_t>(value);
+            const auto port = parseWhole<std::uint16_t>(value);
             if (!port) return bad;
             arguments.server.port = *port;
         } else if (option == "--latency-ms") {
-            const auto ms = number<std::int64_t>(value);
+            const auto ms = parseWhole<std::int64_t>(value);
             if (!ms || *ms < 0) return bad;
             arguments.server.latency = std::chrono::milliseconds(*ms);
         } else if (option == "--log") {

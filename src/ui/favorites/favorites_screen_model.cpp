@@ -15,10 +15,10 @@ constexpr int maxFetchWorkers = 2;
 
 }  // namespace
 
-FavoritesScreenModel::Fetch FavoritesScreenModel::sharedFeed()
+FavoritesScreenModel::Fetch FavoritesScreenModel::fetchFrom(const FuelAPI& api)
 {
-    return [](std::vector<std::int64_t> ids, std::stop_token stop) {
-        return FuelAPI::shared().fetchStations(ids, std::move(stop));
+    return [&api](std::vector<std::int64_t> ids, std::stop_token stop) {
+        return api.fetchStations(ids, std::move(stop));
     };
 }
 

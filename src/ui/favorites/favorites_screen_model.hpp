@@ -40,10 +40,10 @@ public:
     // The feed call of one fetch; blocking, run on a worker thread, stopped through the token.
     using Fetch = std::function<FuelAPI::Result(std::vector<std::int64_t> ids, std::stop_token)>;
 
-    // FuelAPI::shared().
-    static Fetch sharedFeed();
+    // The lookups of this client, which must outlive the model.
+    static Fetch fetchFrom(const FuelAPI& api);
 
-    FavoritesScreenModel(StationStore& store, FavoritesStore& favorites, Fetch fetch = sharedFeed(),
+    FavoritesScreenModel(StationStore& store, FavoritesStore& favorites, Fetch fetch,
                          QObject* parent = nullptr);
     // Stops the running fetch and waits for its worker.
     ~FavoritesScreenModel() override;

@@ -1,7 +1,7 @@
 #include "ui/list/station_list_screen_model.hpp"
 
 #include "model/french_format.hpp"
-#include "ui/list/station_query.hpp"
+#include "ui/list/narrow_by_query.hpp"
 #include "ui/shared/stored_prices_text.hpp"
 #include "ui/shared/to_qstring.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/map/map_screen_model.hpp"
 
-#include "feed/version.hpp"
 #include "model/french_format.hpp"
+#include "model/version.hpp"
 
 #include <algorithm>
 #include <cmath>

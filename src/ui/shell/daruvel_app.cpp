@@ -1,6 +1,6 @@
 #include "ui/shell/daruvel_app.hpp"
 
-#include "feed/version.hpp"
+#include "model/version.hpp"
 #include "ui/shell/external_hosts.hpp"
 #include "ui/shell/ui_resources.hpp"
 

@@ -40,10 +40,10 @@ public:
     struct Services {
         std::filesystem::path configDirectory;
         std::unique_ptr<PositionProvider> positions;
-        StationStore::Fetch fetch = StationStore::sharedFeed();
+        StationStore::Fetch fetch;
         std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
         bool demo = false;  // prices come from the local demo feed
-        FavoritesScreenModel::Fetch favoritesFetch = FavoritesScreenModel::sharedFeed();
+        FavoritesScreenModel::Fetch favoritesFetch;
         PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
         // The local database's folder; none keeps nothing (and shows nothing stored).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "feed/clock.hpp"
-#include "feed/feed_error.hpp"
+#include "net/clock.hpp"
+#include "net/transport_failure.hpp"
 
 #include <cstdint>
 #include <memory>

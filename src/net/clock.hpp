@@ -4,7 +4,7 @@
 
 namespace daruvel {
 
-// Where the feed client reads the time for its retry pauses; tests substitute their own.
+// Where waits read the time for their deadlines and pauses; tests substitute their own.
 class Clock {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;

@@ -1,7 +1,7 @@
-#include "feed/curl_transport.hpp"
+#include "net/curl_transport.hpp"
 
-#include "feed/curl_handles.hpp"
-#include "feed/feed_limits.hpp"
+#include "net/curl_handles.hpp"
+#include "net/url_policy.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -54,7 +54,7 @@ struct Transfer {
     std::string body;
 };
 
-// A portal that moved still answers, a few hops away.
+// A server that moved still answers, a few hops away.
 constexpr int maxRedirects = 3;
 
 // Where a finished transfer is sent on, if it is a redirect curl left to us.
@@ -105,7 +105,7 @@ TransportFailure failureOf(CURLcode code)
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* transfer)
 {
     std::string& body = static_cast<Transfer*>(transfer)->body;
-    if (body.size() + size * count > feedMaxBodyBytes) return 0;
+    if (body.size() + size * count > maxResponseBytes) return 0;
     body.append(data, size * count);
     return size * count;
 }
@@ -124,10 +124,10 @@ void finish(Channel& channel, std::optional<TransportResult> result)
 
 class CurlTransport::Loop {
 public:
-    explicit Loop(const FeedConfiguration& configuration)
-        : userAgent_(configuration.userAgent),
-          timeout_(configuration.timeout),
-          deadline_(std::max(configuration.deadline, configuration.timeout)),
+    explicit Loop(const TransportOptions& options)
+        : userAgent_(options.userAgent),
+          timeout_(options.timeout),
+          deadline_(std::max(options.deadline, options.timeout)),
           multi_(curl_multi_init()),
           tlsSessions_(curl_share_init())
     {
@@ -212,7 +212,7 @@ private:
                 return;
             }
             // Clear text never leaves the machine, whoever built the URL.
-            if (validate(FeedConfiguration{.baseUrl = start->url})) {
+            if (urlRefusal(start->url)) {
                 finish(*transfer->channel,
                        TransportResult{transfer->request, TransportFailure::tls});
                 return;
@@ -397,8 +397,8 @@ private:
     RequestId nextRequest_ = 1;
 };
 
-CurlTransport::CurlTransport(const FeedConfiguration& configuration)
-    : loop_(std::make_shared<Loop>(configuration))
+CurlTransport::CurlTransport(const TransportOptions& options)
+    : loop_(std::make_shared<Loop>(options))
 {
 }
 

@@ -1,4 +1,4 @@
-#include "ui/list/station_query.hpp"
+#include "ui/list/narrow_by_query.hpp"
 
 #include "model/french_format.hpp"
 

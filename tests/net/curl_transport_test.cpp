@@ -1,8 +1,7 @@
-// The transport's own rules over loopback HTTP: redirects, the total deadline, the size limit
-// and the proxy.
-#include "feed/curl_transport.hpp"
+// The transport's own rules over loopback HTTP: the URL policy, redirects, the total deadline,
+// the size limit and the proxy.
+#include "net/curl_transport.hpp"
 
-#include "feed/feed_limits.hpp"
 #include "emulator/feed_emulator.hpp"
 
 #include <gtest/gtest.h>
@@ -80,7 +79,7 @@ TransportResult fetch(CurlTransport& transport, std::string url)
 TEST(CurlTransportTest, FollowsUpToThreeRedirectsThatKeepToThePolicy)
 {
     Redirector server;
-    CurlTransport transport{FeedConfiguration{}};
+    CurlTransport transport{TransportOptions{}};
     const struct {
         std::string path;
         std::variant<HttpResponse, TransportFailure> outcome;
@@ -116,7 +115,7 @@ TEST_F(CurlTransportOverEmulatorTest, ATricklingAnswerEndsAtTheDeadlineLikeAStal
 {
     // Ten bytes a second never falls under the low-speed limit; only the deadline ends it.
     serve("drip=100");
-    CurlTransport transport{FeedConfiguration{.timeout = 1s, .deadline = 1s}};
+    CurlTransport transport{TransportOptions{.timeout = 1s, .deadline = 1s}};
 
     const auto result = fetch(transport, emulator->recordsUrl());
 
@@ -130,10 +129,10 @@ TEST_F(CurlTransportOverEmulatorTest, AnswersPastTheSizeLimitAreDropped)
         std::string fault;
         bool kept;
     } cases[] = {
-        {"huge=" + std::to_string(feedMaxBodyBytes - 1000), true},
-        {"huge=" + std::to_string(feedMaxBodyBytes + 1000), false},
+        {"huge=" + std::to_string(maxResponseBytes - 1000), true},
+        {"huge=" + std::to_string(maxResponseBytes + 1000), false},
     };
-    CurlTransport transport{FeedConfiguration{}};
+    CurlTransport transport{TransportOptions{}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         serve(c.fault.c_str());
@@ -151,7 +150,7 @@ TEST_F(CurlTransportOverEmulatorTest, LoopbackRequestsBypassAnyProxy)
             .value();
     const std::string proxyUrl = "http://127.0.0.1:" + std::to_string(proxy->port());
     ::setenv("http_proxy", proxyUrl.c_str(), 1);
-    CurlTransport transport{FeedConfiguration{}};
+    CurlTransport transport{TransportOptions{}};
     const auto result = fetch(transport, emulator->recordsUrl());
     ::unsetenv("http_proxy");
 
@@ -159,6 +158,26 @@ TEST_F(CurlTransportOverEmulatorTest, LoopbackRequestsBypassAnyProxy)
     EXPECT_EQ(std::get<HttpResponse>(result.outcome).status, 200);
     EXPECT_EQ(proxy->requestCount(), 0);
     EXPECT_EQ(emulator->requestCount(), 1);
+}
+
+TEST(CurlTransportTest, StartsOnlyWhatTheUrlPolicyAllows)
+{
+    const std::vector<std::pair<std::string, TransportFailure>> cases{
+        {"http://192.0.2.1/records", TransportFailure::tls},
+        {"http://example.com/records", TransportFailure::tls},
+        {"ftp://127.0.0.1/records", TransportFailure::tls},
+        {"http://127.0.0.1:1/records#x", TransportFailure::tls},
+        {"http://127.0.0.1:1/records", TransportFailure::cannotConnect},  // allowed, closed
+    };
+    CurlTransport transport{TransportOptions{}};
+    for (const auto& [url, failure] : cases) {
+        SCOPED_TRACE(url);
+        const auto session = transport.openSession();
+        session->start(url);
+        const auto result = session->wait(std::nullopt);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(std::get<TransportFailure>(result->outcome), failure);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "net/transport_options.hpp"
+
+#include "model/version.hpp"
+
+namespace daruvel {
+
+std::string TransportOptions::defaultUserAgent()
+{
+    return std::string("Daruvel/") + projectVersion;
+}
+
+}  // namespace daruvel
