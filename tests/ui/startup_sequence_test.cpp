@@ -28,8 +28,10 @@ struct World {
     explicit World(Status status, std::chrono::milliseconds wait = interval)
         : defaults(directory.path().toStdString()),
           settings(defaults),
-          store(settings, [](double, double, double,
-                             std::stop_token) { return FuelAPI::Result(std::vector<Station>{}); }),
+          store(settings,
+                [](const StationQuery&, std::stop_token) {
+                    return FuelAPI::Result(std::vector<Station>{});
+                }),
           location(
               std::unique_ptr<PositionProvider>(provider = new test::FakePositionProvider(status))),
           startup(store, location, wait)
