@@ -65,7 +65,7 @@ void OneLoad(benchmark::State& state)
     DaruvelApp::Services services{
         .configDirectory = directory.path().toStdString(),
         .positions = std::make_unique<FixedPositionProvider>(paris),
-        .fetch = [loads, next](double, double, double, std::stop_token) -> FuelAPI::Result {
+        .fetch = [loads, next](const StationQuery&, std::stop_token) -> FuelAPI::Result {
             return (*loads)[next->fetch_add(1) % loads->size()];
         },
         .favoritesFetch = [](std::vector<std::int64_t>, std::stop_token) -> FuelAPI::Result {

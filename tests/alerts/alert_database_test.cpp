@@ -1,6 +1,6 @@
 #include "alerts/alert_database.hpp"
 
-#include "settings/temporary_directory.hpp"
+#include "support/temporary_directory.hpp"
 #include "storage/station_database.hpp"
 
 #include <gmock/gmock.h>

@@ -5,6 +5,7 @@
 #include "emulator/feed_emulator.hpp"
 #include "emulator/timeline.hpp"
 #include "model/internet_date_time.hpp"
+#include "support/file_contents.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 using nlohmann::json;
 using test::Outcome;
 using test::runCli;
-using testing::HasSubstr;
+using ::testing::HasSubstr;
 
 // Station 44000001's E10 price and its update time, and whether its gazole is short, from
 // each instant on.
@@ -59,11 +60,11 @@ std::string timelineJson()
     return timeline.dump();
 }
 
-class AlertsCliTest : public testing::Test {
+class AlertsCliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "daruvel-alerts-XXXXXX";
+        std::string pattern = ::testing::TempDir() + "daruvel-alerts-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         ::setenv("DARUVEL_CONFIG_DIR", (folder_ / "config").c_str(), 1);
@@ -245,7 +246,7 @@ TEST_F(AlertsCliTest, EnableAndDisableSwitchTheUserTimer)
 
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_THAT(refused.err, HasSubstr("systemctl n'a pas pu activer daruvel-alerts.timer"));
-    EXPECT_EQ(test::readFile(log),
+    EXPECT_EQ(daruvel::testing::readFile(log),
               "--user --quiet enable --now daruvel-alerts.timer\n"
               "--user --quiet disable --now daruvel-alerts.timer\n"
               "--user --quiet enable --now daruvel-alerts.timer\n");

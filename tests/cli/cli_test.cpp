@@ -347,7 +347,7 @@ protected:
     Outcome route(const std::string& routingUrl, std::vector<std::string> extra)
     {
         std::vector<std::string> arguments{
-            "--feed-url", emulator_->recordsUrl(), "route",   "--from",      "paris",
+            "--feed-url", feed_.recordsUrl(), "route",   "--from",      "paris",
             "--to",       "lyon",                  "--now",   "2026-12-15T08:00:00Z",
             "--any-age",  "--routing-url",         routingUrl};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
@@ -357,7 +357,7 @@ protected:
 
 TEST_F(RouteCliTest, RanksTheStationsOnTheWayByRealCostWithTheirDetour)
 {
-    const Outcome outcome = route(emulator_->routeUrl(), {"--json", "--tank", "40"});
+    const Outcome outcome = route(feed_.routeUrl(), {"--json", "--tank", "40"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const json document = json::parse(outcome.out);
     EXPECT_EQ(document["route"]["from"], "Paris");
@@ -372,16 +372,16 @@ TEST_F(RouteCliTest, RanksTheStationsOnTheWayByRealCostWithTheirDetour)
                     40 * station["price"].get<double>() + station["detourCost"].get<double>(),
                     1e-9);
         EXPECT_THAT(station["alongText"].get<std::string>(),
-                    testing::MatchesRegex("à [0-9]+ km du départ"));
+                    ::testing::MatchesRegex("à [0-9]+ km du départ"));
         EXPECT_THAT(station["detourText"].get<std::string>(),
-                    testing::MatchesRegex("\\+[0-9]+,[0-9] km"));
+                    ::testing::MatchesRegex("\\+[0-9]+,[0-9] km"));
         EXPECT_THAT(station["detourCostText"].get<std::string>(),
-                    testing::MatchesRegex("[0-9]+,[0-9][0-9] € de trajet"));
+                    ::testing::MatchesRegex("[0-9]+,[0-9][0-9] € de trajet"));
     }
     EXPECT_GT(stations[0]["alongKm"].get<double>(), 400);
     EXPECT_LT(stations[1]["alongKm"].get<double>(), 5);
 
-    const Outcome table = route(emulator_->routeUrl(), {});
+    const Outcome table = route(feed_.routeUrl(), {});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     EXPECT_THAT(table.out, HasSubstr("Paris → Lyon"));
     EXPECT_THAT(table.out, HasSubstr(" km du départ"));
@@ -411,12 +411,12 @@ TEST_F(RouteCliTest, BadArgumentsAreUsageErrors)
     for (const auto& extra : std::vector<std::vector<std::string>>{
              {"--corridor", "25"}, {"--corridor", "0"}, {"--fuel", "kerosene"},
              {"--road", "dirt"}}) {
-        const Outcome outcome = route(emulator_->routeUrl(), extra);
+        const Outcome outcome = route(feed_.routeUrl(), extra);
         EXPECT_EQ(outcome.exitCode, 2) << extra.front() << ": " << outcome.err;
     }
     EXPECT_EQ(route("http://example.org/navigation/itineraire", {}).exitCode, 2)
         << "plain http only to this machine";
-    const Outcome unknown = runCli({"--feed-url", emulator_->recordsUrl(), "route", "--from",
+    const Outcome unknown = runCli({"--feed-url", feed_.recordsUrl(), "route", "--from",
                                     "paris", "--to", "zzqx"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_THAT(unknown.err, HasSubstr("--to : lieu introuvable « zzqx »"));

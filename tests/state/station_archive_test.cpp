@@ -129,7 +129,7 @@ void StationArchiveTest::aFailedLoadShowsTheAreasStoredStationsWithTheirTrueTime
              std::optional(QString::fromStdString(FeedError::badStatus(502).message())));
     QCOMPARE(store.isLoading(), false);
     // A stored price is as old as the feed said: the ten-day-old one is past the 3-day filter.
-    QCOMPARE(ids(store.visibleStations()), (std::vector<std::int64_t>{1}));
+    QCOMPARE(ids(store.visible().ranked().stations), (std::vector<std::int64_t>{1}));
 }
 
 }  // namespace daruvel

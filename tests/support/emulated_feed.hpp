@@ -23,6 +23,7 @@ public:
     void start(std::vector<FaultRule> faults = {});
 
     std::string recordsUrl() const { return emulator_ ? emulator_->recordsUrl() : std::string(); }
+    std::string routeUrl() const { return emulator_ ? emulator_->routeUrl() : std::string(); }
     const std::filesystem::path& configDir() const { return configDir_.path(); }
 
     // A search of this feed from central Nantes at a fixed time, then `extra`: the CLI's

@@ -54,7 +54,7 @@ private slots:
         }
         defaults_.emplace(dir_.filePath("config").toStdString());
         settings_.emplace(*defaults_);
-        store_.emplace(*settings_, [](double, double, double, std::stop_token) {
+        store_.emplace(*settings_, [](const StationQuery&, std::stop_token) {
             return FuelAPI::Result(std::vector<Station>{});
         });
         archive_.emplace(dir_.filePath("data").toStdString());

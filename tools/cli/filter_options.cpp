@@ -1,14 +1,9 @@
 #include "cli/filter_options.hpp"
 
+#include "cli/option_checks.hpp"
 #include "model/raw_value.hpp"
 
 namespace daruvel::cli {
-
-CLI::Validator within(NumberRange range)
-{
-    return CLI::Validator([range](const std::string& text) { return numberProblem(text, range); },
-                          "");
-}
 
 void addFilterOptions(CLI::App& command, StationFilters& filters, FilterTexts& texts,
                       std::string_view openNowHelp)

@@ -11,10 +11,6 @@
 
 namespace daruvel::cli {
 
-// Every number is checked here, before CLI11 converts it: its own conversion takes "0x10",
-// saturates 20-digit values, lets "nan" through and explains itself in English.
-CLI::Validator within(NumberRange range);
-
 // The filter options read after parsing, so that every bad value gets the same kind of message.
 struct FilterTexts {
     std::string road = std::string(rawValue(RoadType::all));

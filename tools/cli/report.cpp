@@ -53,6 +53,7 @@ Report routeReport(std::span<const RouteStop> stops, Report::Trip trip, FuelType
     Report report{.fuel = fuel,
                   .now = now,
                   .search = std::nullopt,
+                  .storedAt = std::nullopt,
                   .trip = std::move(trip),
                   .summarised = true,
                   .stats = stats(stations, fuel),

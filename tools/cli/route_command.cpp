@@ -4,6 +4,7 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/filter_options.hpp"
+#include "cli/option_checks.hpp"
 #include "net/curl_transport.hpp"
 #include "net/url_policy.hpp"
 #include "model/french_format.hpp"
