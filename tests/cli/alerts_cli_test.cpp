@@ -6,6 +6,7 @@
 #include "emulator/timeline.hpp"
 #include "model/internet_date_time.hpp"
 #include "support/file_contents.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,11 +65,8 @@ class AlertsCliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = ::testing::TempDir() + "daruvel-alerts-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        ::setenv("DARUVEL_CONFIG_DIR", (folder_ / "config").c_str(), 1);
-        ::setenv("DARUVEL_DATA_DIR", (folder_ / "data").c_str(), 1);
+        ::setenv("DARUVEL_CONFIG_DIR", (folder_.path() / "config").c_str(), 1);
+        ::setenv("DARUVEL_DATA_DIR", (folder_.path() / "data").c_str(), 1);
         auto timeline = Timeline::fromJson(timelineJson());
         ASSERT_TRUE(timeline) << timeline.error();
         timeline_ = std::make_shared<const Timeline>(std::move(timeline).value());
@@ -78,7 +76,6 @@ protected:
     {
         ::unsetenv("DARUVEL_CONFIG_DIR");
         ::unsetenv("DARUVEL_DATA_DIR");
-        std::filesystem::remove_all(folder_);
     }
 
     std::unique_ptr<FeedEmulator> startFeed(std::vector<FaultRule> faults)
@@ -114,7 +111,7 @@ protected:
         return json::parse(outcome.out);
     }
 
-    std::filesystem::path folder_;
+    daruvel::testing::TemporaryDirectory folder_{"daruvel-alerts-"};
     std::shared_ptr<std::atomic<Timestamp>> now_ = std::make_shared<std::atomic<Timestamp>>();
     std::shared_ptr<const Timeline> timeline_;
     std::unique_ptr<FeedEmulator> emulator_;
@@ -228,8 +225,8 @@ TEST_F(AlertsCliTest, StalePricesNeverFire)
 TEST_F(AlertsCliTest, EnableAndDisableSwitchTheUserTimer)
 {
     // A systemctl that notes its arguments and ends with $SYSTEMCTL_STATUS.
-    const auto bin = folder_ / "bin";
-    const auto log = folder_ / "systemctl.log";
+    const auto bin = folder_.path() / "bin";
+    const auto log = folder_.path() / "systemctl.log";
     std::filesystem::create_directories(bin);
     std::ofstream(bin / "systemctl") << "#!/bin/sh\necho \"$@\" >>'" << log.string()
                                      << "'\nexit ${SYSTEMCTL_STATUS:-0}\n";
