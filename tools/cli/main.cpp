@@ -279,7 +279,7 @@ int run(int argc, char** argv)
     if (watch.parsed()) return watch.run(feed->api(), database);
     if (searchCommand->parsed()) return runSearch(feed->api(), search, database);
     if (route.parsed())
-        return route.run(*feed, terminal, std::chrono::seconds(timeoutSeconds));
+        return route.run(*feed, database, terminal, std::chrono::seconds(timeoutSeconds));
     if (stationsCommand->parsed()) return runStations(feed->api(), stations, database);
     return runFavoritesList(feed->api(), **profile, *listFuel, favoritesNow, favoritesOutput,
                             database);

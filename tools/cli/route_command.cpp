@@ -96,8 +96,8 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     return std::nullopt;
 }
 
-int RouteCommand::run(const FeedSelection& feed, const TerminalStyle& terminal,
-                      std::chrono::seconds timeout) const
+int RouteCommand::run(const FeedSelection& feed, LocalDatabase& database,
+                      const TerminalStyle& terminal, std::chrono::seconds timeout) const
 {
     const std::optional<Timestamp> departure = commandNow(options_.now);
     if (!departure) return exitUsage;
@@ -118,7 +118,7 @@ int RouteCommand::run(const FeedSelection& feed, const TerminalStyle& terminal,
     output.terminal = terminal;
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return feed.api().fetchStations(*queries, {}, progress);
+            return database.kept(feed.api().fetchStations(*queries, {}, progress));
         },
         [&](const std::vector<Station>& stations) {
             const std::vector<RouteStop> stops =

@@ -2,6 +2,7 @@
 
 #include "cli/feed_selection.hpp"
 #include "cli/filter_options.hpp"
+#include "cli/local_database.hpp"
 #include "cli/search_command.hpp"
 #include "settings/user_settings.hpp"
 
@@ -24,8 +25,9 @@ public:
     // what is wrong with the arguments, if anything.
     std::optional<std::string> complete(const UserSettings& settings);
 
-    // Fetches the route and the stations along it, prints them; returns the exit status.
-    int run(const FeedSelection& feed, const TerminalStyle& terminal,
+    // Fetches the route and the stations along it, stores them, prints them; returns the exit
+    // status.
+    int run(const FeedSelection& feed, LocalDatabase& database, const TerminalStyle& terminal,
             std::chrono::seconds timeout) const;
 
 private:
