@@ -5,6 +5,7 @@
 #include "settings/defaults_store.hpp"
 #include "settings/user_settings.hpp"
 #include "state/station_store.hpp"
+#include "store_fixtures.hpp"
 #include "support/process_resources.hpp"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace daruvel {
+
+using testing::ids;
 
 namespace {
 
@@ -61,13 +64,6 @@ public:
 private:
     mutable std::atomic<std::int64_t> readings_{0};
 };
-
-std::vector<std::int64_t> ids(const std::vector<Station>& stations)
-{
-    std::vector<std::int64_t> result;
-    for (const Station& s : stations) result.push_back(s.id);
-    return result;
-}
 
 }  // namespace
 
