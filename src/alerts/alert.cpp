@@ -36,6 +36,16 @@ FuelType fuelOf(const AlertRule& rule)
     return std::visit([](const auto& alternative) { return alternative.fuel; }, rule);
 }
 
+std::optional<double> thresholdOf(const AlertRule& rule)
+{
+    return std::visit(
+        [](const auto& alternative) -> std::optional<double> {
+            if constexpr (requires { alternative.below; }) return alternative.below;
+            return std::nullopt;
+        },
+        rule);
+}
+
 AlertState initialState(const AlertRule& rule)
 {
     return AlertState{.holds = std::holds_alternative<RestockRule>(rule)};

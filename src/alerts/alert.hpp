@@ -46,6 +46,8 @@ using AlertRule = std::variant<StationPriceRule, AreaPriceRule, RestockRule>;
 // "station", "area", "restock": the kind's persisted and JSON form.
 std::string_view kindName(const AlertRule& rule);
 FuelType fuelOf(const AlertRule& rule);
+// The price below which a price alert fires; absent for a restock alert.
+std::optional<double> thresholdOf(const AlertRule& rule);
 
 // What made an alert fire: when the check saw it, where, at what price.
 struct AlertFiring {

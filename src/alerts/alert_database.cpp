@@ -105,6 +105,15 @@ bool AlertDatabase::remove(std::int64_t id)
     return true;
 }
 
+bool AlertDatabase::setBelow(std::int64_t id, double below)
+{
+    auto update = connection_.prepare(
+        "UPDATE alert SET below_millis = ?2, holds = 0 WHERE id = ?1 AND below_millis IS NOT NULL "
+        "RETURNING id");
+    update.bind(1, id).bind(2, millis(below));
+    return update.step();
+}
+
 void AlertDatabase::saveStates(std::span<const Alert> alerts)
 {
     SqliteTransaction transaction(connection_);

@@ -23,6 +23,10 @@ public:
     std::optional<Alert> find(std::int64_t id);
     // False when no alert has that number.
     bool remove(std::int64_t id);
+    // A price alert's new threshold. Its condition starts over as not holding, so that a price
+    // already below the new one fires at the next check; its last firing stays. False when no
+    // price alert has that number.
+    bool setBelow(std::int64_t id, double below);
     // Saves the states of a check, in one transaction; alerts removed meanwhile stay removed.
     void saveStates(std::span<const Alert> alerts);
 

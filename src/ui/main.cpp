@@ -104,7 +104,7 @@ int run(QGuiApplication& application)
     std::optional<StartupSheet> startupSheet;
     if (options->open)
         startupSheet.emplace(app.startup(), app.store(), *app.screens().map(), app.stationList(),
-                             *options->open);
+                             app.stationOpener(), *options->open);
 
     const auto quitWhenDone = [](const QString& error) {
         QGuiApplication::exit(error.isEmpty() ? 0 : fail(error));

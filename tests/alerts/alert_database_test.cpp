@@ -56,6 +56,27 @@ TEST(AlertDatabase, ANumberRemovedIsNeverGivenAgain)
     EXPECT_EQ(database.find(second.id), std::nullopt);
 }
 
+TEST(AlertDatabase, ANewThresholdStartsThePriceConditionOverAndKeepsTheLastFiring)
+{
+    TemporaryDirectory folder;
+    AlertDatabase database(folder.path());
+    std::vector<Alert> alerts{database.add(station), database.add(area), database.add(restock)};
+    const AlertFiring firing{sys_days(year(2026) / 12 / 2) + hours(8), 44000001, 1.739};
+    for (Alert& alert : alerts) alert.state = {true, firing.at, firing};
+    database.saveStates(alerts);
+
+    EXPECT_TRUE(database.setBelow(alerts[0].id, 1.729));
+    EXPECT_TRUE(database.setBelow(alerts[1].id, 1.6));
+    EXPECT_FALSE(database.setBelow(alerts[2].id, 1.5)) << "a restock alert has no threshold";
+    EXPECT_FALSE(database.setBelow(alerts[2].id + 1, 1.5));
+
+    auto expected = alerts;
+    std::get<StationPriceRule>(expected[0].rule).below = 1.729;
+    std::get<AreaPriceRule>(expected[1].rule).below = 1.6;
+    expected[0].state.holds = expected[1].state.holds = false;
+    EXPECT_EQ(database.all(), expected);
+}
+
 TEST(AlertDatabase, SharesItsFileWithTheStations)
 {
     TemporaryDirectory folder;

@@ -2,6 +2,7 @@
 
 #include "model/station.hpp"
 #include "state/favorites_store.hpp"
+#include "state/meta_types.hpp"
 #include "state/station_store.hpp"
 #include "ui/detail/detail_rows.hpp"
 #include "ui/detail/station_links.hpp"
@@ -11,6 +12,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <optional>
 
@@ -23,6 +25,8 @@ namespace daruvel {
 class StationDetailModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 stationId READ stationId CONSTANT)
+    // The Station shown, for what is made from it (an alert).
+    Q_PROPERTY(QVariant station READ stationValue CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString address READ address CONSTANT)
     Q_PROPERTY(QString cityLine READ cityLine CONSTANT)
@@ -65,6 +69,7 @@ public:
     static constexpr char shareConfirmation[] = "Copié dans le presse-papiers";
 
     qint64 stationId() const { return station_.id; }
+    QVariant stationValue() const { return QVariant::fromValue(station_); }
     QString title() const;
     QString address() const;
     QString cityLine() const;

@@ -26,12 +26,13 @@ std::optional<StartupSheetRequest> StartupSheetRequest::parse(const QString& tex
 
 StartupSheet::StartupSheet(const StartupSequence& startup, const StationStore& store,
                            MapScreenModel& map, StationListScreenModel& list,
-                           StartupSheetRequest request, QObject* parent)
+                           StationOpener& opener, StartupSheetRequest request, QObject* parent)
     : QObject(parent),
       startup_(startup),
       store_(store),
       map_(map),
       list_(list),
+      opener_(opener),
       request_(std::move(request))
 {
     connect(&startup_, &StartupSequence::searchStartedChanged, this, &StartupSheet::checkSettled);
@@ -48,7 +49,7 @@ void StartupSheet::checkSettled()
             map_.showFilters();
             break;
         case StartupSheetRequest::Sheet::detail:
-            map_.select(request_.stationId, request_.large);
+            opener_.open(request_.stationId, request_.large);
             break;
         case StartupSheetRequest::Sheet::places:
             map_.showPlaceSearch(request_.text);

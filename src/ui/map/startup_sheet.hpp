@@ -3,6 +3,7 @@
 #include "state/station_store.hpp"
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/map/map_screen_model.hpp"
+#include "ui/shell/station_opener.hpp"
 #include "ui/startup/startup_sequence.hpp"
 
 #include <QObject>
@@ -36,7 +37,7 @@ class StartupSheet : public QObject {
 
 public:
     StartupSheet(const StartupSequence& startup, const StationStore& store, MapScreenModel& map,
-                 StationListScreenModel& list, StartupSheetRequest request,
+                 StationListScreenModel& list, StationOpener& opener, StartupSheetRequest request,
                  QObject* parent = nullptr);
 
 private:
@@ -46,6 +47,7 @@ private:
     const StationStore& store_;
     MapScreenModel& map_;
     StationListScreenModel& list_;
+    StationOpener& opener_;
     StartupSheetRequest request_;
     bool done_ = false;
 };

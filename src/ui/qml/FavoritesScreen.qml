@@ -6,14 +6,19 @@ import Daruvel 1.0
 
 // The "Favoris" tab: the favourite stations wherever they are, cheapest first, fetched each
 // time the tab shows. A row opens the detail; "Retirer" (swipe left, or the row's button)
-// removes the favourite.
+// removes the favourite. The price alerts follow.
 StackView {
     id: stack
 
     objectName: "FavoritesScreen"
 
     // The tab layout shows only the current tab: fetching runs while this one is on display.
-    onVisibleChanged: FavoritesModel.active = visible
+    // The alerts are read again too, for what the timer's checks saw meanwhile.
+    onVisibleChanged: {
+        FavoritesModel.active = visible
+        if (visible)
+            Alerts.reload()
+    }
     Component.onCompleted: FavoritesModel.active = visible
 
     initialItem: Page {
@@ -80,6 +85,19 @@ StackView {
                     font: Theme.footnote
                     color: Theme.red
                     wrapMode: Text.Wrap
+                }
+            }
+
+            footer: Item {
+                width: list.width
+                height: alerts.visible ? alerts.implicitHeight + 40 : 0
+
+                AlertsSection {
+                    id: alerts
+
+                    x: 16
+                    y: 24
+                    width: parent.width - 32
                 }
             }
 

@@ -58,6 +58,15 @@ Kirigami.ApplicationWindow {
         }
     }
 
+    // A station asked for by id (a price alert's notification) that could not be shown.
+    Connections {
+        target: StationOpener
+
+        function onFailed(message) {
+            window.showPassiveNotification(message, "long")
+        }
+    }
+
     // Esc closes the detail column; a sheet open over the screens takes Esc itself.
     Shortcut {
         sequence: StandardKey.Cancel

@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // The "Réglages" tab: the default fuel, the vehicle used for costs, where the position comes
-// from, the version and the data source.
+// from, the price alerts' checks, the version and the data source.
 Page {
     objectName: "SettingsScreen"
     background: Rectangle { color: Theme.background }
@@ -57,6 +57,25 @@ Page {
 
             PositionSection {
                 onPlaceSearchRequested: positionSearch.open()
+            }
+
+            FormSection {
+                objectName: "alertTimerSection"
+                header: "Alertes"
+                footer: AlertTimer.explanation
+
+                SwitchRow {
+                    id: alertTimerSwitch
+
+                    objectName: "alertTimerSwitch"
+                    label: "Alertes de prix"
+                    checked: AlertTimer.on
+                    enabled: !AlertTimer.busy
+                    onToggled: {
+                        AlertTimer.turn(checked)
+                        checked = Qt.binding(() => AlertTimer.on)
+                    }
+                }
             }
 
             FormSection {

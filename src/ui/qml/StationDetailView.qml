@@ -95,6 +95,17 @@ Page {
         }
     }
 
+    AlertForm { id: alertForm }
+
+    Connections {
+        target: alertForm.draft
+
+        function onSaved() {
+            shareConfirmation.text = "Alerte créée, à retrouver dans Favoris"
+            shareConfirmation.open()
+        }
+    }
+
     Flickable {
         anchors.fill: parent
         contentHeight: sections.implicitHeight + 32
@@ -246,6 +257,18 @@ Page {
                 LabeledRow {
                     label: "Mis à jour"
                     value: view.model.updatedText
+                }
+            }
+
+            FormSection {
+                objectName: "alertSection"
+                visible: Alerts.available
+
+                LinkRow {
+                    objectName: "createAlertButton"
+                    symbol: "bell"
+                    text: "Créer une alerte"
+                    onClicked: alertForm.edit(Alerts.draftFor(view.model.station))
                 }
             }
 

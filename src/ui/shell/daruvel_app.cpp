@@ -51,8 +51,7 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       summary_(store_),
       urlOpener_(std::move(services.urlOpener)),
       stationList_(store_),
-      favoritesScreen_(store_, favorites_,
-                       archived(std::move(services.favoritesFetch), archive_.get())),
+      favoritesScreen_(store_, favorites_, archived(services.favoritesFetch, archive_.get())),
       settingsScreen_(
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
@@ -62,6 +61,9 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
+      alerts_(services.dataDirectory, store_),
+      alertTimer_(std::move(services.alertTimer)),
+      stationOpener_(store_, screens_, archived(std::move(services.favoritesFetch), archive_.get())),
       demo_(services.demo)
 {
     connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
@@ -91,6 +93,11 @@ void DaruvelApp::registerForQml()
                                                    QStringLiteral("Made by PlaceSearches.open"));
     qmlRegisterUncreatableType<PlaceSearchModel>(qmlModule, 1, 0, "PlaceSearchModel",
                                                  QStringLiteral("Made by PlaceSearches.open"));
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "Alerts", &alerts_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "AlertTimer", &alertTimer_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationOpener", &stationOpener_);
+    qmlRegisterUncreatableType<AlertDraft>(qmlModule, 1, 0, "AlertDraft",
+                                           QStringLiteral("Made by Alerts"));
     qmlRegisterUncreatableType<StationRows>(qmlModule, 1, 0, "StationRows",
                                             QStringLiteral("Read from a screen model"));
     ScreenModels::registerTypes(qmlModule);

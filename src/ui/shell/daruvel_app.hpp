@@ -8,6 +8,8 @@
 #include "state/settings_file.hpp"
 #include "state/station_archive.hpp"
 #include "state/station_store.hpp"
+#include "ui/alerts/alert_timer_switch.hpp"
+#include "ui/alerts/alerts_screen_model.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "ui/favorites/favorites_screen_model.hpp"
 #include "ui/shared/fuel_chips_model.hpp"
@@ -15,6 +17,7 @@
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/place_search/place_search_sheets.hpp"
 #include "ui/shell/screen_models.hpp"
+#include "ui/shell/station_opener.hpp"
 #include "ui/settings/position_setting_model.hpp"
 #include "ui/settings/settings_screen_model.hpp"
 #include "ui/startup/startup_sequence.hpp"
@@ -48,6 +51,7 @@ public:
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
         // The local database's folder; none keeps nothing (and shows nothing stored).
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
+        AlertTimerSwitch::Timer alertTimer = AlertTimerSwitch::systemdTimer();
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -59,12 +63,15 @@ public:
     StartupSequence& startup() { return startup_; }
     ScreenModels& screens() { return screens_; }
     StationListScreenModel& stationList() { return stationList_; }
+    AlertsScreenModel& alerts() { return alerts_; }
+    AlertTimerSwitch& alertTimer() { return alertTimer_; }
+    StationOpener& stationOpener() { return stationOpener_; }
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
     // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
-    // PlaceSearches) and the QML files and icon font reachable. Once per process.
+    // PlaceSearches, Alerts, AlertTimer, StationOpener) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
@@ -87,6 +94,9 @@ private:
     PositionSettingModel positionSetting_;
     PlaceSearchSheets placeSearches_;
     ScreenModels screens_;
+    AlertsScreenModel alerts_;
+    AlertTimerSwitch alertTimer_;
+    StationOpener stationOpener_;
     bool demo_;
 };
 

@@ -21,8 +21,11 @@ StationDetailModel* ScreenModels::stationDetail(qint64 stationId)
 {
     const auto& stations = store_.stations();
     const auto found = std::ranges::find(stations, stationId, &Station::id);
-    if (found == stations.end()) return nullptr;
-    return new StationDetailModel(*found, store_, favorites_, opener_, hosts_, now_);
+    if (found != stations.end())
+        return new StationDetailModel(*found, store_, favorites_, opener_, hosts_, now_);
+    if (apart_ && apart_->id == stationId)
+        return new StationDetailModel(*apart_, store_, favorites_, opener_, hosts_, now_);
+    return nullptr;
 }
 
 StationDetailModel* ScreenModels::stationDetailOf(const QVariant& station)

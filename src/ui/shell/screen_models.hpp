@@ -29,8 +29,12 @@ public:
 
     MapScreenModel* map() { return &map_; }
 
-    // The detail of a station of the store's last load; null when it holds no such station.
+    // The detail of a station of the store's last load, or of one kept apart; null when
+    // neither holds such a station.
     Q_INVOKABLE daruvel::StationDetailModel* stationDetail(qint64 stationId);
+    // A station fetched by itself (outside any search), whose detail stationDetail can then
+    // show; replaces the one kept before.
+    void keepApart(Station station) { apart_ = std::move(station); }
     // The detail of any station value (e.g. a favourite fetched apart).
     Q_INVOKABLE daruvel::StationDetailModel* stationDetailOf(const QVariant& station);
     Q_INVOKABLE daruvel::FiltersModel* filters();
@@ -50,6 +54,7 @@ private:
     StationStore::Now now_;
     MapScreenModel map_;
     StationArchive* archive_ = nullptr;
+    std::optional<Station> apart_;
 };
 
 }  // namespace daruvel

@@ -21,6 +21,7 @@ constexpr auto table = std::to_array<Entry>({
     {u"arrow.triangle.turn.up.right.circle.fill", u"", 0xE988},              // assistant_direction
     {u"bag", u"", 0xF1CC},                                                   // shopping_bag
     {u"banknote", u"", 0xEF63},                                              // payments
+    {u"bell", u"notifications", 0xE7F4},                                     // notifications
     {u"bolt.car", u"", 0xEB1C},                                              // electric_car
     {u"building.columns", u"institution", 0xE84F},                           // account_balance
     {u"bus", u"", 0xE530},                                                   // directions_bus
@@ -61,6 +62,7 @@ constexpr auto table = std::to_array<Entry>({
     {u"star.slash", u"bookmark-remove", 0xE59A},                          // bookmark_remove
     {u"tirepressure", u"", 0xEBC8},                                       // tire_repair
     {u"toilet", u"", 0xE63D},                                             // wc
+    {u"trash", u"edit-delete", 0xE872},                                   // delete
     {u"truck.box", u"", 0xE558},                                          // local_shipping
     {u"wifi", u"network-wireless-symbolic", 0xE63E},                      // wifi
     {u"wrench.and.screwdriver", u"", 0xF10B},                             // handyman

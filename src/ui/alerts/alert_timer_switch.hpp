@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace daruvel {
+
+// The "Alertes de prix" switch: the systemd user timer that runs the checks, read and turned
+// on or off on a worker thread (systemctl can take a while, or hang without a user session).
+// A failure leaves the timer as it was and says why, in French. Main thread only.
+class AlertTimerSwitch : public QObject {
+    Q_OBJECT
+    // The timer is on, or being turned on.
+    Q_PROPERTY(bool on READ on NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // Why the last reading or switch failed; empty when it worked.
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    // Under the switch: why it failed, else what it does.
+    Q_PROPERTY(QString explanation READ explanation NOTIFY changed)
+
+public:
+    // What the switch drives; blocking, run on a worker thread. Tests give a fake.
+    struct Timer {
+        // Absent when it worked, else why not, in French.
+        std::function<std::optional<std::string>(bool on)> turn;
+        // Absent when it cannot tell.
+        std::function<std::optional<bool>()> enabled;
+    };
+    // The systemd user timer of the package.
+    static Timer systemdTimer();
+
+    // Reads the timer's state at once, on the worker.
+    explicit AlertTimerSwitch(Timer timer, QObject* parent = nullptr);
+    // Waits for the running reading or switch.
+    ~AlertTimerSwitch() override;
+
+    bool on() const { return on_; }
+    bool busy() const { return pending_ > 0; }
+    QString message() const { return message_; }
+    QString explanation() const;
+
+    Q_INVOKABLE void turn(bool on);
+
+signals:
+    void changed();
+
+private:
+    // Runs `work` on the worker, then `finish` with its result on this object's thread.
+    template <class Work, class Finish>
+    void run(Work work, Finish finish);
+
+    Timer timer_;
+    bool on_ = false;
+    int pending_ = 0;
+    QString message_;
+    QThreadPool worker_;
+};
+
+}  // namespace daruvel

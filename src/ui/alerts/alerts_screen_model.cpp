@@ -1,0 +1,120 @@
+#include "ui/alerts/alerts_screen_model.hpp"
+
+#include "ui/shared/to_qstring.hpp"
+
+
+namespace daruvel {
+
+namespace {
+
+QString kindText(const AlertRule& rule)
+{
+    switch (rule.index()) {
+        case 0: return QStringLiteral("Prix à une station");
+        case 1: return QStringLiteral("Prix autour d'un lieu");
+        default: return QStringLiteral("Fin de rupture");
+    }
+}
+
+QString failureText(const std::exception& failure)
+{
+    return QStringLiteral("Les alertes sont inaccessibles : ") + toQString(failure.what());
+}
+
+bool validRow(int row, std::size_t count)
+{
+    return row >= 0 && static_cast<std::size_t>(row) < count;
+}
+
+}  // namespace
+
+AlertsScreenModel::AlertsScreenModel(const std::optional<std::filesystem::path>& dataDirectory,
+                                     const StationStore& store, StationStore::Now now,
+                                     QObject* parent)
+    : QObject(parent), store_(store), now_(std::move(now))
+{
+    if (!dataDirectory) return;
+    try {
+        database_ = std::make_unique<AlertDatabase>(*dataDirectory);
+        alerts_ = database_->all();
+    } catch (const std::exception& failure) {
+        database_.reset();
+        error_ = failureText(failure);
+    }
+}
+
+QVariantList AlertsScreenModel::rows() const
+{
+    const Timestamp now = now_();
+    QVariantList rows;
+    for (const Alert& alert : alerts_) {
+        rows.append(QVariant::fromValue(AlertRow{
+            .id = alert.id,
+            .kindText = kindText(alert.rule),
+            .title = toQString(alertTitle(alert.rule)),
+            .stateText = toQString(alertStateText(alert.state, now)),
+            .fired = alert.state.lastFiring.has_value(),
+            .editable = thresholdOf(alert.rule).has_value()}));
+    }
+    return rows;
+}
+
+void AlertsScreenModel::reload()
+{
+    if (const auto failure = change([] {})) error_ = *failure;
+    emit changed();
+}
+
+template <class Change>
+std::optional<QString> AlertsScreenModel::change(Change&& apply)
+{
+    if (!database_) return std::nullopt;
+    try {
+        apply();
+        alerts_ = database_->all();
+        error_.clear();
+    } catch (const std::exception& failure) {
+        return failureText(failure);
+    }
+    return std::nullopt;
+}
+
+AlertDraft::Save AlertsScreenModel::saveNew()
+{
+    return [this](const AlertRule& rule) {
+        auto failure = change([&] { database_->add(rule); });
+        emit changed();
+        return failure;
+    };
+}
+
+AlertDraft* AlertsScreenModel::draftFor(const QVariant& station)
+{
+    if (!database_ || !station.canConvert<Station>()) return nullptr;
+    return AlertDraft::forStation(station.value<Station>(), store_.filters().fuel, saveNew());
+}
+
+AlertDraft* AlertsScreenModel::thresholdDraft(int row)
+{
+    if (!validRow(row, alerts_.size())) return nullptr;
+    const Alert& alert = alerts_[static_cast<std::size_t>(row)];
+    const auto below = thresholdOf(alert.rule);
+    if (!below) return nullptr;
+    const std::int64_t id = alert.id;
+    return new AlertDraft(QStringLiteral("Modifier l'alerte"), alert.rule, below, std::nullopt,
+                          std::nullopt, [this, id](const AlertRule& rule) {
+                              auto failure = change([&] { database_->setBelow(id, *thresholdOf(rule)); });
+                              emit changed();
+                              return failure;
+                          });
+}
+
+void AlertsScreenModel::remove(int row)
+{
+    if (!validRow(row, alerts_.size())) return;
+    const std::int64_t id = alerts_[static_cast<std::size_t>(row)].id;
+    if (const auto failure = change([&] { database_->remove(id); })) error_ = *failure;
+    emit changed();
+}
+
+}  // namespace daruvel
