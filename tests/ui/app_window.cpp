@@ -41,7 +41,10 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
                 });
                 return found;
             },
-        .urlOpener = std::move(opener)};
+        .urlOpener = std::move(opener),
+        // Never the session's own timer.
+        .alertTimer = {.turn = [](bool) { return std::optional<std::string>(); },
+                       .enabled = [] { return std::optional(false); }}};
     if (adjust) adjust(services);
     app_ = std::make_unique<DaruvelApp>(std::move(services));
     app_->registerForQml();

@@ -20,8 +20,9 @@ Station freshStation(const StationTraits& traits);
 
 // The app as a user starts it, over a feed that answers every search (and the favourites) with
 // what it was last given: fresh settings, the device fixed in Paris, links recorded instead of
-// opened, the window at the given size. `adjust` changes the app's services before it starts
-// (another position, place search). One per process: QML's singletons are the app's.
+// opened, an alert timer that switches without systemd, the window at the given size. `adjust`
+// changes the app's services before it starts (another position, place search, a data folder).
+// One per process: QML's singletons are the app's.
 class AppWindow {
 public:
     explicit AppWindow(FuelAPI::Result feed, QSize size = {390, 844},

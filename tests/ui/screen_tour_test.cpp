@@ -1,3 +1,4 @@
+#include "alerts/alert_database.hpp"
 #include "app_window.hpp"
 #include "screen_checks.hpp"
 #include "ui/style/theme.hpp"
@@ -6,6 +7,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -126,6 +128,19 @@ const std::vector<Screen>& everyScreen()
          }},
         {"detail at medium height", [](AppWindow& app) { return showDetail(app, false); }},
         {"detail at large height", [](AppWindow& app) { return showDetail(app, true); }},
+        {"alert form",
+         [](AppWindow& app) {
+             if (!showDetail(app, true)) return false;
+             QQuickItem* create = findItem(app.window(), QStringLiteral("createAlertButton"));
+             return create && scrollIntoView(app.window(), create) &&
+                    tap(app.window(), create) && opened(app, "alertForm");
+         }},
+        {"alerts in favorites",
+         [](AppWindow& app) {
+             if (!app.showTab(QStringLiteral("Favoris"))) return false;
+             QQuickItem* alert = findItem(app.window(), QStringLiteral("alertRow"));
+             return alert && scrollIntoView(app.window(), alert);
+         }},
     };
     return screens;
 }
@@ -136,7 +151,10 @@ const std::vector<Screen>& everyScreen()
 class ScreenTourTest : public QObject {
     Q_OBJECT
 
-    AppWindow app_{feed()};
+    QTemporaryDir dataDirectory_;
+    AppWindow app_{feed(), {390, 844}, [this](DaruvelApp::Services& services) {
+                       services.dataDirectory = dataDirectory_.path().toStdString();
+                   }};
 
     void addScreens()
     {
@@ -169,6 +187,18 @@ private slots:
         QVERIFY(app_.started());
         app_.app().store().setConsumption(12.5);
         for (std::int64_t id : {1, 2}) app_.app().favorites().toggle(id);
+        // A fired alert, one with the longest title, one not yet checked.
+        {
+            AlertDatabase alerts(dataDirectory_.path().toStdString());
+            Alert fired = alerts.add(StationPriceRule{1, FuelType::gazole, 1.729});
+            fired.state = {true, std::chrono::system_clock::now() - 2h,
+                           AlertFiring{std::chrono::system_clock::now() - 2h, 1, 1.709}};
+            alerts.saveStates(std::vector{fired});
+            alerts.add(AreaPriceRule{{48.58, 2.25}, 25, "Saint-Germain-lès-Arpajon-sur-Orge",
+                                     FuelType::e10, 1.799});
+            alerts.add(RestockRule{1, FuelType::e85});
+        }
+        app_.app().alerts().reload();
     }
 
     // No two texts overlap, none runs past its card or the window unless it is elided.

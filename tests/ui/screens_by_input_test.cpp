@@ -1,3 +1,4 @@
+#include "alerts/alert_database.hpp"
 #include "location/fake_position_provider.hpp"
 #include "model/french_format.hpp"
 #include "places/recent_places.hpp"
@@ -9,7 +10,9 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace daruvel {
@@ -248,6 +251,66 @@ private slots:
         QVERIFY(item("emptyState") != nullptr);
     }
 
+    void anAlertIsCreatedFromTheDetailListedInFavoritesAndRemoved()
+    {
+        loadStations({cheap()});
+        showList();
+        QVERIFY(tap(window_, item("address")));
+        QQuickItem* create = testing::findItem(window_, "createAlertButton");
+        QVERIFY(create != nullptr);
+        // Once the detail has slid in.
+        QQuickItem* stack = create;
+        while (stack && !stack->inherits("QQuickStackView")) stack = stack->parentItem();
+        QVERIFY(stack != nullptr);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        QVERIFY(testing::scrollIntoView(window_, create));
+        QVERIFY(tap(window_, create));
+
+        // Seeded 2 cts under today's 1,700 €.
+        QQuickItem* price = item("alertPriceField");
+        QVERIFY(price != nullptr);
+        QTRY_COMPARE(price->property("text").toString(), QStringLiteral("1,680"));
+        QVERIFY(tap(window_, price));
+        testing::pressKey(window_, Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(window_, QStringLiteral("1,65"));
+        QVERIFY(tap(window_, item("saveAlertButton")));
+        QTRY_VERIFY(!findVisibleItem(window_, "alertPriceField"));
+        QVERIFY(waitForVisibleText(window_, QString::fromUtf8("Alerte créée, à retrouver dans Favoris")));
+        QCOMPARE(app().alerts().alerts().size(), std::size_t{1});
+        QCOMPARE(app().alerts().alerts().front().rule,
+                 AlertRule(StationPriceRule{1, FuelType::gazole, 1.65}));
+        QVERIFY(tap(window_, item("backButton")));
+
+        showTab("Favoris");
+        QQuickItem* row = item("alertRow");
+        QVERIFY(row != nullptr);
+        QVERIFY(testing::scrollIntoView(window_, row));
+        QVERIFY(findVisibleText(window_, QString::fromUtf8("Gazole sous 1,650 € à la station 1")));
+        QVERIFY(testing::swipe(window_, row, -row->width() * 0.8));
+        QTRY_VERIFY(app().alerts().alerts().empty());
+        QVERIFY(AlertDatabase(dataDirectory_.path().toStdString()).all().empty());
+        QVERIFY(item("alertsEmptyState") != nullptr);
+    }
+
+    void theAlertsSwitchTurnsTheTimer()
+    {
+        showTab("Réglages");
+        QQuickItem* toggle = testing::findItem(window_, "alertTimerSwitch");
+        QVERIFY(toggle != nullptr);
+        QVERIFY(testing::scrollIntoView(window_, toggle));
+        QVERIFY(!toggle->property("checked").toBool());
+        QVERIFY(tap(window_, toggle));
+        QTRY_VERIFY(timerOn_.load());
+        QTRY_VERIFY(!app().alertTimer().busy());
+        QVERIFY(toggle->property("checked").toBool());
+
+        timerFailure_ = "systemctl introuvable";
+        QVERIFY(tap(window_, toggle));
+        QTRY_VERIFY(!app().alertTimer().busy());
+        QVERIFY(toggle->property("checked").toBool());  // still on, and why
+        QVERIFY(waitForVisibleText(window_, QStringLiteral("systemctl introuvable")) != nullptr);
+    }
+
     void positionIsChosenInSettingsAndSaved()
     {
         showTab("Réglages");
@@ -284,13 +347,26 @@ private:
     DaruvelApp& app() { return appWindow_.app(); }
 
     test::FakePositionProvider* position_ = nullptr;
+    QTemporaryDir dataDirectory_;
+    // The alert timer's state; what its next switch fails with, when it does. Set before a tap,
+    // read by the switch's worker.
+    std::atomic<bool> timerOn_ = false;
+    std::string timerFailure_;
     // Only a delivered position ends the start-up wait.
-    testing::AppWindow appWindow_{std::vector<Station>{}, {390, 844}, [this](auto& services) {
-                                      services.positions = std::unique_ptr<PositionProvider>(
-                                          position_ = new test::FakePositionProvider(
-                                              Status::authorizedWhenInUse));
-                                      services.positionCheckInterval = 1h;
-                                  }};
+    testing::AppWindow appWindow_{
+        std::vector<Station>{}, {390, 844}, [this](auto& services) {
+            services.positions = std::unique_ptr<PositionProvider>(
+                position_ = new test::FakePositionProvider(Status::authorizedWhenInUse));
+            services.positionCheckInterval = 1h;
+            services.dataDirectory = dataDirectory_.path().toStdString();
+            services.alertTimer = {.turn =
+                                       [this](bool on) -> std::optional<std::string> {
+                                           if (!timerFailure_.empty()) return timerFailure_;
+                                           timerOn_ = on;
+                                           return std::nullopt;
+                                       },
+                                   .enabled = [this] { return std::optional(timerOn_.load()); }};
+        }};
     QQuickWindow* window_ = nullptr;
 };
 
