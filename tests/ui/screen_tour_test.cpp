@@ -131,9 +131,17 @@ const std::vector<Screen>& everyScreen()
         {"alert form",
          [](AppWindow& app) {
              if (!showDetail(app, true)) return false;
-             QQuickItem* create = findItem(app.window(), QStringLiteral("createAlertButton"));
-             return create && scrollIntoView(app.window(), create) &&
-                    tap(app.window(), create) && opened(app, "alertForm");
+             QQuickItem* create = waitForVisibleItem(app.window(), QStringLiteral("createAlertButton"));
+             // Once the sheet or column has come to rest.
+             QPointF at;
+             const bool rested = create && QTest::qWaitFor([&] {
+                 const QPointF before = std::exchange(at, scenePoint(create));
+                 return waitForFrame(app.window()) && at == before;
+             });
+             // The form of the column beside the screens is no child of the window: found by
+             // what it draws.
+             return rested && tap(app.window(), create) &&
+                    waitForVisibleItem(app.window(), QStringLiteral("alertPriceField"));
          }},
         {"alerts in favorites",
          [](AppWindow& app) {
@@ -165,7 +173,21 @@ class ScreenTourTest : public QObject {
 
     void show(int screen)
     {
+        // Esc closes the topmost sheet, detail column or alert form; the form sits on one of
+        // the other two, which the next Esc closes.
+        const auto formShown = [this] {
+            const auto forms = app_.window()->findChildren<QObject*>(QStringLiteral("alertForm"));
+            return findVisibleItem(app_.window(), QStringLiteral("alertPriceField")) != nullptr ||
+                   std::ranges::any_of(forms, [](QObject* one) {
+                       return one->property("visible").toBool();
+                   });
+        };
+        const bool form = formShown();
         pressKey(app_.window(), Qt::Key_Escape);
+        if (form) {
+            QVERIFY(QTest::qWaitFor([&] { return !formShown(); }));
+            pressKey(app_.window(), Qt::Key_Escape);
+        }
         QVERIFY(waitForPopupsClosed(app_.window()));
         QVERIFY(everyScreen()[static_cast<std::size_t>(screen)].show(app_));
         // Laid out, then laid out again after what sized itself from the first pass.

@@ -256,14 +256,13 @@ private slots:
         loadStations({cheap()});
         showList();
         QVERIFY(tap(window_, item("address")));
-        QQuickItem* create = testing::findItem(window_, "createAlertButton");
+        QQuickItem* create = item("createAlertButton");
         QVERIFY(create != nullptr);
         // Once the detail has slid in.
         QQuickItem* stack = create;
         while (stack && !stack->inherits("QQuickStackView")) stack = stack->parentItem();
         QVERIFY(stack != nullptr);
         QTRY_VERIFY(!stack->property("busy").toBool());
-        QVERIFY(testing::scrollIntoView(window_, create));
         QVERIFY(tap(window_, create));
 
         // Seeded 2 cts under today's 1,700 €.

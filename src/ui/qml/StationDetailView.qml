@@ -5,9 +5,9 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // One station in full: address and badges, the chosen fuel's price and costs, all six prices,
-// the ways there, hours, services and the source. Shares it and stars it from the toolbar,
-// which leads with the way back when the detail is pushed on a screen's stack, and ends with a
-// close button when the detail is a column beside the screens.
+// the ways there, hours, services and the source. Shares it, makes a price alert of it and
+// stars it from the toolbar, which leads with the way back when the detail is pushed on a
+// screen's stack, and ends with a close button when the detail is a column beside the screens.
 Page {
     id: view
 
@@ -53,6 +53,14 @@ Page {
                 onClicked: view.model.share()
 
                 contentItem: SymbolIcon { symbol: "square.and.arrow.up"; color: Theme.accent }
+            }
+            ToolButton {
+                objectName: "createAlertButton"
+                visible: Alerts.available
+                Accessible.name: "Créer une alerte"
+                onClicked: alertForm.edit(Alerts.draftFor(view.model.station))
+
+                contentItem: SymbolIcon { symbol: "bell"; color: Theme.accent }
             }
             ToolButton {
                 objectName: "favoriteButton"
@@ -257,18 +265,6 @@ Page {
                 LabeledRow {
                     label: "Mis à jour"
                     value: view.model.updatedText
-                }
-            }
-
-            FormSection {
-                objectName: "alertSection"
-                visible: Alerts.available
-
-                LinkRow {
-                    objectName: "createAlertButton"
-                    symbol: "bell"
-                    text: "Créer une alerte"
-                    onClicked: alertForm.edit(Alerts.draftFor(view.model.station))
                 }
             }
 
