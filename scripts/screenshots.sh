@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Render each tab of the app, as a user sees it after the first load, then its sheets, the
-# list narrowed by a text and the favourites, into PNG files:
+# list narrowed by a text and the favourites with price alerts, into PNG files:
 # the demo feed, a fixed position in Nantes, fresh settings, a virtual display with Mesa's
 # software OpenGL. Builds first, like run.sh. By default every window it is made for, in the
 # light and the dark scheme: OUTDIR/{phone,tablet,desktop}-{light,dark}/*.png (phone 390x844,
@@ -35,15 +35,16 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   shift 2
   local scheme=("$@")
   mkdir -p "$out"
-  local config
+  local config data
   config=$(mktemp -d)
+  data=$(mktemp -d)
 
   shoot() {  # FILE, then app options
     local file=$1
     shift
     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1400x24" \
       "$build_dir/src/ui/daruvel" --demo --position "$nantes" --config-dir "$config" \
-      --size "$size" "${scheme[@]}" --screenshot "$file" "$@"
+      --data-dir "$data" --size "$size" "${scheme[@]}" --screenshot "$file" "$@"
     echo "$file"
   }
 
@@ -72,6 +73,10 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   shoot "$out/9-list-narrowed.png" --tab 2 --open "list:Rezé"
   [[ -n $cheapest ]] && shoot "$out/9b-list-detail.png" --tab 2 --open "pushed:$cheapest"
   shoot "$out/10-place-search.png" --open "places:nan"
+  # A station outside the search, fetched by its id, as a price alert's notification opens it.
+  paris=$("$build_dir/tools/cli/daruvel-cli" --demo search --at 48.8566,2.3522 --json --limit 1 \
+    2>/dev/null | jq -r '.stations[0].id // empty')
+  [[ -n $paris ]] && shoot "$out/10b-detail-by-id.png" --open "detail:$paris"
 
   # Last, as the stars show on every screen from now on.
   for id in "$cheapest" "$motorway"; do
@@ -79,8 +84,15 @@ render() {  # OUTDIR SIZE, then app options (--dark)
       "$build_dir/tools/cli/daruvel-cli" --config-dir "$config" favorites add "$id" >/dev/null
     fi
   done
+  # With price alerts under them: one on a station, one around Nantes.
+  if [[ -n $cheapest ]]; then
+    "$build_dir/tools/cli/daruvel-cli" --demo --data-dir "$data" alerts add station "$cheapest" \
+      --fuel gazole --below 1.65 >/dev/null
+  fi
+  "$build_dir/tools/cli/daruvel-cli" --demo --data-dir "$data" alerts add area --at "$nantes" \
+    --radius 10 --fuel e10 --below 1.7 >/dev/null
   shoot "$out/11-favorites.png" --tab 3
-  rm -rf "$config"
+  rm -rf "$config" "$data"
 }
 
 if [[ -n $size ]]; then
