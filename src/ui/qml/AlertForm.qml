@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // A price alert's form over the window: the fuel, today's price, the threshold typed in
@@ -27,21 +26,20 @@ Dialog {
     modal: true
     title: draft ? draft.title : ""
 
-    ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+    Column {
+        width: parent.width
         spacing: 12
 
         Text {
             objectName: "alertFuel"
-            Layout.fillWidth: true
+            width: parent.width
             text: form.draft ? form.draft.fuelLabel : ""
             font: Theme.headline
             color: Theme.primary
         }
         Text {
             visible: text !== ""
-            Layout.fillWidth: true
+            width: parent.width
             text: form.draft ? form.draft.todayText : ""
             font: Theme.subheadline
             color: Theme.secondary
@@ -55,7 +53,7 @@ Dialog {
             id: priceField
 
             objectName: "alertPriceField"
-            Layout.fillWidth: true
+            width: parent.width
             Accessible.name: "Prix en euros par litre"
             enabled: form.draft ? !form.draft.restock : false
             text: form.draft ? form.draft.priceText : ""
@@ -67,7 +65,7 @@ Dialog {
         CheckBox {
             objectName: "restockChoice"
             visible: form.draft ? form.draft.offersRestock : false
-            Layout.fillWidth: true
+            width: parent.width
             text: form.draft ? form.draft.restockLabel : ""
             font: Theme.body
             checked: form.draft ? form.draft.restock : false
@@ -76,7 +74,7 @@ Dialog {
         Text {
             objectName: "alertError"
             visible: text !== ""
-            Layout.fillWidth: true
+            width: parent.width
             text: form.draft ? form.draft.error : ""
             font: Theme.footnote
             color: Theme.red

@@ -101,20 +101,16 @@ StackView {
                 }
             }
 
-            delegate: SwipeDelegate {
-                id: row
-
+            delegate: RemovableRow {
                 width: list.width
                 topPadding: 8
                 bottomPadding: 8
-                leftPadding: 16
-                // Room for the remove button while it shows, so it never sits on the price.
-                rightPadding: removeButton.visible ? removeButton.width + 12 : 16
-                background: Rectangle { color: Theme.card }
+                removeText: "Retirer"
+                removeSymbol: "star.slash"
                 Accessible.name: model.address + ", " + model.priceText
                 onClicked: stack.push(detailPage,
                                       {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})
-                swipe.onCompleted: FavoritesModel.remove(index)
+                onRemoveRequested: FavoritesModel.remove(index)
 
                 contentItem: StationRow {
                     address: model.address
@@ -130,49 +126,6 @@ StackView {
                     deltaColor: model.deltaColor
                     shortage: model.shortage
                     realCostText: model.realCostText
-                }
-
-                swipe.right: Rectangle {
-                    width: parent.width
-                    height: parent.height
-                    color: Theme.red
-
-                    Row {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 20
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-
-                        SymbolIcon { symbol: "star.slash"; color: "white"; font.pixelSize: 20 }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "Retirer"
-                            font: Theme.body
-                            color: "white"
-                        }
-                    }
-                }
-
-                // The same removal without a swipe, for a mouse.
-                ToolButton {
-                    id: removeButton
-
-                    objectName: "removeButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 36
-                    height: 36
-                    padding: 0
-                    topInset: 0
-                    bottomInset: 0
-                    text: "Retirer"
-                    visible: row.hovered && row.swipe.position === 0
-                    ToolTip.visible: hovered
-                    ToolTip.text: "Retirer"
-                    onClicked: FavoritesModel.remove(index)
-
-                    contentItem: SymbolIcon { symbol: "star.slash"; font.pixelSize: 16; color: Theme.red }
                 }
             }
         }
