@@ -12,8 +12,12 @@ extern char** environ;
 namespace daruvel {
 namespace {
 
-// systemctl's exit status, its output silenced; absent when it could not be started.
-std::optional<int> systemctl(std::vector<std::string> arguments)
+enum class Errors { Shown, Silenced };
+
+// systemctl's exit status, its output silenced; absent when it could not be started. A
+// question's errors are silenced: a tree without the unit installed would print one at every
+// start of the app.
+std::optional<int> systemctl(std::vector<std::string> arguments, Errors errors)
 {
     arguments.insert(arguments.begin(), {"systemctl", "--user", "--quiet"});
     arguments.emplace_back(alertTimerUnit);
@@ -24,6 +28,8 @@ std::optional<int> systemctl(std::vector<std::string> arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errors == Errors::Silenced)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, "systemctl", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -37,7 +43,7 @@ std::optional<int> systemctl(std::vector<std::string> arguments)
 
 std::optional<std::string> switchAlertTimer(bool on)
 {
-    const auto status = systemctl({on ? "enable" : "disable", "--now"});
+    const auto status = systemctl({on ? "enable" : "disable", "--now"}, Errors::Shown);
     if (!status) return std::string("systemctl introuvable : les alertes passent par le minuteur "
                                     "systemd de l'utilisateur");
     if (*status != 0)
@@ -48,7 +54,7 @@ std::optional<std::string> switchAlertTimer(bool on)
 
 std::optional<bool> alertTimerEnabled()
 {
-    const auto status = systemctl({"is-enabled"});
+    const auto status = systemctl({"is-enabled"}, Errors::Silenced);
     if (!status) return std::nullopt;
     return *status == 0;
 }
