@@ -44,7 +44,7 @@ Item {
         font: Theme.body
         color: Theme.primary
     }
-    ComboBox {
+    MenuField {
         id: box
 
         objectName: "menu"
@@ -55,12 +55,8 @@ Item {
         width: Math.min(row.menuWidth, row.width - 16)
         flat: true
         font: Theme.body
-        currentIndex: row.currentIndex
+        chosenIndex: row.currentIndex
         Accessible.name: row.label
-        onActivated: {
-            row.activated(index)
-            // The box set its own index; follow the model again.
-            currentIndex = Qt.binding(() => row.currentIndex)
-        }
+        onActivated: row.activated(index)
     }
 }
