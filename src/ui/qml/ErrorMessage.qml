@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
@@ -14,7 +15,13 @@ Kirigami.InlineMessage {
     signal retry()
 
     type: Kirigami.MessageType.Error
+    icon.name: Icons.themeName("exclamationmark.triangle.fill")
+    icon.color: Theme.orange
     visible: text !== ""
+    // The app's colours, which follow the scheme: Kirigami's own stay light under the Material
+    // style.
+    Kirigami.Theme.textColor: Theme.primary
+    Kirigami.Theme.backgroundColor: Theme.card
     actions: canRetry ? [retryAction] : []
 
     Kirigami.Action {
@@ -25,6 +32,8 @@ Kirigami.InlineMessage {
         displayComponent: Button {
             objectName: "retryButton"
             highlighted: true
+            // The message's own colours keep the window's accent from reaching it.
+            Material.accent: Theme.accent
             text: retryAction.text
             font.pixelSize: Theme.subheadline.pixelSize
             font.weight: Font.DemiBold

@@ -13,24 +13,11 @@ Item {
 
     signal activated(int index)
 
-    // The longest option, with the box's padding (its arrow included) and its text's.
-    readonly property real menuWidth: {
-        let widest = 0
-        for (let i = 0; i < box.count; ++i)
-            widest = Math.max(widest, metrics.advanceWidth(box.textAt(i)))
-        return Math.ceil(widest) + box.leftPadding + box.rightPadding
-               + box.contentItem.leftPadding + box.contentItem.rightPadding
-    }
+    readonly property real menuWidth: box.implicitWidth
     readonly property bool stacked: labelText.implicitWidth + menuWidth + 32 > width
 
     width: parent ? parent.width : 0
     implicitHeight: stacked ? labelText.implicitHeight + box.implicitHeight + 16 : 52
-
-    FontMetrics {
-        id: metrics
-
-        font: box.font
-    }
 
     Text {
         id: labelText

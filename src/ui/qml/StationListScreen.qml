@@ -165,7 +165,6 @@ StackView {
 
                 ErrorMessage {
                     objectName: "errorRow"
-                    visible: StationListModel.showsErrorRow
                     x: 16
                     width: parent.width - 32
                     text: StationListModel.errorMessage
