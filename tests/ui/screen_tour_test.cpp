@@ -171,27 +171,32 @@ private slots:
         for (std::int64_t id : {1, 2}) app_.app().favorites().toggle(id);
     }
 
-    // No two texts overlap, none runs past its card or the window unless it is elided.
-    // Phones, a tablet upright and a desktop window, in the light and the dark scheme.
-    void textsFitEveryScreen_data()
+    // Phones, a tablet upright and a desktop window, in the light and the dark scheme; with a
+    // row for each screen when `screens` is set.
+    static void addWindows(bool screens)
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("screen");
+        const std::size_t screenCount = screens ? everyScreen().size() : 1;
         for (const QSize size :
              {QSize(360, 640), QSize(390, 844), QSize(800, 1280), QSize(1280, 800)}) {
             for (const bool dark : {false, true}) {
-                for (std::size_t i = 0; i < everyScreen().size(); ++i) {
-                    const QString row = QStringLiteral("%1x%2 %3 %4")
-                                            .arg(size.width())
-                                            .arg(size.height())
-                                            .arg(dark ? u"dark" : u"light")
-                                            .arg(QString::fromLatin1(everyScreen()[i].name));
-                    QTest::newRow(qPrintable(row)) << size << dark << static_cast<int>(i);
+                for (std::size_t i = 0; i < screenCount; ++i) {
+                    const QString row =
+                        QStringLiteral("%1x%2 %3 %4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dark ? u"dark" : u"light")
+                            .arg(screens ? QString::fromLatin1(everyScreen()[i].name) : QString());
+                    QTest::newRow(qPrintable(row.trimmed())) << size << dark << static_cast<int>(i);
                 }
             }
         }
     }
+
+    // No two texts overlap, none runs past its card or the window unless it is elided.
+    void textsFitEveryScreen_data() { addWindows(true); }
     void textsFitEveryScreen()
     {
         QFETCH(QSize, size);
@@ -202,6 +207,36 @@ private slots:
         show(screen);
         const QStringList faults = layoutFaults(shownLayer(app_.window()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // A failed load on the map and in the list: the message and its retry fit and are named.
+    void failedLoadFitsAndIsNamed_data() { addWindows(false); }
+    void failedLoadFitsAndIsNamed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        QVERIFY(useScheme(dark));
+        QVERIFY(app_.resize(size));
+        app_.setFeed(FeedError::badStatus(503));
+        app_.app().store().reload();
+        QAccessible::setActive(true);
+        for (const char* tab : {"Carte", "Liste"}) {
+            pressKey(app_.window(), Qt::Key_Escape);
+            QVERIFY(waitForPopupsClosed(app_.window()));
+            QVERIFY(app_.showTab(QString::fromUtf8(tab)));
+            QQuickItem* retry = waitForVisibleItem(app_.window(), QStringLiteral("retryButton"));
+            QVERIFY(retry != nullptr);
+            // The message builds its action's button a moment after it shows.
+            QTRY_VERIFY(QAccessible::queryAccessibleInterface(retry) != nullptr);
+            QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));
+            const QStringList faults = layoutFaults(shownLayer(app_.window())) +
+                                       accessibilityFaults(shownLayer(app_.window()));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        }
+        app_.setFeed(feed());
+        app_.app().store().reload();
+        QTRY_VERIFY(!app_.app().store().isLoading() && !app_.app().store().hasErrorMessage());
+        QTRY_VERIFY(!findVisibleItem(app_.window(), QStringLiteral("retryButton")));
     }
 
     // What a screen reader announces: every control by a name and a role, pressable ones

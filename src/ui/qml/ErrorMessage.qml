@@ -38,6 +38,9 @@ Kirigami.InlineMessage {
             font.pixelSize: Theme.subheadline.pixelSize
             font.weight: Font.DemiBold
             font.capitalization: Font.MixedCase
+            // Built by Kirigami's tool bar, it misses a screen reader started after it: named
+            // here, it is reachable whenever one starts.
+            Accessible.name: text
             onClicked: retryAction.trigger()
         }
     }
