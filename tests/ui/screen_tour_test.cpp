@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 namespace daruvel {
 
@@ -207,6 +209,43 @@ private slots:
         show(screen);
         const QStringList faults = layoutFaults(shownLayer(app_.window()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Réglages and the filters: the labels beside their fields on a tablet or a desktop window,
+    // above them on a phone.
+    void formsSetTheirLabelsBesideTheFieldsWhenWide_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        const auto screen = [](std::string_view name) {
+            const auto& screens = everyScreen();
+            const auto found = std::find_if(screens.begin(), screens.end(),
+                                            [&](const Screen& s) { return s.name == name; });
+            return static_cast<int>(found - screens.begin());
+        };
+        for (const auto& [name, form] :
+             {std::pair{"settings", "settingsForm"}, {"filters", "filtersForm"}}) {
+            for (const auto& [size, beside] :
+                 {std::pair{QSize(360, 640), false}, {QSize(390, 844), false},
+                  {QSize(800, 1280), true}, {QSize(1280, 800), true}}) {
+                QTest::addRow("%s %dx%d", name, size.width(), size.height())
+                    << screen(name) << QString::fromLatin1(form) << size << beside;
+            }
+        }
+    }
+    void formsSetTheirLabelsBesideTheFieldsWhenWide()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, form);
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        QVERIFY(app_.resize(size));
+        show(screen);
+        QQuickItem* layout = findVisibleItem(app_.window(), form);
+        QVERIFY(layout != nullptr);
+        QCOMPARE(layout->property("wideMode").toBool(), beside);
     }
 
     // A failed load on the map and in the list: the message and its retry fit and are named.

@@ -54,6 +54,8 @@ Page {
         Kirigami.FormLayout {
             id: form
 
+            objectName: "filtersForm"
+
             x: Kirigami.Units.largeSpacing
             y: Kirigami.Units.largeSpacing
             width: parent.width - 2 * x

@@ -21,6 +21,8 @@ Page {
         Kirigami.FormLayout {
             id: form
 
+            objectName: "settingsForm"
+
             x: Kirigami.Units.largeSpacing
             y: Kirigami.Units.largeSpacing
             width: parent.width - 2 * x
