@@ -128,7 +128,8 @@ bool isInteractive(const QQuickItem* item)
         return !item->property("readOnly").toBool() && !item->parentItem()->inherits("QQuickComboBox");
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
            item->inherits("QQuickSlider") ||
-           (item->inherits("QQuickMouseArea") && item->isEnabled());
+           (item->inherits("QQuickMouseArea") && item->isEnabled() &&
+            item->property("acceptedButtons").toInt() != Qt::NoButton);
 }
 
 // A control reads as its kind, is pressed as a control is and, once a screen reader starts,

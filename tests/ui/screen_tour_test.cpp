@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 namespace daruvel {
 
@@ -223,27 +225,32 @@ private slots:
         app_.app().alerts().reload();
     }
 
-    // No two texts overlap, none runs past its card or the window unless it is elided.
-    // Phones, a tablet upright and a desktop window, in the light and the dark scheme.
-    void textsFitEveryScreen_data()
+    // Phones, a tablet upright and a desktop window, in the light and the dark scheme; with a
+    // row for each screen when `screens` is set.
+    static void addWindows(bool screens)
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("screen");
+        const std::size_t screenCount = screens ? everyScreen().size() : 1;
         for (const QSize size :
              {QSize(360, 640), QSize(390, 844), QSize(800, 1280), QSize(1280, 800)}) {
             for (const bool dark : {false, true}) {
-                for (std::size_t i = 0; i < everyScreen().size(); ++i) {
-                    const QString row = QStringLiteral("%1x%2 %3 %4")
-                                            .arg(size.width())
-                                            .arg(size.height())
-                                            .arg(dark ? u"dark" : u"light")
-                                            .arg(QString::fromLatin1(everyScreen()[i].name));
-                    QTest::newRow(qPrintable(row)) << size << dark << static_cast<int>(i);
+                for (std::size_t i = 0; i < screenCount; ++i) {
+                    const QString row =
+                        QStringLiteral("%1x%2 %3 %4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dark ? u"dark" : u"light")
+                            .arg(screens ? QString::fromLatin1(everyScreen()[i].name) : QString());
+                    QTest::newRow(qPrintable(row.trimmed())) << size << dark << static_cast<int>(i);
                 }
             }
         }
     }
+
+    // No two texts overlap, none runs past its card or the window unless it is elided.
+    void textsFitEveryScreen_data() { addWindows(true); }
     void textsFitEveryScreen()
     {
         QFETCH(QSize, size);
@@ -254,6 +261,73 @@ private slots:
         show(screen);
         const QStringList faults = layoutFaults(shownLayer(app_.window()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Réglages and the filters: the labels beside their fields on a tablet or a desktop window,
+    // above them on a phone.
+    void formsSetTheirLabelsBesideTheFieldsWhenWide_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        const auto screen = [](std::string_view name) {
+            const auto& screens = everyScreen();
+            const auto found = std::find_if(screens.begin(), screens.end(),
+                                            [&](const Screen& s) { return s.name == name; });
+            return static_cast<int>(found - screens.begin());
+        };
+        for (const auto& [name, form] :
+             {std::pair{"settings", "settingsForm"}, {"filters", "filtersForm"}}) {
+            for (const auto& [size, beside] :
+                 {std::pair{QSize(360, 640), false}, {QSize(390, 844), false},
+                  {QSize(800, 1280), true}, {QSize(1280, 800), true}}) {
+                QTest::addRow("%s %dx%d", name, size.width(), size.height())
+                    << screen(name) << QString::fromLatin1(form) << size << beside;
+            }
+        }
+    }
+    void formsSetTheirLabelsBesideTheFieldsWhenWide()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, form);
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        QVERIFY(app_.resize(size));
+        show(screen);
+        QQuickItem* layout = findVisibleItem(app_.window(), form);
+        QVERIFY(layout != nullptr);
+        QCOMPARE(layout->property("wideMode").toBool(), beside);
+    }
+
+    // A failed load on the map and in the list: the message and its retry fit and are named.
+    void failedLoadFitsAndIsNamed_data() { addWindows(false); }
+    void failedLoadFitsAndIsNamed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        QVERIFY(useScheme(dark));
+        QVERIFY(app_.resize(size));
+        app_.setFeed(FeedError::badStatus(503));
+        app_.app().store().reload();
+        QAccessible::setActive(true);
+        for (const char* tab : {"Carte", "Liste"}) {
+            pressKey(app_.window(), Qt::Key_Escape);
+            QVERIFY(waitForPopupsClosed(app_.window()));
+            QVERIFY(app_.showTab(QString::fromUtf8(tab)));
+            QQuickItem* retry = waitForVisibleItem(app_.window(), QStringLiteral("retryButton"));
+            QVERIFY(retry != nullptr);
+            // The message builds its action's button a moment after it shows.
+            QTRY_VERIFY(QAccessible::queryAccessibleInterface(retry) != nullptr);
+            QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));
+            const QStringList faults = layoutFaults(shownLayer(app_.window())) +
+                                       accessibilityFaults(shownLayer(app_.window()));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        }
+        app_.setFeed(feed());
+        app_.app().store().reload();
+        QTRY_VERIFY(!app_.app().store().isLoading() && !app_.app().store().hasErrorMessage());
+        QTRY_VERIFY(!findVisibleItem(app_.window(), QStringLiteral("retryButton")));
     }
 
     // What a screen reader announces: every control by a name and a role, pressable ones

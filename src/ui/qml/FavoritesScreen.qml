@@ -75,16 +75,12 @@ StackView {
                     }
                 }
 
-                Text {
+                ErrorMessage {
                     objectName: "favoritesError"
                     visible: FavoritesModel.hasError
                     x: 16
                     width: parent.width - 32
                     text: FavoritesModel.error
-                    textFormat: Text.PlainText
-                    font: Theme.footnote
-                    color: Theme.red
-                    wrapMode: Text.Wrap
                 }
             }
 

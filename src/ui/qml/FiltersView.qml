@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
 // Every filter and the sort order over the sheet's working copy; "Appliquer" writes it.
@@ -47,187 +48,190 @@ Page {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: sections.implicitHeight + 32
+        contentHeight: form.implicitHeight + 2 * Kirigami.Units.largeSpacing
         clip: true
 
-        Column {
-            id: sections
+        Kirigami.FormLayout {
+            id: form
 
-            x: 16
-            y: 8
-            width: parent.width - 32
-            spacing: 20
+            objectName: "filtersForm"
 
-            FormSection {
-                header: "Carburant"
+            x: Kirigami.Units.largeSpacing
+            y: Kirigami.Units.largeSpacing
+            width: parent.width - 2 * x
 
-                RowLayout {
-                    x: 8
-                    width: parent.width - 16
-                    height: 56
-                    spacing: 0
-
-                    Repeater {
-                        model: view.model.fuelLabels
-
-                        delegate: Button {
-                            objectName: "fuelSegment_" + index
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: implicitContentWidth
-                            flat: index !== view.model.fuelIndex
-                            highlighted: index === view.model.fuelIndex
-                            text: modelData
-                            font.pixelSize: Theme.footnote.pixelSize
-                            font.capitalization: Font.MixedCase
-                            leftPadding: 2
-                            rightPadding: 2
-                            onClicked: view.model.fuelIndex = index
-                        }
-                    }
-                }
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Carburant"
             }
-
-            FormSection {
-                header: "Zone & tri"
-                footer: "« Coût réel » ajoute au prix du plein le carburant consommé pour l'aller-retour jusqu'à la station (réglable dans Réglages)."
-
-                Column {
-                    x: 16
-                    width: parent.width - 32
-                    topPadding: 10
-
-                    Text {
-                        objectName: "radiusText"
-                        text: view.model.radiusText
-                        textFormat: Text.MarkdownText
-                        font: Theme.body
-                        color: Theme.primary
-                    }
-                    Slider {
-                        objectName: "radiusSlider"
-                        Accessible.name: "Rayon de recherche"
-                        width: parent.width
-                        from: view.model.radiusMinimum
-                        to: view.model.radiusMaximum
-                        stepSize: view.model.radiusStep
-                        snapMode: Slider.SnapAlways
-                        value: view.model.radiusKm
-                        onMoved: view.model.radiusKm = value
-                    }
-                }
-                PickerRow {
-                    objectName: "sortPicker"
-                    label: "Trier par"
-                    options: view.model.sortLabels
-                    currentIndex: view.model.sortIndex
-                    onActivated: view.model.sortIndex = index
-                }
-            }
-
-            FormSection {
-                header: "Prix"
-
-                SwitchRow {
-                    objectName: "maxPriceSwitch"
-                    label: "Prix maximum"
-                    checked: view.model.hasMaxPrice
-                    onToggled: view.model.hasMaxPrice = checked
-                }
-                Column {
-                    x: 16
-                    width: parent.width - 32
-                    visible: view.model.hasMaxPrice
-
-                    Text {
-                        objectName: "maxPriceText"
-                        text: view.model.maxPriceText
-                        textFormat: Text.MarkdownText
-                        font: Theme.body
-                        color: Theme.primary
-                    }
-                    // The value seeded on switching on stays as it is until the slider moves.
-                    Slider {
-                        Accessible.name: "Prix maximum"
-                        width: parent.width
-                        from: view.model.maxPriceMinimum
-                        to: view.model.maxPriceMaximum
-                        stepSize: view.model.maxPriceStep
-                        snapMode: Slider.SnapAlways
-                        value: view.model.maxPrice
-                        onMoved: view.model.maxPrice = value
-                    }
-                }
-                PickerRow {
-                    label: "Fraîcheur du prix"
-                    options: view.model.ageLabels
-                    currentIndex: view.model.ageIndex
-                    onActivated: view.model.ageIndex = index
-                }
-                SwitchRow {
-                    label: "Masquer les ruptures"
-                    checked: view.model.hideShortages
-                    onToggled: view.model.hideShortages = checked
-                }
-            }
-
-            FormSection {
-                header: "Station"
-
-                SwitchRow {
-                    label: "Ouverte maintenant"
-                    checked: view.model.openNow
-                    onToggled: view.model.openNow = checked
-                }
-                SwitchRow {
-                    label: "Automate 24/24"
-                    checked: view.model.only24h
-                    onToggled: view.model.only24h = checked
-                }
-                PickerRow {
-                    label: "Type de route"
-                    options: view.model.roadLabels
-                    currentIndex: view.model.roadIndex
-                    onActivated: view.model.roadIndex = index
-                }
-            }
-
-            FormSection {
-                objectName: "servicesSection"
-                header: view.model.servicesHeader
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
 
                 Repeater {
-                    model: view.model.services
+                    model: view.model.fuelLabels
 
-                    delegate: ItemDelegate {
-                        objectName: "service_" + modelData.name
-                        width: parent.width
-                        text: modelData.name
-                        Accessible.checkable: true
-                        Accessible.checked: modelData.selected
-                        onClicked: view.model.toggleService(index)
+                    delegate: Button {
+                        objectName: "fuelSegment_" + index
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: implicitContentWidth
+                        flat: index !== view.model.fuelIndex
+                        highlighted: index === view.model.fuelIndex
+                        text: modelData
+                        font.pixelSize: Theme.footnote.pixelSize
+                        font.capitalization: Font.MixedCase
+                        leftPadding: 2
+                        rightPadding: 2
+                        onClicked: view.model.fuelIndex = index
+                    }
+                }
+            }
 
-                        contentItem: RowLayout {
-                            spacing: 12
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Zone & tri"
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
 
-                            SymbolIcon {
-                                symbol: modelData.symbol
-                                font.pixelSize: 20
-                                color: Theme.primary
-                            }
-                            Text {
-                                text: modelData.name
-                                font: Theme.body
-                                color: Theme.primary
-                                elide: Text.ElideRight
-                                Layout.fillWidth: true
-                            }
-                            SymbolIcon {
-                                visible: modelData.selected
-                                symbol: "checkmark"
-                                font.pixelSize: 20
-                                font.bold: true
-                                color: Theme.accent
-                            }
+                Text {
+                    objectName: "radiusText"
+                    text: view.model.radiusText
+                    textFormat: Text.MarkdownText
+                    font: Theme.body
+                    color: Theme.primary
+                }
+                Slider {
+                    objectName: "radiusSlider"
+                    Accessible.name: "Rayon de recherche"
+                    Layout.fillWidth: true
+                    from: view.model.radiusMinimum
+                    to: view.model.radiusMaximum
+                    stepSize: view.model.radiusStep
+                    snapMode: Slider.SnapAlways
+                    value: view.model.radiusKm
+                    onMoved: view.model.radiusKm = value
+                }
+            }
+            MenuField {
+                objectName: "sortPicker"
+                Kirigami.FormData.label: "Trier par"
+                model: view.model.sortLabels
+                chosenIndex: view.model.sortIndex
+                onActivated: view.model.sortIndex = index
+            }
+            FormNote {
+                text: "« Coût réel » ajoute au prix du plein le carburant consommé pour l'aller-retour jusqu'à la station (réglable dans Réglages)."
+            }
+
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Prix"
+            }
+            Switch {
+                objectName: "maxPriceSwitch"
+                text: "Prix maximum"
+                checked: view.model.hasMaxPrice
+                onToggled: view.model.hasMaxPrice = checked
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: view.model.hasMaxPrice
+                spacing: 0
+
+                Text {
+                    objectName: "maxPriceText"
+                    text: view.model.maxPriceText
+                    textFormat: Text.MarkdownText
+                    font: Theme.body
+                    color: Theme.primary
+                }
+                // The value seeded on switching on stays as it is until the slider moves.
+                Slider {
+                    Accessible.name: "Prix maximum"
+                    Layout.fillWidth: true
+                    from: view.model.maxPriceMinimum
+                    to: view.model.maxPriceMaximum
+                    stepSize: view.model.maxPriceStep
+                    snapMode: Slider.SnapAlways
+                    value: view.model.maxPrice
+                    onMoved: view.model.maxPrice = value
+                }
+            }
+            MenuField {
+                Kirigami.FormData.label: "Fraîcheur du prix"
+                model: view.model.ageLabels
+                chosenIndex: view.model.ageIndex
+                onActivated: view.model.ageIndex = index
+            }
+            Switch {
+                text: "Masquer les ruptures"
+                checked: view.model.hideShortages
+                onToggled: view.model.hideShortages = checked
+            }
+
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Station"
+            }
+            Switch {
+                text: "Ouverte maintenant"
+                checked: view.model.openNow
+                onToggled: view.model.openNow = checked
+            }
+            Switch {
+                text: "Automate 24/24"
+                checked: view.model.only24h
+                onToggled: view.model.only24h = checked
+            }
+            MenuField {
+                Kirigami.FormData.label: "Type de route"
+                model: view.model.roadLabels
+                chosenIndex: view.model.roadIndex
+                onActivated: view.model.roadIndex = index
+            }
+
+            Item {
+                objectName: "servicesSection"
+
+                readonly property string header: view.model.servicesHeader
+
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: header
+            }
+            Repeater {
+                model: view.model.services
+
+                delegate: ItemDelegate {
+                    objectName: "service_" + modelData.name
+                    Layout.fillWidth: true
+                    text: modelData.name
+                    Accessible.checkable: true
+                    Accessible.checked: modelData.selected
+                    onClicked: view.model.toggleService(index)
+
+                    contentItem: RowLayout {
+                        spacing: 12
+
+                        SymbolIcon {
+                            symbol: modelData.symbol
+                            font.pixelSize: 20
+                            color: Theme.primary
+                        }
+                        Text {
+                            text: modelData.name
+                            font: Theme.body
+                            color: Theme.primary
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        SymbolIcon {
+                            visible: modelData.selected
+                            symbol: "checkmark"
+                            font.pixelSize: 20
+                            font.bold: true
+                            color: Theme.accent
                         }
                     }
                 }

@@ -58,39 +58,13 @@ Rectangle {
             Layout.fillWidth: true
         }
 
-        // Error.
-        SymbolIcon {
-            visible: bar.model.status === MapScreenModel.Error
-            symbol: "exclamationmark.triangle.fill"
-            color: Theme.orange
-            font.pixelSize: 20
-        }
-        Text {
+        ErrorMessage {
             objectName: "statusError"
             visible: bar.model.status === MapScreenModel.Error
             text: bar.model.errorMessage
-            textFormat: Text.PlainText
-            font: Theme.caption
-            color: Theme.primary
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            canRetry: true
+            onRetry: bar.model.retry()
             Layout.fillWidth: true
-        }
-        AbstractButton {
-            id: retryButton
-
-            objectName: "retryButton"
-            visible: bar.model.status === MapScreenModel.Error
-            text: "Réessayer"
-            onClicked: bar.model.retry()
-
-            contentItem: Text {
-                text: retryButton.text
-                font.pixelSize: Theme.subheadline.pixelSize
-                font.bold: true
-                color: Theme.accent
-            }
         }
 
         // No station.

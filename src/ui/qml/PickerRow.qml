@@ -13,24 +13,11 @@ Item {
 
     signal activated(int index)
 
-    // The longest option, with the box's padding (its arrow included) and its text's.
-    readonly property real menuWidth: {
-        let widest = 0
-        for (let i = 0; i < box.count; ++i)
-            widest = Math.max(widest, metrics.advanceWidth(box.textAt(i)))
-        return Math.ceil(widest) + box.leftPadding + box.rightPadding
-               + box.contentItem.leftPadding + box.contentItem.rightPadding
-    }
+    readonly property real menuWidth: box.implicitWidth
     readonly property bool stacked: labelText.implicitWidth + menuWidth + 32 > width
 
     width: parent ? parent.width : 0
     implicitHeight: stacked ? labelText.implicitHeight + box.implicitHeight + 16 : 52
-
-    FontMetrics {
-        id: metrics
-
-        font: box.font
-    }
 
     Text {
         id: labelText
@@ -44,7 +31,7 @@ Item {
         font: Theme.body
         color: Theme.primary
     }
-    ComboBox {
+    MenuField {
         id: box
 
         objectName: "menu"
@@ -55,12 +42,8 @@ Item {
         width: Math.min(row.menuWidth, row.width - 16)
         flat: true
         font: Theme.body
-        currentIndex: row.currentIndex
+        chosenIndex: row.currentIndex
         Accessible.name: row.label
-        onActivated: {
-            row.activated(index)
-            // The box set its own index; follow the model again.
-            currentIndex = Qt.binding(() => row.currentIndex)
-        }
+        onActivated: row.activated(index)
     }
 }

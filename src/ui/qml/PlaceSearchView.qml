@@ -143,16 +143,11 @@ BottomSheet {
                             }
                         }
 
-                        Text {
+                        ErrorMessage {
                             objectName: "placeError"
-                            visible: body.search.errorText !== ""
                             x: 16
                             width: parent.width - 32
                             text: body.search.errorText
-                            textFormat: Text.PlainText
-                            font: Theme.footnote
-                            color: Theme.red
-                            wrapMode: Text.Wrap
                         }
 
                         FormSection {

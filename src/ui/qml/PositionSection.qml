@@ -4,15 +4,15 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // Réglages' "Position": the system's positioning, or a place chosen with the place search.
-FormSection {
+ColumnLayout {
     id: section
 
     // Opens the place search whose choice comes back to PositionSetting.choosePlace.
     signal placeSearchRequested()
 
     objectName: "positionSection"
-    header: "Position"
-    footer: "« Autour de moi », les distances et le coût réel partent de cette position. Sans localisation sur cet appareil, choisissez un lieu."
+    Layout.fillWidth: true
+    spacing: 0
 
     component ChoiceRow: ItemDelegate {
         id: choice
@@ -21,7 +21,7 @@ FormSection {
         property string subtitle
         property bool chosen: false
 
-        width: parent ? parent.width : 0
+        Layout.fillWidth: true
         leftPadding: 16
         rightPadding: 16
         text: title

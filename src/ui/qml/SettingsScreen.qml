@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
 // The "Réglages" tab: the default fuel, the vehicle used for costs, where the position comes
-// from, the price alerts' checks, the version and the data source.
+// from, the price alerts' checks, the version and the data source. One form, a titled group
+// after another; labels sit beside their fields on a wide window and above them on a phone.
 Page {
     objectName: "SettingsScreen"
     background: Rectangle { color: Theme.background }
@@ -13,91 +15,106 @@ Page {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 32
+        contentHeight: form.implicitHeight + 2 * Kirigami.Units.largeSpacing
         clip: true
 
-        Column {
+        Kirigami.FormLayout {
             id: form
 
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 24
+            objectName: "settingsForm"
 
-            FormSection {
-                header: "Mon véhicule"
-                footer: "Utilisé pour calculer le coût d'un plein, l'économie réalisée et le « coût réel » incluant le trajet jusqu'à la station."
+            x: Kirigami.Units.largeSpacing
+            y: Kirigami.Units.largeSpacing
+            width: parent.width - 2 * x
 
-                PickerRow {
-                    objectName: "fuelPicker"
-                    label: "Carburant par défaut"
-                    options: SettingsModel.fuelLabels
-                    currentIndex: SettingsModel.fuelIndex
-                    onActivated: SettingsModel.fuelIndex = index
-                }
-                StepperRow {
-                    objectName: "tankStepper"
-                    label: "Réservoir"
-                    value: SettingsModel.tankText
-                    canIncrease: SettingsModel.canIncreaseTank
-                    canDecrease: SettingsModel.canDecreaseTank
-                    onIncrease: SettingsModel.increaseTank()
-                    onDecrease: SettingsModel.decreaseTank()
-                }
-                StepperRow {
-                    objectName: "consumptionStepper"
-                    label: "Consommation"
-                    value: SettingsModel.consumptionText
-                    canIncrease: SettingsModel.canIncreaseConsumption
-                    canDecrease: SettingsModel.canDecreaseConsumption
-                    onIncrease: SettingsModel.increaseConsumption()
-                    onDecrease: SettingsModel.decreaseConsumption()
-                }
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Mon véhicule"
+            }
+            MenuField {
+                objectName: "fuelPicker"
+                Kirigami.FormData.label: "Carburant par défaut"
+                model: SettingsModel.fuelLabels
+                chosenIndex: SettingsModel.fuelIndex
+                onActivated: SettingsModel.fuelIndex = index
+            }
+            StepperField {
+                objectName: "tankStepper"
+                Kirigami.FormData.label: "Réservoir"
+                value: SettingsModel.tankText
+                canIncrease: SettingsModel.canIncreaseTank
+                canDecrease: SettingsModel.canDecreaseTank
+                onIncrease: SettingsModel.increaseTank()
+                onDecrease: SettingsModel.decreaseTank()
+            }
+            StepperField {
+                objectName: "consumptionStepper"
+                Kirigami.FormData.label: "Consommation"
+                value: SettingsModel.consumptionText
+                canIncrease: SettingsModel.canIncreaseConsumption
+                canDecrease: SettingsModel.canDecreaseConsumption
+                onIncrease: SettingsModel.increaseConsumption()
+                onDecrease: SettingsModel.decreaseConsumption()
+            }
+            FormNote {
+                text: "Utilisé pour calculer le coût d'un plein, l'économie réalisée et le « coût réel » incluant le trajet jusqu'à la station."
             }
 
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Position"
+            }
             PositionSection {
                 onPlaceSearchRequested: positionSearch.open()
             }
-
-            FormSection {
-                objectName: "alertTimerSection"
-                header: "Alertes"
-                footer: AlertTimer.explanation
-
-                SwitchRow {
-                    id: alertTimerSwitch
-
-                    objectName: "alertTimerSwitch"
-                    label: "Alertes de prix"
-                    checked: AlertTimer.on
-                    enabled: !AlertTimer.busy
-                    onToggled: {
-                        AlertTimer.turn(checked)
-                        checked = Qt.binding(() => AlertTimer.on)
-                    }
-                }
+            FormNote {
+                text: "« Autour de moi », les distances et le coût réel partent de cette position. Sans localisation sur cet appareil, choisissez un lieu."
             }
 
-            FormSection {
-                header: "À propos"
+            Item {
+                objectName: "alertTimerSection"
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Alertes"
+            }
+            Switch {
+                objectName: "alertTimerSwitch"
+                text: "Alertes de prix"
+                checked: AlertTimer.on
+                enabled: !AlertTimer.busy
+                onToggled: {
+                    AlertTimer.turn(checked)
+                    checked = Qt.binding(() => AlertTimer.on)
+                }
+            }
+            FormNote {
+                text: AlertTimer.explanation
+            }
 
-                LabeledRow {
-                    objectName: "versionRow"
-                    label: "Version"
-                    value: SettingsModel.version
-                }
-                LinkRow {
-                    objectName: "officialSiteLink"
-                    symbol: "building.columns"
-                    text: SettingsModel.officialSiteLabel
-                    onClicked: SettingsModel.openOfficialSite()
-                }
-                LinkRow {
-                    objectName: "datasetLink"
-                    symbol: "curlybraces"
-                    text: SettingsModel.datasetLabel
-                    onClicked: SettingsModel.openDataset()
-                }
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "À propos"
+            }
+            Text {
+                objectName: "versionRow"
+                Kirigami.FormData.label: "Version"
+                text: SettingsModel.version
+                textFormat: Text.PlainText
+                font: Theme.body
+                color: Theme.secondary
+            }
+            LinkRow {
+                objectName: "officialSiteLink"
+                Layout.fillWidth: true
+                symbol: "building.columns"
+                text: SettingsModel.officialSiteLabel
+                onClicked: SettingsModel.openOfficialSite()
+            }
+            LinkRow {
+                objectName: "datasetLink"
+                Layout.fillWidth: true
+                symbol: "curlybraces"
+                text: SettingsModel.datasetLabel
+                onClicked: SettingsModel.openDataset()
             }
         }
     }

@@ -163,31 +163,13 @@ StackView {
                     Text { text: "Chargement…"; font: Theme.body; color: Theme.primary }
                 }
 
-                Column {
+                ErrorMessage {
                     objectName: "errorRow"
-                    visible: StationListModel.showsErrorRow
                     x: 16
                     width: parent.width - 32
-                    spacing: 4
-
-                    Text {
-                        width: parent.width
-                        text: StationListModel.errorMessage
-                        textFormat: Text.PlainText
-                        font: Theme.footnote
-                        color: Theme.primary
-                        wrapMode: Text.Wrap
-                    }
-                    // Filled in the accent colour, so it reads as the button it is.
-                    Button {
-                        objectName: "retryButton"
-                        highlighted: true
-                        text: "Réessayer"
-                        font.pixelSize: Theme.subheadline.pixelSize
-                        font.weight: Font.DemiBold
-                        font.capitalization: Font.MixedCase
-                        onClicked: StationListModel.reload()
-                    }
+                    text: StationListModel.errorMessage
+                    canRetry: true
+                    onRetry: StationListModel.reload()
                 }
             }
 

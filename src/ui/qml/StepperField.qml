@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import org.kde.kirigami 2.20 as Kirigami
+import Daruvel 1.0
+
+// A form field: a value and − / + buttons, each disabled at its end of the range. The buttons
+// are named after the field's form label.
+RowLayout {
+    id: field
+
+    property string value
+    property bool canIncrease: true
+    property bool canDecrease: true
+
+    signal increase()
+    signal decrease()
+
+    spacing: Kirigami.Units.largeSpacing
+
+    Text {
+        objectName: "stepperValue"
+        Layout.fillWidth: true
+        text: field.value
+        font: Theme.body
+        color: Theme.primary
+    }
+    Row {
+        Button {
+            objectName: "decreaseButton"
+            text: "−"
+            Accessible.name: "Diminuer : " + field.Kirigami.FormData.label
+            width: 36
+            enabled: field.canDecrease
+            onClicked: field.decrease()
+        }
+        Button {
+            objectName: "increaseButton"
+            text: "+"
+            Accessible.name: "Augmenter : " + field.Kirigami.FormData.label
+            width: 36
+            enabled: field.canIncrease
+            onClicked: field.increase()
+        }
+    }
+}
