@@ -51,7 +51,7 @@ private slots:
 
         before = view.rankingCount();
         app.app().stationList().setSortIndex(1);  // by distance
-        QCOMPARE(app.app().stationList().rows()->rows().front().stationId, std::int64_t{1});
+        QCOMPARE(app.app().stationList().rows()->stationId(0), std::int64_t{1});
         QCOMPARE(view.rankingCount() - before, std::uint64_t{1});
     }
 };

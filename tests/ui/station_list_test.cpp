@@ -4,10 +4,12 @@
 #include "ui/style/palette.hpp"
 #include "ui_fixture.hpp"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace daruvel {
 
+using testing::allRows;
 using testing::fixedNow;
 using testing::makeStation;
 using testing::UiFixture;
@@ -17,14 +19,14 @@ namespace {
 QStringList addresses(const StationRows& rows)
 {
     QStringList result;
-    for (const auto& row : rows.rows()) result.append(row.address);
+    for (const auto& row : allRows(rows)) result.append(row.address);
     return result;
 }
 
 QList<int> ranks(const StationRows& rows)
 {
     QList<int> result;
-    for (const auto& row : rows.rows()) result.append(row.rank.value_or(0));
+    for (const auto& row : allRows(rows)) result.append(row.rank.value_or(0));
     return result;
 }
 
@@ -46,6 +48,38 @@ class StationListTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A row is made when something first reads it, and kept; new rows of the same stations
+    // update the list in place and are made anew; other stations reset it.
+    void rowsAreMadeWhenFirstRead()
+    {
+        StationRows rows;
+        int made = 0;
+        const StationRows::MakeRow make = [&made](std::size_t i) {
+            ++made;
+            StationRow row;
+            row.address = QString::number(i);
+            return row;
+        };
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        rows.setRows({7, 8, 9}, make);
+        QCOMPARE(made, 0);
+        QCOMPARE(rows.data(rows.index(2), StationRows::stationIdRole).toLongLong(), 9);
+        QCOMPARE(made, 0);
+        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(), QStringLiteral("1"));
+        QCOMPARE(rows.data(rows.index(1), StationRows::hasPriceRole).toBool(), false);
+        QCOMPARE(made, 1);
+
+        rows.setRows({7, 8, 9}, make);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(), QStringLiteral("1"));
+        QCOMPARE(made, 2);
+
+        rows.setRows({9, 8, 7}, make);
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void queryNarrowsByAddressCityAndPostalCode_data()
     {
         QTest::addColumn<QString>("query");
@@ -134,7 +168,7 @@ private slots:
         QCOMPARE(ranks(*model.rows()),
                  (ranked ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0, 0, 0, 0, 0}));
         if (!ranked) return;
-        const auto& rows = model.rows()->rows();
+        const auto rows = allRows(*model.rows());
         QCOMPARE(rows[2].rankColor, rows[0].rankColor);
         QVERIFY(rows[3].rankColor != rows[2].rankColor);
         QCOMPARE(rows[4].rankColor, rows[3].rankColor);
@@ -180,7 +214,7 @@ private slots:
         QCOMPARE(model.averageText(), model.maxText());
         QCOMPARE(model.spreadText(),
                  QStringLiteral("Écart min/max sur un plein de 47 L : **0,00\u00A0€**"));
-        for (const auto& row : model.rows()->rows())
+        for (const auto& row : allRows(*model.rows()))
             QCOMPARE(row.priceColor, QColor::fromRgba(palette::green));
     }
 

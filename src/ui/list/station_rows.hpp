@@ -1,12 +1,21 @@
 #pragma once
 
 #include "ui/list/station_row.hpp"
-#include "ui/shared/station_rows_model.hpp"
+
+#include <QAbstractListModel>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace daruvel {
 
-// Station rows for a QML list, one role per field of StationRow.
-class StationRows : public StationRowsModel<StationRow> {
+// Station rows for a QML list, one role per field of StationRow. A row is made the first time
+// something reads it: of hundreds of stations a list shows a dozen at a time. New rows of the
+// same stations in the same order update the rows in place, so the list keeps its delegates and
+// its scroll; other stations reset it.
+class StationRows : public QAbstractListModel {
     Q_OBJECT
 
 public:
@@ -30,11 +39,28 @@ public:
         realCostTextRole,
     };
 
-    using StationRowsModel::setRows;
-    using StationRowsModel::StationRowsModel;
+    // Makes the row at an index.
+    using MakeRow = std::function<StationRow(std::size_t)>;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // The rows of these stations, in this order, each made by `make` when first read.
+    void setRows(std::vector<std::int64_t> stationIds, MakeRow make);
+    // Rows made already.
+    void setRows(std::vector<StationRow> rows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    std::int64_t stationId(int row) const { return stationIds_[static_cast<std::size_t>(row)]; }
+    // Made on the first read, kept until the next rows.
+    const StationRow& row(int row) const;
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<std::int64_t> stationIds_;
+    MakeRow make_;
+    mutable std::vector<std::optional<StationRow>> made_;
 };
 
 }  // namespace daruvel
