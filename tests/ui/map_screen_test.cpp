@@ -263,7 +263,8 @@ private slots:
         const auto stations = [](std::int64_t firstId, int count) {
             std::vector<Station> result;
             for (int i = 0; i < count; ++i)
-                result.push_back(pricedStation(firstId + i, 48.86 + i * 0.01, 2.35, 1.70 + i * 0.05));
+                result.push_back(
+                    pricedStation(firstId + i, 48.86 + i * 0.01, 2.35, 1.70 + i * 0.05));
             return result;
         };
         UiFixture fixture;

@@ -1,5 +1,5 @@
-#include "ui/list/station_list_screen_model.hpp"
 #include "ui/list/narrow_by_query.hpp"
+#include "ui/list/station_list_screen_model.hpp"
 #include "ui/list/station_row.hpp"
 #include "ui/style/palette.hpp"
 #include "ui_fixture.hpp"
@@ -66,13 +66,15 @@ private slots:
         QCOMPARE(made, 0);
         QCOMPARE(rows.data(rows.index(2), StationRows::stationIdRole).toLongLong(), 9);
         QCOMPARE(made, 0);
-        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(), QStringLiteral("1"));
+        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(),
+                 QStringLiteral("1"));
         QCOMPARE(rows.data(rows.index(1), StationRows::hasPriceRole).toBool(), false);
         QCOMPARE(made, 1);
 
         rows.setRows({7, 8, 9}, make);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(), QStringLiteral("1"));
+        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(),
+                 QStringLiteral("1"));
         QCOMPARE(made, 2);
 
         rows.setRows({9, 8, 7}, make);

@@ -95,8 +95,8 @@ QString StationListScreenModel::headerText() const
 {
     QString header =
         QStringLiteral("%1 stations · %2 · %3 km")
-            .arg(QString::number(rows_.rowCount()),
-                 store_.searchedPlaceName().value_or(QString()), wholeNumber(store_.filters().radiusKm));
+            .arg(QString::number(rows_.rowCount()), store_.searchedPlaceName().value_or(QString()),
+                 wholeNumber(store_.filters().radiusKm));
     if (const QString stored = storedPricesText(store_.storedAt()); !stored.isEmpty())
         header += QStringLiteral(" · ") + stored;
     return header;
