@@ -48,8 +48,8 @@ class StationListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A row is made when something first reads it, and kept; new rows of the same stations
-    // update the list in place and are made anew; other stations reset it.
+    // A row is made when something first reads it, and kept; new rows take the places of the
+    // old ones and are made anew; other stations, or another order, send the list to the top.
     void rowsAreMadeWhenFirstRead()
     {
         StationRows rows;
@@ -61,8 +61,13 @@ private slots:
             return row;
         };
         QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
         QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy replaced(&rows, &StationRows::stationsReplaced);
         rows.setRows({7, 8, 9}, make);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(replaced.count(), 1);
         QCOMPARE(made, 0);
         QCOMPARE(rows.data(rows.index(2), StationRows::stationIdRole).toLongLong(), 9);
         QCOMPARE(made, 0);
@@ -73,13 +78,18 @@ private slots:
 
         rows.setRows({7, 8, 9}, make);
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(replaced.count(), 1);
         QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(),
                  QStringLiteral("1"));
         QCOMPARE(made, 2);
 
-        rows.setRows({9, 8, 7}, make);
-        QCOMPARE(reset.count(), 2);
-        QCOMPARE(changed.count(), 1);
+        rows.setRows({9, 8}, make);
+        QCOMPARE(replaced.count(), 2);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(rows.data(rows.index(0), StationRows::stationIdRole).toLongLong(), 9);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(reset.count(), 0);
     }
 
     void queryNarrowsByAddressCityAndPostalCode_data()

@@ -8,14 +8,13 @@ namespace daruvel {
 void StationRows::setRows(std::vector<std::int64_t> stationIds, MakeRow make)
 {
     const bool sameStations = stationIds == stationIds_;
-    if (!sameStations) beginResetModel();
-    stationIds_ = std::move(stationIds);
-    make_ = std::move(make);
-    made_.assign(stationIds_.size(), std::nullopt);
-    if (!sameStations)
-        endResetModel();
-    else if (!stationIds_.empty())
-        emit dataChanged(index(0), index(rowCount() - 1));
+    const auto kept = static_cast<int>(std::min(stationIds.size(), stationIds_.size()));
+    replaceRows(static_cast<int>(stationIds.size()), 0, kept - 1, [&] {
+        stationIds_ = std::move(stationIds);
+        make_ = std::move(make);
+        made_.assign(stationIds_.size(), std::nullopt);
+    });
+    if (!sameStations) emit stationsReplaced();
 }
 
 void StationRows::setRows(std::vector<StationRow> rows)

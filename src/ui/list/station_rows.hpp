@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/list/station_row.hpp"
+#include "ui/shared/in_place_list_model.hpp"
 
-#include <QAbstractListModel>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,10 @@
 namespace daruvel {
 
 // Station rows for a QML list, one role per field of StationRow. A row is made the first time
-// something reads it: of hundreds of stations a list shows a dozen at a time. New rows of the
-// same stations in the same order update the rows in place, so the list keeps its delegates and
-// its scroll; other stations reset it.
-class StationRows : public QAbstractListModel {
+// something reads it: of hundreds of stations a list shows a dozen at a time. New rows take
+// the places of the old ones, so the list keeps its delegates; when other stations come, the
+// list is told to show the first of them, as a reset would.
+class StationRows : public InPlaceListModel {
     Q_OBJECT
 
 public:
@@ -42,7 +42,7 @@ public:
     // Makes the row at an index.
     using MakeRow = std::function<StationRow(std::size_t)>;
 
-    using QAbstractListModel::QAbstractListModel;
+    using InPlaceListModel::InPlaceListModel;
 
     // The rows of these stations, in this order, each made by `make` when first read.
     void setRows(std::vector<std::int64_t> stationIds, MakeRow make);
@@ -56,6 +56,10 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    // Other stations, or the same in another order, took the rows' places.
+    void stationsReplaced();
 
 private:
     std::vector<std::int64_t> stationIds_;

@@ -38,7 +38,7 @@ void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers,
                         .west = markers[west].station->longitude,
                         .east = markers[east].station->longitude});
     }
-    setRowsInPlace(std::move(rows));
+    setRows(std::move(rows));
 }
 
 const MarkerRow* MarkerListModel::row(qint64 stationId) const

@@ -36,6 +36,16 @@ ListView {
             Qt.callLater(keepHeaderInView)
     }
 
+    // New stations in the rows' places: back to the top, as for a new list.
+    Connections {
+        target: list.model
+        ignoreUnknownSignals: true
+
+        function onStationsReplaced() {
+            list.keepHeaderInView()
+        }
+    }
+
     Connections {
         target: list.headerItem
 
