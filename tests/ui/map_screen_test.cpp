@@ -287,6 +287,34 @@ private slots:
         QVERIFY(model.markers()->rows() == afresh.markers()->rows());
     }
 
+    // The longest round distance within the width the bar may take, and the pixels it spans.
+    void scaleBarShowsTheLongestRoundDistanceThatFits_data()
+    {
+        QTest::addColumn<double>("metresAcross");  // east of the left edge, at the equator
+        QTest::addColumn<double>("maxWidth");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        // 400 pixels across the map.
+        QTest::newRow("1") << 4000.0 << 100.0 << "1,0 km" << 100.0;
+        QTest::newRow("2") << 4000.0 << 90.0 << "500 m" << 50.0;
+        QTest::newRow("5") << 40.0 << 60.0 << "5 m" << 50.0;
+        QTest::newRow("no span") << 0.0 << 90.0 << "" << 0.0;
+    }
+    void scaleBarShowsTheLongestRoundDistanceThatFits()
+    {
+        QFETCH(double, metresAcross);
+        QFETCH(double, maxWidth);
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        UiFixture fixture;
+        const MapScreenModel model(fixture.store(), ExternalHosts{});
+        const QGeoCoordinate left(0, 0);
+        const ScaleBar bar =
+            model.scaleBar(left, left.atDistanceAndAzimuth(metresAcross, 90), 400, maxWidth);
+        QCOMPARE(bar.text, text);
+        QVERIFY2(std::abs(bar.width - width) < 1e-6, qPrintable(QString::number(bar.width)));
+    }
+
     void startupSheetRequests()
     {
         using Sheet = StartupSheetRequest::Sheet;

@@ -1,0 +1,65 @@
+#include "app_window.hpp"
+#include "user_input.hpp"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace daruvel {
+
+using testing::AppWindow;
+using testing::freshStation;
+
+namespace {
+
+// `count` priced stations north of the device, 100 m apart, their ids from `firstId`.
+std::vector<Station> stationsNorth(std::int64_t firstId, int count)
+{
+    std::vector<Station> stations;
+    for (int i = 0; i < count; ++i)
+        stations.push_back(freshStation({.id = firstId + i,
+                                         .address = "1 RUE DE LA PAIX",
+                                         .city = "PARIS",
+                                         .postalCode = "75002",
+                                         .gazole = 1.70 + 0.001 * i,
+                                         .kmNorth = 0.1 * (i + 1)}));
+    return stations;
+}
+
+}  // namespace
+
+// The list keeps its rows' delegates from one load to the next: a refresh of the same
+// stations leaves it where it was scrolled, other stations show from the top.
+class ListScrollTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refreshKeepsThePlaceOtherStationsShowTheTop()
+    {
+        AppWindow app(stationsNorth(1, 40));
+        QVERIFY(app.started());
+        QVERIFY(app.showTab(QStringLiteral("Liste")));
+        QQuickItem* list = testing::waitForVisibleItem(app.window(), QStringLiteral("stationList"));
+        QVERIFY(list != nullptr);
+        QTRY_COMPARE(list->property("count").toInt(), 40);
+        const auto top = [list] { return list->property("originY").toDouble(); };
+        const auto scrolled = [list] { return list->property("contentY").toDouble(); };
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(scrolled() > top() + 100);
+        const double place = scrolled();
+
+        StationStore& store = app.app().store();
+        store.reload();
+        QTRY_VERIFY(!store.isLoading());
+        QCOMPARE(scrolled(), place);
+
+        app.setFeed(stationsNorth(1000, 40));
+        store.reload();
+        QTRY_VERIFY(!store.isLoading());
+        QTRY_COMPARE(scrolled(), top());
+    }
+};
+
+}  // namespace daruvel
+
+QTEST_MAIN(daruvel::ListScrollTest)
+#include "list_scroll_test.moc"
