@@ -7,25 +7,7 @@
 namespace daruvel {
 
 using testing::AppWindow;
-using testing::freshStation;
-
-namespace {
-
-// `count` priced stations north of the device, 100 m apart, their ids from `firstId`.
-std::vector<Station> stationsNorth(std::int64_t firstId, int count)
-{
-    std::vector<Station> stations;
-    for (int i = 0; i < count; ++i)
-        stations.push_back(freshStation({.id = firstId + i,
-                                         .address = "1 RUE DE LA PAIX",
-                                         .city = "PARIS",
-                                         .postalCode = "75002",
-                                         .gazole = 1.70 + 0.001 * i,
-                                         .kmNorth = 0.1 * (i + 1)}));
-    return stations;
-}
-
-}  // namespace
+using testing::freshStationsNorth;
 
 // The list keeps its rows' delegates from one load to the next: a refresh of the same
 // stations leaves it where it was scrolled, other stations show from the top.
@@ -35,7 +17,7 @@ class ListScrollTest : public QObject {
 private slots:
     void refreshKeepsThePlaceOtherStationsShowTheTop()
     {
-        AppWindow app(stationsNorth(1, 40));
+        AppWindow app(freshStationsNorth(40));
         QVERIFY(app.started());
         QVERIFY(app.showTab(QStringLiteral("Liste")));
         QQuickItem* list = testing::waitForVisibleItem(app.window(), QStringLiteral("stationList"));
@@ -52,7 +34,7 @@ private slots:
         QTRY_VERIFY(!store.isLoading());
         QCOMPARE(scrolled(), place);
 
-        app.setFeed(stationsNorth(1000, 40));
+        app.setFeed(freshStationsNorth(40, 1000));
         store.reload();
         QTRY_VERIFY(!store.isLoading());
         QTRY_COMPARE(scrolled(), top());
