@@ -3,9 +3,10 @@
 // markers, clustered at the start's zoom), against the emulator in-process serving a dense Paris
 // (3000 stations within 8 km, so the 10 km start-up search around the device loads the 2000
 // the feed allows). AppDemoStart: the same start with --demo, the app's own emulator over the
-// generated France, to the first load drawn. Every iteration starts the app with --startup-report on a fresh settings folder. The map
-// draws no tiles: a benchmark reaches no network. Needs a display: run it under xvfb-run, with
-// LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software OpenGL.
+// generated France, to the first load drawn. Every iteration starts the app with
+// --startup-report on a fresh settings folder. The map draws no tiles: a benchmark reaches no
+// network. Needs a display: run it under xvfb-run, with LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
+// software OpenGL.
 
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
