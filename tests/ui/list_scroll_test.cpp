@@ -10,7 +10,8 @@ using testing::AppWindow;
 using testing::freshStationsNorth;
 
 // The list keeps its rows' delegates from one load to the next: a refresh of the same
-// stations leaves it where it was scrolled, other stations show from the top.
+// stations leaves it where it was scrolled and its row picked, other stations show from the
+// top with none picked.
 class ListScrollTest : public QObject {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), 40);
         const auto top = [list] { return list->property("originY").toDouble(); };
         const auto scrolled = [list] { return list->property("contentY").toDouble(); };
+        list->setProperty("currentIndex", 2);
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
         QTRY_VERIFY(scrolled() > top() + 100);
         const double place = scrolled();
@@ -33,11 +35,13 @@ private slots:
         store.reload();
         QTRY_VERIFY(!store.isLoading());
         QCOMPARE(scrolled(), place);
+        QCOMPARE(list->property("currentIndex").toInt(), 2);
 
         app.setFeed(freshStationsNorth(40, 1000));
         store.reload();
         QTRY_VERIFY(!store.isLoading());
         QTRY_COMPARE(scrolled(), top());
+        QCOMPARE(list->property("currentIndex").toInt(), -1);  // the next arrow picks the first
     }
 };
 
