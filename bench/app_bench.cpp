@@ -1,11 +1,12 @@
 // The app's start. AppStart, on 2000 stations: the time from the process start to the first
-// frame, and the resident memory once the first load shows its 250 markers on the map, against
-// the emulator in-process serving a dense Paris (3000 stations within 8 km, so the 10 km
-// start-up search around the device loads the 2000 the feed allows). AppDemoStart: the same
-// start with --demo, the app's own emulator over the generated France, to the first load drawn.
-// Every iteration starts the app with --startup-report on a fresh settings folder. The map
-// draws no tiles: a benchmark reaches no network. Needs a display: run it under xvfb-run, with
-// LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software OpenGL.
+// frame, and the resident memory once the first load shows on the map (its first 250 stations as
+// markers, clustered at the start's zoom), against the emulator in-process serving a dense Paris
+// (3000 stations within 8 km, so the 10 km start-up search around the device loads the 2000
+// the feed allows). AppDemoStart: the same start with --demo, the app's own emulator over the
+// generated France, to the first load drawn. Every iteration starts the app with
+// --startup-report on a fresh settings folder. The map draws no tiles: a benchmark reaches no
+// network. Needs a display: run it under xvfb-run, with LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
+// software OpenGL.
 
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"

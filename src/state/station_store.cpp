@@ -202,6 +202,7 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
 void StationStore::showStored(StoredArea area)
 {
     stations_ = std::move(area.stations);
+    visible_.invalidate();
     emit stationsChanged();
     storedAt_ = area.storedAt;
     emit storedAtChanged();

@@ -3,10 +3,11 @@
 #include "state/station_archive.hpp"
 
 #include "fake_feed.hpp"
-#include "store_fixtures.hpp"
 #include "settings/defaults_store.hpp"
 #include "state/station_store.hpp"
+#include "store_fixtures.hpp"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -120,6 +121,8 @@ void StationArchiveTest::aFailedLoadShowsTheAreasStoredStationsWithTheirTrueTime
     StationStore& store = launch(dataDirectory());
     store.search(lyon, QStringLiteral("Lyon"), 10.0);
     QVERIFY(store.stations().empty());  // no last search: nothing shown at start
+    QVERIFY(store.visible().ranked().stations.empty());  // as the screens read it
+    QSignalSpy rankingChanged(&store.visible(), &VisibleStationsView::changed);
     QTRY_COMPARE(feed_.callCount(), 1);
     feed_.answer(0, FeedError::badStatus(502));
 
@@ -130,6 +133,7 @@ void StationArchiveTest::aFailedLoadShowsTheAreasStoredStationsWithTheirTrueTime
     QCOMPARE(store.isLoading(), false);
     // A stored price is as old as the feed said: the ten-day-old one is past the 3-day filter.
     QCOMPARE(ids(store.visible().ranked().stations), (std::vector<std::int64_t>{1}));
+    QVERIFY(!rankingChanged.isEmpty());
 }
 
 }  // namespace daruvel

@@ -20,6 +20,19 @@ Station freshStation(const StationTraits& traits)
     return station;
 }
 
+std::vector<Station> freshStationsNorth(int count, std::int64_t firstId)
+{
+    std::vector<Station> stations;
+    for (int i = 0; i < count; ++i)
+        stations.push_back(freshStation({.id = firstId + i,
+                                         .address = "1 RUE DE LA PAIX",
+                                         .city = "PARIS",
+                                         .postalCode = "75002",
+                                         .gazole = 1.70 + 0.01 * (i % 20),
+                                         .kmNorth = 0.1 * (i + 1)}));
+    return stations;
+}
+
 AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
                      const std::function<void(DaruvelApp::Services&)>& adjust)
 {

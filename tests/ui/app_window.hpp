@@ -18,6 +18,9 @@ namespace daruvel::testing {
 // app reads: fresh enough for its default filters.
 Station freshStation(const StationTraits& traits);
 
+// `count` fresh stations north of the device, 100 m apart, their ids from `firstId` on.
+std::vector<Station> freshStationsNorth(int count, std::int64_t firstId = 1);
+
 // The app as a user starts it, over a feed that answers every search (and the favourites) with
 // what it was last given: fresh settings, the device fixed in Paris, links recorded instead of
 // opened, an alert timer that switches without systemd, the window at the given size. `adjust`

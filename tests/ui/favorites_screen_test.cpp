@@ -80,7 +80,7 @@ std::vector<Station> favourites()
 QList<qint64> rowIds(const FavoritesScreenModel& model)
 {
     QList<qint64> ids;
-    for (const auto& row : const_cast<FavoritesScreenModel&>(model).rows()->rows())
+    for (const auto& row : testing::allRows(*const_cast<FavoritesScreenModel&>(model).rows()))
         ids.append(row.stationId);
     return ids;
 }
@@ -141,8 +141,8 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(rowIds(*model_), (QList<qint64>{12, 14, 10, 11, 13}));
         QVERIFY(!model_->showsIndicator());
-        for (const auto& row : model_->rows()->rows()) QVERIFY(!row.rank);
-        QCOMPARE(model_->rows()->rows()[3].priceText, QStringLiteral("—"));
+        for (const auto& row : testing::allRows(*model_->rows())) QVERIFY(!row.rank);
+        QCOMPARE(model_->rows()->row(3).priceText, QStringLiteral("—"));
     }
 
     void failedRefreshKeepsRowsUntilTheNextSuccess()

@@ -243,6 +243,78 @@ private slots:
         QVERIFY(!model.markers()->rows()[1].isSelected);
     }
 
+    // A new search hands its stations to the markers already on the map: the rows change in
+    // place, only the difference in count is inserted or removed at the end, and the rows end
+    // as a model made afresh would make them.
+    void newSearchUpdatesTheMarkersInPlace_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("as many") << 3 << 3;
+        QTest::newRow("more") << 2 << 4;
+        QTest::newRow("fewer") << 4 << 1;
+        QTest::newRow("none left") << 3 << 0;
+        QTest::newRow("none before") << 0 << 2;
+    }
+    void newSearchUpdatesTheMarkersInPlace()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const auto stations = [](std::int64_t firstId, int count) {
+            std::vector<Station> result;
+            for (int i = 0; i < count; ++i)
+                result.push_back(
+                    pricedStation(firstId + i, 48.86 + i * 0.01, 2.35, 1.70 + i * 0.05));
+            return result;
+        };
+        UiFixture fixture;
+        MapScreenModel model(fixture.store(), ExternalHosts{});
+        QVERIFY(fixture.load(stations(1, before)));
+        QSignalSpy reset(model.markers(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(model.markers(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(model.markers(), &QAbstractItemModel::rowsInserted);
+        QVERIFY(fixture.load(stations(100, after)));
+
+        QCOMPARE(reset.count(), 0);
+        const auto rangeOf = [](const QSignalSpy& spy) {
+            return spy.isEmpty() ? std::pair{-1, -1}
+                                 : std::pair{spy.last().at(1).toInt(), spy.last().at(2).toInt()};
+        };
+        QCOMPARE(removed.count() + inserted.count(), before == after ? 0 : 1);
+        if (after < before) QCOMPARE(rangeOf(removed), std::pair(after, before - 1));
+        if (after > before) QCOMPARE(rangeOf(inserted), std::pair(before, after - 1));
+        MapScreenModel afresh(fixture.store(), ExternalHosts{});
+        QVERIFY(model.markers()->rows() == afresh.markers()->rows());
+    }
+
+    // The longest round distance within the width the bar may take, and the pixels it spans.
+    void scaleBarShowsTheLongestRoundDistanceThatFits_data()
+    {
+        QTest::addColumn<double>("metresAcross");  // east of the left edge, at the equator
+        QTest::addColumn<double>("maxWidth");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        // 400 pixels across the map.
+        QTest::newRow("1") << 4000.0 << 100.0 << "1,0 km" << 100.0;
+        QTest::newRow("2") << 4000.0 << 90.0 << "500 m" << 50.0;
+        QTest::newRow("5") << 40.0 << 60.0 << "5 m" << 50.0;
+        QTest::newRow("no span") << 0.0 << 90.0 << "" << 0.0;
+    }
+    void scaleBarShowsTheLongestRoundDistanceThatFits()
+    {
+        QFETCH(double, metresAcross);
+        QFETCH(double, maxWidth);
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        UiFixture fixture;
+        const MapScreenModel model(fixture.store(), ExternalHosts{});
+        const QGeoCoordinate left(0, 0);
+        const ScaleBar bar =
+            model.scaleBar(left, left.atDistanceAndAzimuth(metresAcross, 90), 400, maxWidth);
+        QCOMPARE(bar.text, text);
+        QVERIFY2(std::abs(bar.width - width) < 1e-6, qPrintable(QString::number(bar.width)));
+    }
+
     void startupSheetRequests()
     {
         using Sheet = StartupSheetRequest::Sheet;

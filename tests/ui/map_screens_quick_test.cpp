@@ -177,6 +177,9 @@ private slots:
         QCOMPARE(read("minPill", "value").toString(), QString::fromUtf8("1,700 €"));
         QVERIFY(item("searchCircle") != nullptr);
         QVERIFY(!findVisibleItem(window_->contentItem(), "searchHereButton"));
+        // The camera frames the 10 km search: the scale shows a few kilometres.
+        QTRY_VERIFY(read("scaleText", "text").toString().endsWith(QStringLiteral(" km")));
+        QVERIFY(read("scaleView", "width").toDouble() > 0);
     }
 
     void markerTapOpensTheDetailSheet()

@@ -1,13 +1,15 @@
-#include "ui/list/station_list_screen_model.hpp"
 #include "ui/list/narrow_by_query.hpp"
+#include "ui/list/station_list_screen_model.hpp"
 #include "ui/list/station_row.hpp"
 #include "ui/style/palette.hpp"
 #include "ui_fixture.hpp"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace daruvel {
 
+using testing::allRows;
 using testing::fixedNow;
 using testing::makeStation;
 using testing::UiFixture;
@@ -17,14 +19,14 @@ namespace {
 QStringList addresses(const StationRows& rows)
 {
     QStringList result;
-    for (const auto& row : rows.rows()) result.append(row.address);
+    for (const auto& row : allRows(rows)) result.append(row.address);
     return result;
 }
 
 QList<int> ranks(const StationRows& rows)
 {
     QList<int> result;
-    for (const auto& row : rows.rows()) result.append(row.rank.value_or(0));
+    for (const auto& row : allRows(rows)) result.append(row.rank.value_or(0));
     return result;
 }
 
@@ -46,6 +48,50 @@ class StationListTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A row is made when something first reads it, and kept; new rows take the places of the
+    // old ones and are made anew; other stations, or another order, send the list to the top.
+    void rowsAreMadeWhenFirstRead()
+    {
+        StationRows rows;
+        int made = 0;
+        const StationRows::MakeRow make = [&made](std::size_t i) {
+            ++made;
+            StationRow row;
+            row.address = QString::number(i);
+            return row;
+        };
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy replaced(&rows, &StationRows::stationsReplaced);
+        rows.setRows({7, 8, 9}, make);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(made, 0);
+        QCOMPARE(rows.data(rows.index(2), StationRows::stationIdRole).toLongLong(), 9);
+        QCOMPARE(made, 0);
+        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(rows.data(rows.index(1), StationRows::hasPriceRole).toBool(), false);
+        QCOMPARE(made, 1);
+
+        rows.setRows({7, 8, 9}, make);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(rows.data(rows.index(1), StationRows::addressRole).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(made, 2);
+
+        rows.setRows({9, 8}, make);
+        QCOMPARE(replaced.count(), 2);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(rows.data(rows.index(0), StationRows::stationIdRole).toLongLong(), 9);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(reset.count(), 0);
+    }
+
     void queryNarrowsByAddressCityAndPostalCode_data()
     {
         QTest::addColumn<QString>("query");
@@ -134,7 +180,7 @@ private slots:
         QCOMPARE(ranks(*model.rows()),
                  (ranked ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0, 0, 0, 0, 0}));
         if (!ranked) return;
-        const auto& rows = model.rows()->rows();
+        const auto rows = allRows(*model.rows());
         QCOMPARE(rows[2].rankColor, rows[0].rankColor);
         QVERIFY(rows[3].rankColor != rows[2].rankColor);
         QCOMPARE(rows[4].rankColor, rows[3].rankColor);
@@ -180,7 +226,7 @@ private slots:
         QCOMPARE(model.averageText(), model.maxText());
         QCOMPARE(model.spreadText(),
                  QStringLiteral("Écart min/max sur un plein de 47 L : **0,00\u00A0€**"));
-        for (const auto& row : model.rows()->rows())
+        for (const auto& row : allRows(*model.rows()))
             QCOMPARE(row.priceColor, QColor::fromRgba(palette::green));
     }
 

@@ -63,6 +63,13 @@ Station pricedStation(std::int64_t id, double latitude, double longitude, double
     return station;
 }
 
+std::vector<StationRow> allRows(const StationRows& rows)
+{
+    std::vector<StationRow> result;
+    for (int i = 0; i < rows.rowCount(); ++i) result.push_back(rows.row(i));
+    return result;
+}
+
 bool RecordingOpener::open(const QUrl& url)
 {
     opened.append(url.toString());

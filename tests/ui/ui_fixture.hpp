@@ -6,6 +6,7 @@
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
 #include "ui/detail/url_opener.hpp"
+#include "ui/list/station_rows.hpp"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -39,6 +40,9 @@ Station makeStation(const StationTraits& traits);
 
 // A station in Paris at `latitude`, `longitude` with a gazole price set an hour before fixedNow.
 Station pricedStation(std::int64_t id, double latitude, double longitude, double gazole);
+
+// Every row of the model, each made as a view reading it would make it.
+std::vector<StationRow> allRows(const StationRows& rows);
 
 // Loads the app's window, at its default size, into an engine whose QML singletons are
 // registered; null when it did not load.

@@ -84,17 +84,15 @@ void FavoritesScreenModel::loadFavorites()
 
 void FavoritesScreenModel::remove(int row)
 {
-    const auto& rows = rows_.rows();
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
-    const std::int64_t id = rows[static_cast<std::size_t>(row)].stationId;
+    if (row < 0 || row >= rows_.rowCount()) return;
+    const std::int64_t id = rows_.stationId(row);
     if (favorites_.contains(id)) favorites_.toggle(id);
 }
 
 QVariant FavoritesScreenModel::station(int row) const
 {
-    const auto& rows = rows_.rows();
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
-    const std::int64_t id = rows[static_cast<std::size_t>(row)].stationId;
+    if (row < 0 || row >= rows_.rowCount()) return {};
+    const std::int64_t id = rows_.stationId(row);
     const auto found = std::ranges::find(stations_, id, &Station::id);
     return found == stations_.end() ? QVariant() : QVariant::fromValue(*found);
 }

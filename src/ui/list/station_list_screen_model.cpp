@@ -5,6 +5,7 @@
 #include "ui/shared/stored_prices_text.hpp"
 #include "ui/shared/to_qstring.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace daruvel {
@@ -94,8 +95,8 @@ QString StationListScreenModel::headerText() const
 {
     QString header =
         QStringLiteral("%1 stations · %2 · %3 km")
-            .arg(QString::number(rows_.rows().size()),
-                 store_.searchedPlaceName().value_or(QString()), wholeNumber(store_.filters().radiusKm));
+            .arg(QString::number(rows_.rowCount()), store_.searchedPlaceName().value_or(QString()),
+                 wholeNumber(store_.filters().radiusKm));
     if (const QString stored = storedPricesText(store_.storedAt()); !stored.isEmpty())
         header += QStringLiteral(" · ") + stored;
     return header;
@@ -126,21 +127,20 @@ void StationListScreenModel::choosePlace(const QGeoCoordinate& coordinate, const
 void StationListScreenModel::refreshRows()
 {
     const RankedStations& ranked = store_.visible().ranked();
-    const RankingInput& input = ranked.input;
-    const auto listed = narrowByQuery(ranked.stations, query_.toStdString());
-
-    std::vector<StationRow> rows;
-    rows.reserve(listed.size());
-    const bool numbered = showsRanks(input.filters.sort);
-    const bool byRealCost = input.filters.sort == SortMode::fullTank;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
+    auto listed = narrowByQuery(ranked.stations, query_.toStdString());
+    std::vector<std::int64_t> ids(listed.size());
+    std::ranges::transform(listed, ids.begin(), [](const Station* station) { return station->id; });
+    // The rows borrow the store's stations as the ranking does; the next change of the ranking
+    // brings new rows.
+    rows_.setRows(std::move(ids), [input = ranked.input, stats = ranked.stats,
+                                   listed = std::move(listed)](std::size_t i) {
         const Station& station = *listed[i];
-        rows.push_back(
-            StationRow::make(station, input.filters.fuel, ranked.stats, distanceKm(input, station),
-                             numbered ? std::optional<int>(static_cast<int>(i) + 1) : std::nullopt,
-                             input.now, byRealCost ? realCost(input, station) : std::nullopt));
-    }
-    rows_.setRows(std::move(rows));
+        const SortMode sort = input.filters.sort;
+        return StationRow::make(
+            station, input.filters.fuel, stats, distanceKm(input, station),
+            showsRanks(sort) ? std::optional<int>(static_cast<int>(i) + 1) : std::nullopt,
+            input.now, sort == SortMode::fullTank ? realCost(input, station) : std::nullopt);
+    });
     emit contentChanged();
 }
 

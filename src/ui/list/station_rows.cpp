@@ -1,15 +1,49 @@
 #include "ui/list/station_rows.hpp"
 
+#include <algorithm>
+#include <memory>
+
 namespace daruvel {
+
+void StationRows::setRows(std::vector<std::int64_t> stationIds, MakeRow make)
+{
+    const bool sameStations = stationIds == stationIds_;
+    const auto kept = static_cast<int>(std::min(stationIds.size(), stationIds_.size()));
+    replaceRows(static_cast<int>(stationIds.size()), 0, kept - 1, [&] {
+        stationIds_ = std::move(stationIds);
+        make_ = std::move(make);
+        made_.assign(stationIds_.size(), std::nullopt);
+    });
+    if (!sameStations) emit stationsReplaced();
+}
+
+void StationRows::setRows(std::vector<StationRow> rows)
+{
+    std::vector<std::int64_t> ids(rows.size());
+    std::ranges::transform(rows, ids.begin(), &StationRow::stationId);
+    setRows(std::move(ids), [made = std::make_shared<const std::vector<StationRow>>(
+                                 std::move(rows))](std::size_t i) { return (*made)[i]; });
+}
+
+int StationRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(stationIds_.size());
+}
+
+const StationRow& StationRows::row(int row) const
+{
+    auto& made = made_[static_cast<std::size_t>(row)];
+    if (!made) made = make_(static_cast<std::size_t>(row));
+    return *made;
+}
 
 QVariant StationRows::data(const QModelIndex& index, int role) const
 {
-    const StationRow* found = rowAt(index);
-    if (!found) return {};
-    const StationRow& row = *found;
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == stationIdRole) return QVariant::fromValue<qint64>(stationId(index.row()));
+    const StationRow& row = this->row(index.row());
     switch (role) {
-        case stationIdRole:
-            return QVariant::fromValue<qint64>(row.stationId);
         case hasRankRole:
             return row.rank.has_value();
         case rankRole:

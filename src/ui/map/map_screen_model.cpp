@@ -110,8 +110,8 @@ QGeoCoordinate MapScreenModel::devicePosition() const
     return position ? QGeoCoordinate(position->latitude, position->longitude) : QGeoCoordinate();
 }
 
-QVariantMap MapScreenModel::scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
-                                     double spanWidth, double maxWidth) const
+ScaleBar MapScreenModel::scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
+                                  double spanWidth, double maxWidth) const
 {
     const double spanMeters = left.distanceTo(right);
     if (!(spanMeters > 0) || !(spanWidth > 0)) return {};
@@ -120,8 +120,8 @@ QVariantMap MapScreenModel::scaleBar(const QGeoCoordinate& left, const QGeoCoord
     double meters = power;
     for (const double step : {2.0, 5.0})
         if (step * power <= maxMeters) meters = step * power;
-    return {{QStringLiteral("text"), QString::fromStdString(formatDistance(meters / 1000))},
-            {QStringLiteral("width"), meters * spanWidth / spanMeters}};
+    return {.text = QString::fromStdString(formatDistance(meters / 1000)),
+            .width = meters * spanWidth / spanMeters};
 }
 
 void MapScreenModel::screenShown()

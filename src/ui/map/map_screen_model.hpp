@@ -1,17 +1,17 @@
 #pragma once
 
 #include "state/station_store.hpp"
-#include "ui/shared/stored_prices_text.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/marker_list_model.hpp"
+#include "ui/map/scale_bar.hpp"
 #include "ui/map/status_bar_case.hpp"
+#include "ui/shared/stored_prices_text.hpp"
 #include "ui/shell/external_hosts.hpp"
 
 #include <QColor>
 #include <QGeoCoordinate>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <cstdint>
 #include <optional>
 
@@ -107,9 +107,9 @@ public:
     // Opens the place search sheet with `text` typed in its field.
     void showPlaceSearch(const QString& text) { emit placeSearchRequested(text); }
     // The scale bar for a horizontal span of the map: the longest round distance (1, 2 or 5
-    // times a power of ten metres) that fits in maxWidth, as {text, width} in pixels.
-    Q_INVOKABLE QVariantMap scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
-                                     double spanWidth, double maxWidth) const;
+    // times a power of ten metres) that fits in maxWidth pixels.
+    Q_INVOKABLE daruvel::ScaleBar scaleBar(const QGeoCoordinate& left, const QGeoCoordinate& right,
+                                           double spanWidth, double maxWidth) const;
 
 signals:
     void changed();

@@ -51,8 +51,8 @@ public:
 
     using StationRowsModel::StationRowsModel;
 
-    // One row a group. A change of selection alone updates the markers in place, so it
-    // animates instead of redrawing every marker.
+    // One row a group. Rows are updated in place, so the map keeps its markers across a new
+    // search instead of rebuilding them, and a change of selection animates.
     void setMarkers(const std::vector<PriceMarker>& markers,
                     const std::vector<MarkerGroup>& groups);
 

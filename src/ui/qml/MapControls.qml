@@ -52,17 +52,18 @@ Column {
     Column {
         objectName: "scaleView"
         anchors.right: parent.right
-        visible: controls.scaleBar.width !== undefined
+        visible: controls.scaleBar.width > 0
 
         Text {
+            objectName: "scaleText"
             anchors.right: parent.right
-            text: controls.scaleBar.text || ""
+            text: controls.scaleBar.text
             font: Theme.caption2
             color: Theme.primary
         }
         Rectangle {
             anchors.right: parent.right
-            width: controls.scaleBar.width || 0
+            width: controls.scaleBar.width
             height: 3
             color: Theme.primary
         }

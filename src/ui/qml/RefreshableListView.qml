@@ -36,6 +36,17 @@ ListView {
             Qt.callLater(keepHeaderInView)
     }
 
+    // New stations in the rows' places: no row picked and back to the top, as for a new list.
+    Connections {
+        target: list.model
+        ignoreUnknownSignals: true
+
+        function onStationsReplaced() {
+            list.currentIndex = -1
+            list.keepHeaderInView()
+        }
+    }
+
     Connections {
         target: list.headerItem
 

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "ui/shared/in_place_list_model.hpp"
+
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace daruvel {
 
-// Rows for a QML list, each row of one station (its `stationId`). New rows of the same
-// stations in the same order update the rows in place, so the views keep their delegates (a
-// list its scroll, the map its markers' animations); any other rows reset the model.
+// Rows for a QML list, each row of one station (its `stationId`), kept as values. New rows
+// take the places of the old ones whatever their stations, and only the rows that differ are
+// reported changed: the map keeps its markers across a new search, and a change of selection
+// animates instead of redrawing them.
 template <class Row>
-class StationRowsModel : public QAbstractListModel {
+class StationRowsModel : public InPlaceListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using InPlaceListModel::InPlaceListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -25,15 +28,15 @@ public:
 protected:
     void setRows(std::vector<Row> rows)
     {
-        if (!std::ranges::equal(rows, rows_, {}, &Row::stationId, &Row::stationId)) {
-            beginResetModel();
-            rows_ = std::move(rows);
-            endResetModel();
-            return;
-        }
-        if (rows == rows_) return;
-        rows_ = std::move(rows);
-        emit dataChanged(index(0), index(rowCount() - 1));
+        const int kept = static_cast<int>(std::min(rows.size(), rows_.size()));
+        const auto same = [&](int i) {
+            return rows[static_cast<std::size_t>(i)] == rows_[static_cast<std::size_t>(i)];
+        };
+        int first = 0;
+        while (first < kept && same(first)) ++first;
+        int last = kept - 1;
+        while (last > first && same(last)) --last;
+        replaceRows(static_cast<int>(rows.size()), first, last, [&] { rows_ = std::move(rows); });
     }
 
     // The row at `index`; null unless the index is one of this model's rows.

@@ -47,6 +47,7 @@ PriceHistoryModel* ScreenModels::priceHistory(qint64 stationId)
 
 void ScreenModels::registerTypes(const char* module)
 {
+    qRegisterMetaType<ScaleBar>();
     const QString reason = QStringLiteral("Provided by ScreenModels");
     qmlRegisterUncreatableType<MapScreenModel>(module, 1, 0, "MapScreenModel", reason);
     qmlRegisterUncreatableType<MarkerListModel>(module, 1, 0, "MarkerListModel", reason);
