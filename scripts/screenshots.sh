@@ -47,8 +47,8 @@ render() {  # OUTDIR SIZE, then app options (--dark)
     echo "$file"
   }
 
-  names=(map list favorites settings)
-  for tab in 1 2 3 4; do
+  names=(map list route favorites settings)
+  for tab in 1 2 3 4 5; do
     shoot "$out/$tab-${names[tab - 1]}.png" --tab "$tab"
   done
 
@@ -79,7 +79,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
       "$build_dir/tools/cli/daruvel-cli" --config-dir "$config" favorites add "$id" >/dev/null
     fi
   done
-  shoot "$out/11-favorites.png" --tab 3
+  shoot "$out/11-favorites.png" --tab 4
   rm -rf "$config"
 }
 

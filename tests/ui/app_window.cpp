@@ -41,7 +41,15 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
                 });
                 return found;
             },
-        .urlOpener = std::move(opener)};
+        .urlOpener = std::move(opener),
+        // The straight line, and every station of the feed along it.
+        .routeFetch = [feed = feed_](const RouteScreenModel::TripRequest& request,
+                                     std::stop_token) -> Expected<RouteScreenModel::Trip, FeedError> {
+            auto answer = feed->answer();
+            if (!answer) return answer.error();
+            return RouteScreenModel::Trip{{straightRoute(request.from, request.to), std::nullopt},
+                                          std::move(answer).value()};
+        }};
     if (adjust) adjust(services);
     app_ = std::make_unique<DaruvelApp>(std::move(services));
     app_->registerForQml();

@@ -18,9 +18,9 @@ namespace daruvel::testing {
 // app reads: fresh enough for its default filters.
 Station freshStation(const StationTraits& traits);
 
-// The app as a user starts it, over a feed that answers every search (and the favourites) with
-// what it was last given: fresh settings, the device fixed in Paris, links recorded instead of
-// opened, the window at the given size. `adjust` changes the app's services before it starts
+// The app as a user starts it, over a feed that answers every search (the favourites, and a
+// trip along the straight line) with what it was last given: fresh settings, the device fixed
+// in Paris, links recorded instead of opened, the window at the given size. `adjust` changes the app's services before it starts
 // (another position, place search). One per process: QML's singletons are the app's.
 class AppWindow {
 public:

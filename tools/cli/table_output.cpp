@@ -92,8 +92,7 @@ std::string summary(const Report& report, ColorDepth color)
     }
     text += '\n';
     if (report.trip && report.trip->straightLineReason) {
-        text += "Itinéraire routier indisponible (" +
-                terminalSafe(*report.trip->straightLineReason) + ") : trajet en ligne droite.\n";
+        text += straightLineText(terminalSafe(*report.trip->straightLineReason)) + '\n';
     }
     if (report.stats) {
         const auto price = [&](double value) {
@@ -104,7 +103,7 @@ std::string summary(const Report& report, ColorDepth color)
     } else if (report.search) {
         text += "Aucune station ne correspond. Élargissez le rayon ou les filtres.\n";
     } else if (report.trip) {
-        text += "Aucune station ne correspond. Élargissez le couloir ou les filtres.\n";
+        text += std::string(noRouteStopText) + '\n';
     }
     return text;
 }

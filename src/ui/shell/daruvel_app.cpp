@@ -60,6 +60,8 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       positionSetting_(*positionChoice_, store_),
       placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
+      route_(store_, location_, settingsFile_, std::move(services.routeFetch),
+             std::move(services.routingUrl)),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       demo_(services.demo)
@@ -87,6 +89,9 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "RouteModel", &route_);
+    qmlRegisterUncreatableType<RouteScreenModel>(qmlModule, 1, 0, "RouteScreenModel",
+                                                 QStringLiteral("The singleton RouteModel"));
     qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
                                                    QStringLiteral("Made by PlaceSearches.open"));
     qmlRegisterUncreatableType<PlaceSearchModel>(qmlModule, 1, 0, "PlaceSearchModel",

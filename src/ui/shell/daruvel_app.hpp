@@ -14,6 +14,7 @@
 #include "ui/style/icons.hpp"
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/place_search/place_search_sheets.hpp"
+#include "ui/route/route_screen_model.hpp"
 #include "ui/shell/screen_models.hpp"
 #include "ui/settings/position_setting_model.hpp"
 #include "ui/settings/settings_screen_model.hpp"
@@ -48,6 +49,10 @@ public:
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
         // The local database's folder; none keeps nothing (and shows nothing stored).
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
+        // The route and the stations along it; none computes no trip.
+        RouteScreenModel::Fetch routeFetch = {};
+        // The routing service over the saved one (the demo's stand-in, the environment's).
+        std::optional<std::string> routingUrl = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -59,12 +64,13 @@ public:
     StartupSequence& startup() { return startup_; }
     ScreenModels& screens() { return screens_; }
     StationListScreenModel& stationList() { return stationList_; }
+    RouteScreenModel& route() { return route_; }
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
     // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
-    // PlaceSearches) and the QML files and icon font reachable. Once per process.
+    // PlaceSearches, RouteModel) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
@@ -86,6 +92,7 @@ private:
     SettingsScreenModel settingsScreen_;
     PositionSettingModel positionSetting_;
     PlaceSearchSheets placeSearches_;
+    RouteScreenModel route_;
     ScreenModels screens_;
     bool demo_;
 };
