@@ -47,8 +47,10 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
                                      std::stop_token) -> Expected<RouteScreenModel::Trip, FeedError> {
             auto answer = feed->answer();
             if (!answer) return answer.error();
-            return RouteScreenModel::Trip{{straightRoute(request.from, request.to), std::nullopt},
-                                          std::move(answer).value()};
+            RouteScreenModel::Trip trip;
+            trip.planned.route = straightRoute(request.from, request.to);
+            trip.stations = std::move(answer).value();
+            return trip;
         }};
     if (adjust) adjust(services);
     app_ = std::make_unique<DaruvelApp>(std::move(services));

@@ -37,9 +37,10 @@ Page {
             onTriggered: rootView.currentIndex = 1
         },
         Kirigami.Action {
-            readonly property string symbol: "arrow.triangle.turn.up.right.circle.fill"
+            readonly property string symbol: "car"
 
-            text: "Sur mon trajet"
+            // "Sur mon trajet" is the page's title; the tab bar of a phone has room for a word.
+            text: "Trajet"
             icon.name: Icons.themeName(symbol)
             checkable: true
             ActionGroup.group: tabGroup

@@ -20,7 +20,7 @@ Page {
     signal detailBesideRequested(var detailModel)
 
     function openDetail(stationId) {
-        const detail = ScreenModels.stationDetailOf(RouteModel.station(stationId))
+        const detail = ScreenModels.stationDetailOf(TripModel.station(stationId))
         if (detailBeside)
             detailBesideRequested(detail)
         else
@@ -41,7 +41,7 @@ Page {
 
         objectName: "routeList"
         anchors.fill: parent
-        model: RouteModel.rows
+        model: TripModel.rows
         clip: true
         // The map takes its own drags; the list scrolls from anywhere else.
         boundsBehavior: Flickable.StopAtBounds
@@ -58,9 +58,9 @@ Page {
                 Repeater {
                     model: [
                         {end: RouteScreenModel.Departure, label: "Départ",
-                         text: RouteModel.departureText},
+                         text: TripModel.departureText},
                         {end: RouteScreenModel.Arrival, label: "Arrivée",
-                         text: RouteModel.arrivalText}
+                         text: TripModel.arrivalText}
                     ]
 
                     RowLayout {
@@ -85,7 +85,7 @@ Page {
                             symbol: "location.fill"
                             ToolTip.visible: hovered
                             ToolTip.text: "Ma position"
-                            onClicked: RouteModel.chooseMyPosition(modelData.end)
+                            onClicked: TripModel.chooseMyPosition(modelData.end)
                         }
                     }
                 }
@@ -95,26 +95,26 @@ Page {
                 objectName: "computeButton"
                 x: 16
                 width: parent.width - 32
-                text: RouteModel.error !== "" ? "Réessayer" : "Calculer le trajet"
-                enabled: RouteModel.canCompute && !RouteModel.loading
+                text: TripModel.error !== "" ? "Réessayer" : "Calculer le trajet"
+                enabled: TripModel.canCompute && !TripModel.loading
                 highlighted: true
                 font.capitalization: Font.MixedCase
-                onClicked: RouteModel.compute()
+                onClicked: TripModel.compute()
             }
 
             BusyIndicator {
                 objectName: "routeIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
-                running: RouteModel.loading
+                running: TripModel.loading
                 visible: running
             }
 
             Text {
                 objectName: "routeError"
-                visible: RouteModel.error !== ""
+                visible: TripModel.error !== ""
                 x: 16
                 width: parent.width - 32
-                text: RouteModel.error
+                text: TripModel.error
                 textFormat: Text.PlainText
                 font: Theme.footnote
                 color: Theme.red
@@ -123,10 +123,10 @@ Page {
 
             Text {
                 objectName: "routeSummary"
-                visible: RouteModel.summaryText !== ""
+                visible: TripModel.summaryText !== ""
                 x: 16
                 width: parent.width - 32
-                text: RouteModel.summaryText
+                text: TripModel.summaryText
                 font: Theme.headline
                 color: Theme.primary
                 elide: Text.ElideRight
@@ -134,10 +134,10 @@ Page {
 
             Text {
                 objectName: "straightLine"
-                visible: RouteModel.straightLineText !== ""
+                visible: TripModel.straightLineText !== ""
                 x: 16
                 width: parent.width - 32
-                text: RouteModel.straightLineText
+                text: TripModel.straightLineText
                 textFormat: Text.PlainText
                 font: Theme.footnote
                 color: Theme.orange
@@ -148,7 +148,7 @@ Page {
                 id: map
 
                 objectName: "routeMap"
-                visible: RouteModel.path.length > 0
+                visible: TripModel.path.length > 0
                 width: parent.width
                 height: visible ? Math.min(screen.height * 0.45, 360) : 0
                 color: Theme.background
@@ -187,18 +187,18 @@ Page {
                     id: zoomTimer
 
                     interval: 300
-                    onTriggered: RouteModel.zoomRested(map.zoomLevel)
+                    onTriggered: TripModel.zoomRested(map.zoomLevel)
                 }
 
                 MapPolyline {
                     objectName: "routeLine"
-                    path: RouteModel.path
+                    path: TripModel.path
                     line.width: 4
                     line.color: Theme.blue
                 }
 
                 MapItemView {
-                    model: RouteModel.markers
+                    model: TripModel.markers
                     incubateDelegates: false
 
                     delegate: MapQuickItem {
@@ -222,7 +222,7 @@ Page {
                 }
 
                 Connections {
-                    target: RouteModel
+                    target: TripModel
 
                     function onRegionRequested(center, latitudeDelta, longitudeDelta) {
                         map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta,
@@ -234,10 +234,10 @@ Page {
 
             Text {
                 objectName: "routeEmpty"
-                visible: RouteModel.emptyText !== ""
+                visible: TripModel.emptyText !== ""
                 x: 16
                 width: parent.width - 32
-                text: RouteModel.emptyText
+                text: TripModel.emptyText
                 font: Theme.footnote
                 color: Theme.secondary
                 wrapMode: Text.Wrap
@@ -279,7 +279,7 @@ Page {
         id: placeSheet
 
         offersMyLocation: false
-        onChosen: RouteModel.choosePlace(screen.searchedEnd, coordinate, name)
+        onChosen: TripModel.choosePlace(screen.searchedEnd, coordinate, name)
     }
 
     StationDetailSheet {

@@ -89,9 +89,9 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
-    qmlRegisterSingletonInstance(qmlModule, 1, 0, "RouteModel", &route_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "TripModel", &route_);
     qmlRegisterUncreatableType<RouteScreenModel>(qmlModule, 1, 0, "RouteScreenModel",
-                                                 QStringLiteral("The singleton RouteModel"));
+                                                 QStringLiteral("The singleton TripModel"));
     qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
                                                    QStringLiteral("Made by PlaceSearches.open"));
     qmlRegisterUncreatableType<PlaceSearchModel>(qmlModule, 1, 0, "PlaceSearchModel",

@@ -70,7 +70,7 @@ public:
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
     // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
-    // PlaceSearches, RouteModel) and the QML files and icon font reachable. Once per process.
+    // PlaceSearches, TripModel) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
