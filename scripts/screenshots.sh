@@ -72,6 +72,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   shoot "$out/9-list-narrowed.png" --tab 2 --open "list:Rezé"
   [[ -n $cheapest ]] && shoot "$out/9b-list-detail.png" --tab 2 --open "pushed:$cheapest"
   shoot "$out/10-place-search.png" --open "places:nan"
+  shoot "$out/10b-trip.png" --tab 3 --open "trip:nantes;angers"
 
   # Last, as the stars show on every screen from now on.
   for id in "$cheapest" "$motorway"; do

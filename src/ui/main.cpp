@@ -114,7 +114,7 @@ int run(QGuiApplication& application)
     std::optional<StartupSheet> startupSheet;
     if (options->open)
         startupSheet.emplace(app.startup(), app.store(), *app.screens().map(), app.stationList(),
-                             *options->open);
+                             app.route(), *options->open);
 
     const auto quitWhenDone = [](const QString& error) {
         QGuiApplication::exit(error.isEmpty() ? 0 : fail(error));

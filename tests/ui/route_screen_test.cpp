@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(rows.size(), stops.size());
         const QRegularExpression place(QStringLiteral("^à \\d+ km du départ$"));
         const QRegularExpression costs(
-            QStringLiteral("^Coût réel : .+ · \\+\\d+,\\d km · \\d+,\\d\\d € de trajet$"));
+            QStringLiteral("^Coût réel : .+\n\\+\\d+,\\d km · \\d+,\\d\\d € de trajet$"));
         for (const StationRow& row : rows) {
             QVERIFY2(place.match(row.distanceText).hasMatch(), qPrintable(row.distanceText));
             QVERIFY2(costs.match(row.realCostText).hasMatch(), qPrintable(row.realCostText));

@@ -37,7 +37,7 @@ Page {
             onTriggered: rootView.currentIndex = 1
         },
         Kirigami.Action {
-            readonly property string symbol: "car"
+            readonly property string symbol: "car.fill"
 
             // "Sur mon trajet" is the page's title; the tab bar of a phone has room for a word.
             text: "Trajet"

@@ -36,18 +36,14 @@ Page {
 
     header: NavigationHeader { title: "Sur mon trajet" }
 
-    ListView {
-        id: list
-
-        objectName: "routeList"
+    ColumnLayout {
         anchors.fill: parent
-        model: TripModel.rows
-        clip: true
-        // The map takes its own drags; the list scrolls from anywhere else.
-        boundsBehavior: Flickable.StopAtBounds
+        spacing: 0
 
-        header: Column {
-            width: list.width
+        Column {
+            id: form
+
+            Layout.fillWidth: true
             spacing: 12
             bottomPadding: 12
 
@@ -143,134 +139,151 @@ Page {
                 color: Theme.orange
                 wrapMode: Text.Wrap
             }
+        }
 
-            Map {
-                id: map
+        Map {
+            id: map
 
-                objectName: "routeMap"
-                visible: TripModel.path.length > 0
-                width: parent.width
-                height: visible ? Math.min(screen.height * 0.45, 360) : 0
-                color: Theme.background
-                copyrightsVisible: false
-                plugin: Plugin {
-                    name: ScreenModels.map.mapPluginName
+            objectName: "routeMap"
+            visible: TripModel.path.length > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(screen.height * 0.3, 320)
+            // Drawn over nothing outside its bounds, whatever its items' size.
+            clip: true
+            color: Theme.background
+            copyrightsVisible: false
+            plugin: Plugin {
+                name: ScreenModels.map.mapPluginName
 
-                    PluginParameter { name: "osm.mapping.custom.host"; value: ScreenModels.map.tileServer }
-                    PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
-                    PluginParameter { name: "osm.useragent"; value: ScreenModels.map.userAgent }
+                PluginParameter { name: "osm.mapping.custom.host"; value: ScreenModels.map.tileServer }
+                PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
+                PluginParameter { name: "osm.useragent"; value: ScreenModels.map.userAgent }
+            }
+
+            onSupportedMapTypesChanged: {
+                for (let i = 0; i < supportedMapTypes.length; ++i) {
+                    if (supportedMapTypes[i].style === MapType.CustomMap)
+                        activeMapType = supportedMapTypes[i]
                 }
+            }
+            onZoomLevelChanged: zoomTimer.restart()
 
-                onSupportedMapTypesChanged: {
-                    for (let i = 0; i < supportedMapTypes.length; ++i) {
-                        if (supportedMapTypes[i].style === MapType.CustomMap)
-                            activeMapType = supportedMapTypes[i]
-                    }
-                }
-                onZoomLevelChanged: zoomTimer.restart()
+            // The route's area, once the map is laid out at its size.
+            property var pendingRegion: null
 
-                // The route's area, once the map is laid out at its size.
-                property var pendingRegion: null
+            function fitPendingRegion() {
+                if (!pendingRegion || !mapReady || width <= 0 || height <= 0)
+                    return
+                // Room for the markers, which stand above their stations.
+                fitViewportToGeoShape(pendingRegion, 48)
+                pendingRegion = null
+                // Set by the app rather than a gesture, the zoom is final: cluster for it now.
+                TripModel.zoomRested(zoomLevel)
+            }
 
-                function fitPendingRegion() {
-                    if (!pendingRegion || !mapReady || width <= 0 || height <= 0)
-                        return
-                    fitViewportToGeoShape(pendingRegion, 0)
-                    pendingRegion = null
-                }
+            onMapReadyChanged: fitPendingRegion()
+            onHeightChanged: fitPendingRegion()
+            onWidthChanged: fitPendingRegion()
 
-                onMapReadyChanged: fitPendingRegion()
-                onHeightChanged: fitPendingRegion()
-                onWidthChanged: fitPendingRegion()
+            Timer {
+                id: zoomTimer
 
-                Timer {
-                    id: zoomTimer
+                interval: 300
+                onTriggered: TripModel.zoomRested(map.zoomLevel)
+            }
 
-                    interval: 300
-                    onTriggered: TripModel.zoomRested(map.zoomLevel)
-                }
+            MapPolyline {
+                objectName: "routeLine"
+                path: TripModel.path
+                line.width: 4
+                line.color: Theme.blue
+            }
 
-                MapPolyline {
-                    objectName: "routeLine"
-                    path: TripModel.path
-                    line.width: 4
-                    line.color: Theme.blue
-                }
+            MapItemView {
+                model: TripModel.markers
+                incubateDelegates: false
 
-                MapItemView {
-                    model: TripModel.markers
-                    incubateDelegates: false
+                delegate: MapQuickItem {
+                    coordinate: model.coordinate
+                    anchorPoint.x: priceMarker.width / 2
+                    anchorPoint.y: priceMarker.height
+                    z: model.stackOrder
+                    sourceItem: PriceMarker {
+                        id: priceMarker
 
-                    delegate: MapQuickItem {
-                        coordinate: model.coordinate
-                        anchorPoint.x: priceMarker.width / 2
-                        anchorPoint.y: priceMarker.height
-                        z: model.stackOrder
-                        sourceItem: PriceMarker {
-                            id: priceMarker
-
-                            objectName: "routeMarker_" + model.stationId
-                            priceText: model.priceText
-                            color: model.color
-                            isBest: model.isBest
-                            isSelected: model.isSelected
-                            memberCount: model.memberCount
-                            accessibleName: model.title
-                            onTapped: screen.openDetail(model.stationId)
-                        }
-                    }
-                }
-
-                Connections {
-                    target: TripModel
-
-                    function onRegionRequested(center, latitudeDelta, longitudeDelta) {
-                        map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta,
-                                                                    latitudeDelta)
-                        map.fitPendingRegion()
+                        objectName: "routeMarker_" + model.stationId
+                        priceText: model.priceText
+                        color: model.color
+                        isBest: model.isBest
+                        isSelected: model.isSelected
+                        memberCount: model.memberCount
+                        accessibleName: model.title
+                        onTapped: screen.openDetail(model.stationId)
                     }
                 }
             }
 
-            Text {
-                objectName: "routeEmpty"
-                visible: TripModel.emptyText !== ""
-                x: 16
-                width: parent.width - 32
-                text: TripModel.emptyText
-                font: Theme.footnote
-                color: Theme.secondary
-                wrapMode: Text.Wrap
+            Connections {
+                target: TripModel
+
+                function onRegionRequested(center, latitudeDelta, longitudeDelta) {
+                    map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta,
+                                                                latitudeDelta)
+                    map.fitPendingRegion()
+                }
             }
         }
 
-        delegate: ItemDelegate {
-            width: list.width
-            topPadding: 8
-            bottomPadding: 8
-            leftPadding: 16
-            rightPadding: 16
-            background: Rectangle { color: Theme.card }
-            Accessible.name: model.address + ", " + model.priceText
-            onClicked: screen.openDetail(model.stationId)
+        Text {
+            objectName: "routeEmpty"
+            visible: TripModel.emptyText !== ""
+            Layout.fillWidth: true
+            Layout.margins: 16
+            text: TripModel.emptyText
+            font: Theme.footnote
+            color: Theme.secondary
+            wrapMode: Text.Wrap
+        }
 
-            contentItem: StationRow {
-                hasRank: model.hasRank
-                rank: model.rank
-                rankColor: model.rankColor
-                address: model.address
-                cityLine: model.cityLine
-                distanceText: model.distanceText
-                is24h: model.is24h
-                isHighway: model.isHighway
-                ageText: model.ageText
-                hasPrice: model.hasPrice
-                priceText: model.priceText
-                priceColor: model.priceColor
-                deltaText: model.deltaText
-                deltaColor: model.deltaColor
-                shortage: model.shortage
-                realCostText: model.realCostText
+        ListView {
+            id: list
+
+            objectName: "routeList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: TripModel.rows
+            clip: true
+            // A new trip shows its cheapest first, not the row current before.
+            currentIndex: -1
+
+            delegate: ItemDelegate {
+                width: list.width
+                topPadding: 8
+                bottomPadding: 8
+                leftPadding: 16
+                rightPadding: 16
+                background: Rectangle { color: Theme.card }
+                Accessible.name: model.address + ", " + model.priceText
+                onClicked: screen.openDetail(model.stationId)
+
+                contentItem: StationRow {
+                    hasRank: model.hasRank
+                    rank: model.rank
+                    rankColor: model.rankColor
+                    address: model.address
+                    cityLine: model.cityLine
+                    distanceText: model.distanceText
+                    is24h: model.is24h
+                    isHighway: model.isHighway
+                    ageText: model.ageText
+                    hasPrice: model.hasPrice
+                    priceText: model.priceText
+                    priceColor: model.priceColor
+                    deltaText: model.deltaText
+                    deltaColor: model.deltaColor
+                    shortage: model.shortage
+                    realCostText: model.realCostText
+                }
             }
         }
     }

@@ -215,9 +215,8 @@ void RouteScreenModel::rank()
                                           static_cast<int>(i + 1), now, stop.realCost);
         // Where the road passes it, and what leaving the road costs.
         row.distanceText = toQString(routePlaceText(stop.alongKm));
-        row.realCostText = row.realCostText + QStringLiteral(" · ") +
-                           toQString(detourText(stop.detourKm)) + QStringLiteral(" · ") +
-                           toQString(detourCostText(stop.detourCost));
+        row.realCostText += QLatin1Char('\n') + toQString(detourText(stop.detourKm)) +
+                            QStringLiteral(" · ") + toQString(detourCostText(stop.detourCost));
         rows.push_back(std::move(row));
     }
     rows_.setRows(std::move(rows));

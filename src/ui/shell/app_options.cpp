@@ -66,7 +66,8 @@ void addAppOptions(QCommandLineParser& parser)
         {openOption,
          QStringLiteral("Ouvre, une fois chargé : filters, detail:ID, detail-large:ID, "
                         "pushed:ID (la fiche ouverte depuis la liste), places:TEXTE (la "
-                        "recherche de lieu) ou list:TEXTE (la liste filtrée)."),
+                        "recherche de lieu), list:TEXTE (la liste filtrée) ou trip:DE;À (un "
+                        "trajet calculé)."),
          QStringLiteral("FEUILLE")},
     });
 }
