@@ -71,8 +71,7 @@ RouteCommand::RouteCommand(CLI::App& app)
 std::optional<RouteCommand::End> RouteCommand::endOf(const std::string& text)
 {
     if (const auto coordinate = parseCoordinate(text))
-        return End{*coordinate, formatDecimal(coordinate->latitude, 5) + " ; " +
-                                    formatDecimal(coordinate->longitude, 5)};
+        return End{*coordinate, formatCoordinate(*coordinate)};
     const auto places = PlaceIndex::bundled().suggestions(text, 1);
     if (places.empty()) return std::nullopt;
     return End{places.front().coordinate, places.front().title};

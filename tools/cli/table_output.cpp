@@ -84,9 +84,8 @@ std::string summary(const Report& report, ColorDepth color)
     text += " · " + counted(report.rows.size(), "station", "stations");
     if (report.trip) text += tripText(*report.trip);
     if (report.search) {
-        const std::string around = report.search->placeName.value_or(
-            formatDecimal(report.search->center.latitude, 5) + " ; " +
-            formatDecimal(report.search->center.longitude, 5));
+        const std::string around =
+            report.search->placeName.value_or(formatCoordinate(report.search->center));
         text += " · " + formatDecimal(report.search->radiusKm, 1) + " km autour de " + around +
                 " · tri : " + std::string(label(report.search->sort));
     }
