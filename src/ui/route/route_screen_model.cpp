@@ -13,16 +13,12 @@
 #include "ui/map/price_markers.hpp"
 #include "ui/shared/to_qstring.hpp"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <utility>
 
 namespace daruvel {
 
 namespace {
-
-// A stopped fetch may still be winding down when the next one starts.
-constexpr int maxFetchWorkers = 2;
 
 QString myPositionName()
 {
@@ -71,16 +67,9 @@ RouteScreenModel::RouteScreenModel(StationStore& store, LocationManager& locatio
       rows_(this),
       markers_(this)
 {
-    workers_.setMaxThreadCount(maxFetchWorkers);
     for (auto changed : {&StationStore::filtersChanged, &StationStore::tankLitersChanged,
                          &StationStore::consumptionChanged})
         connect(&store_, changed, this, &RouteScreenModel::rank);
-}
-
-RouteScreenModel::~RouteScreenModel()
-{
-    fetchStop_.request_stop();
-    workers_.waitForDone();
 }
 
 QString RouteScreenModel::endText(const std::optional<Place>& end)
@@ -145,9 +134,8 @@ void RouteScreenModel::compute()
     if (!canCompute() || !fetch_) return;
     const auto from = coordinateOf(*departure_);
     const auto to = coordinateOf(*arrival_);
-    fetchStop_.request_stop();
-    ++newestFetch_;
     if (!from || !to) {
+        fetches_.stop();
         location_.request();
         setError(QStringLiteral("Position indisponible. Autorisez la localisation du système, "
                                 "ou choisissez un lieu."));
@@ -156,25 +144,14 @@ void RouteScreenModel::compute()
     }
     setError({});
     setLoading(true);
-
-    fetchStop_ = std::stop_source();
-    const std::uint64_t fetch = newestFetch_;
-    const TripRequest request{*from, *to, corridorKm, routingUrl()};
-    workers_.start([this, fetch, call = fetch_, stop = fetchStop_.get_token(), request] {
-        auto result = call(request, stop);
-        QMetaObject::invokeMethod(
-            this,
-            [this, fetch, result = std::move(result)]() mutable {
-                finishFetch(fetch, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
+    fetches_.start(
+        [call = fetch_, request = TripRequest{*from, *to, corridorKm, routingUrl()}](
+            std::stop_token stop) { return call(request, std::move(stop)); },
+        [this](Expected<Trip, FeedError> result) { finishFetch(std::move(result)); });
 }
 
-void RouteScreenModel::finishFetch(std::uint64_t fetch, Expected<Trip, FeedError> result)
+void RouteScreenModel::finishFetch(Expected<Trip, FeedError> result)
 {
-    // A superseded fetch leaves everything, loading included, to the newer one.
-    if (fetch != newestFetch_) return;
     if (result) {
         trip_ = std::move(result).value();
         emit tripChanged();

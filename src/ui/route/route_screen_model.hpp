@@ -9,15 +9,14 @@
 #include "state/station_store.hpp"
 #include "ui/list/station_rows.hpp"
 #include "ui/map/marker_list_model.hpp"
+#include "ui/shared/newest_call.hpp"
 
 #include <QGeoCoordinate>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QVariant>
 #include <QVariantList>
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -78,9 +77,6 @@ public:
     RouteScreenModel(StationStore& store, LocationManager& location, SettingsFile& settings,
                      Fetch fetch, std::optional<std::string> routingUrl,
                      QObject* parent = nullptr);
-    // Stops the running fetch and waits for its worker.
-    ~RouteScreenModel() override;
-
     QString departureText() const { return endText(departure_); }
     QString arrivalText() const { return endText(arrival_); }
     bool canCompute() const { return departure_ && arrival_; }
@@ -128,7 +124,7 @@ private:
     std::optional<Place>& place(End end) { return end == Departure ? departure_ : arrival_; }
     std::optional<Coordinate> coordinateOf(const Place& place) const;
     std::string routingUrl() const;
-    void finishFetch(std::uint64_t fetch, Expected<Trip, FeedError> result);
+    void finishFetch(Expected<Trip, FeedError> result);
     void rank();
     void setLoading(bool loading);
     void setError(const QString& error);
@@ -147,10 +143,7 @@ private:
     double zoomLevel_ = 6;
     StationRows rows_;
     MarkerListModel markers_;
-
-    std::uint64_t newestFetch_ = 0;  // numbers the fetches; only the newest may apply
-    std::stop_source fetchStop_{std::nostopstate};
-    QThreadPool workers_;
+    NewestCall fetches_{this};  // last, so that a running fetch ends before the rest goes
 };
 
 }  // namespace daruvel
