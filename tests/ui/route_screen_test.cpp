@@ -156,11 +156,13 @@ private slots:
         screen.model.choosePlace(RouteScreenModel::Arrival, lyon, QStringLiteral("Lyon"));
         QVERIFY(screen.computed());
         QVERIFY(!screen.model.error().isEmpty());
+        QCOMPARE(screen.model.computeText(), QStringLiteral("Réessayer"));
         QCOMPARE(screen.model.rows()->rowCount(), 0);
 
         *fails = false;
         QVERIFY(screen.computed());
         QCOMPARE(screen.model.error(), QString());
+        QCOMPARE(screen.model.computeText(), QStringLiteral("Calculer le trajet"));
         QCOMPARE(screen.model.rows()->rowCount(), 1);
     }
 

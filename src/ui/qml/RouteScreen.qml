@@ -67,9 +67,9 @@ Page {
                             objectName: modelData.end === RouteScreenModel.Departure
                                         ? "departureField" : "arrivalField"
                             Layout.fillWidth: true
-                            Accessible.name: modelData.label + " : " + (modelData.text || "à choisir")
+                            Accessible.name: modelData.label + " : " + modelData.text
                             symbol: "mappin.and.ellipse"
-                            title: modelData.text !== "" ? modelData.text : "Choisir un lieu"
+                            title: modelData.text
                             subtitle: modelData.label
                             onClicked: screen.searchPlace(modelData.end)
                         }
@@ -91,8 +91,8 @@ Page {
                 objectName: "computeButton"
                 x: 16
                 width: parent.width - 32
-                text: TripModel.error !== "" ? "Réessayer" : "Calculer le trajet"
-                enabled: TripModel.canCompute && !TripModel.loading
+                text: TripModel.computeText
+                enabled: TripModel.canCompute
                 highlighted: true
                 font.capitalization: Font.MixedCase
                 onClicked: TripModel.compute()

@@ -74,7 +74,12 @@ RouteScreenModel::RouteScreenModel(StationStore& store, LocationManager& locatio
 
 QString RouteScreenModel::endText(const std::optional<Place>& end)
 {
-    return end ? end->name : QString();
+    return end ? end->name : QStringLiteral("Choisir un lieu");
+}
+
+QString RouteScreenModel::computeText() const
+{
+    return error_.isEmpty() ? QStringLiteral("Calculer le trajet") : QStringLiteral("Réessayer");
 }
 
 QString RouteScreenModel::straightLineText() const
@@ -109,6 +114,7 @@ void RouteScreenModel::choosePlace(End end, const QGeoCoordinate& coordinate, co
 {
     place(end) = Place{Coordinate{coordinate.latitude(), coordinate.longitude()}, name};
     emit endsChanged();
+    emit computeButtonChanged();
 }
 
 void RouteScreenModel::chooseMyPosition(End end)
@@ -116,6 +122,7 @@ void RouteScreenModel::chooseMyPosition(End end)
     place(end) = Place{std::nullopt, myPositionName()};
     location_.request();
     emit endsChanged();
+    emit computeButtonChanged();
 }
 
 std::optional<Coordinate> RouteScreenModel::coordinateOf(const Place& place) const
@@ -131,7 +138,7 @@ std::string RouteScreenModel::routingUrl() const
 
 void RouteScreenModel::compute()
 {
-    if (!canCompute() || !fetch_) return;
+    if (!departure_ || !arrival_ || !fetch_) return;
     const auto from = coordinateOf(*departure_);
     const auto to = coordinateOf(*arrival_);
     if (!from || !to) {
@@ -179,11 +186,7 @@ void RouteScreenModel::rank()
                                               .departure = now});
     }
     const FuelType fuel = store_.filters().fuel;
-    std::vector<const Station*> ranked;
-    ranked.reserve(stops_.size());
-    for (const RouteStop& stop : stops_) ranked.push_back(stop.station);
-    const auto stats = daruvel::stats(ranked, fuel);
-
+    const auto stats = daruvel::stats(rankedStations(), fuel);
     std::vector<StationRow> rows;
     rows.reserve(stops_.size());
     for (std::size_t i = 0; i < stops_.size(); ++i) {
@@ -197,17 +200,31 @@ void RouteScreenModel::rank()
         rows.push_back(std::move(row));
     }
     rows_.setRows(std::move(rows));
-
-    const auto markers = priceMarkers(ranked, fuel, stats, std::nullopt);
-    markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
+    placeMarkers();
     emit rowsChanged();
+}
+
+std::vector<const Station*> RouteScreenModel::rankedStations() const
+{
+    std::vector<const Station*> ranked;
+    ranked.reserve(stops_.size());
+    for (const RouteStop& stop : stops_) ranked.push_back(stop.station);
+    return ranked;
+}
+
+void RouteScreenModel::placeMarkers()
+{
+    const FuelType fuel = store_.filters().fuel;
+    const auto ranked = rankedStations();
+    const auto markers = priceMarkers(ranked, fuel, daruvel::stats(ranked, fuel), std::nullopt);
+    markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
 }
 
 void RouteScreenModel::zoomRested(double zoomLevel)
 {
     if (zoomLevel == zoomLevel_) return;
     zoomLevel_ = zoomLevel;
-    rank();
+    placeMarkers();
 }
 
 QVariant RouteScreenModel::station(qint64 stationId) const
@@ -221,12 +238,14 @@ void RouteScreenModel::setLoading(bool loading)
 {
     loading_ = loading;
     emit loadingChanged();
+    emit computeButtonChanged();
 }
 
 void RouteScreenModel::setError(const QString& error)
 {
     error_ = error;
     emit errorChanged();
+    emit computeButtonChanged();
 }
 
 }  // namespace daruvel

@@ -34,9 +34,12 @@ namespace daruvel {
 // here whenever the filters, the tank or the consumption change. Main thread only.
 class RouteScreenModel : public QObject {
     Q_OBJECT
+    // The chosen place's name, else "Choisir un lieu".
     Q_PROPERTY(QString departureText READ departureText NOTIFY endsChanged)
     Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY endsChanged)
-    Q_PROPERTY(bool canCompute READ canCompute NOTIFY endsChanged)
+    // The button: offered once both ends are chosen and while nothing loads.
+    Q_PROPERTY(bool canCompute READ canCompute NOTIFY computeButtonChanged)
+    Q_PROPERTY(QString computeText READ computeText NOTIFY computeButtonChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     // Said while the route shown is the straight line; empty otherwise.
@@ -79,7 +82,9 @@ public:
                      QObject* parent = nullptr);
     QString departureText() const { return endText(departure_); }
     QString arrivalText() const { return endText(arrival_); }
-    bool canCompute() const { return departure_ && arrival_; }
+    bool canCompute() const { return departure_ && arrival_ && !loading_; }
+    // "Réessayer" after a failure.
+    QString computeText() const;
     bool loading() const { return loading_; }
     const QString& error() const { return error_; }
     QString straightLineText() const;
@@ -105,6 +110,7 @@ public:
 
 signals:
     void endsChanged();
+    void computeButtonChanged();
     void loadingChanged();
     void errorChanged();
     void tripChanged();
@@ -126,6 +132,9 @@ private:
     std::string routingUrl() const;
     void finishFetch(Expected<Trip, FeedError> result);
     void rank();
+    std::vector<const Station*> rankedStations() const;
+    // The ranked stations' markers, grouped for the map's zoom.
+    void placeMarkers();
     void setLoading(bool loading);
     void setError(const QString& error);
 
