@@ -60,7 +60,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   motorway=$(pick '.is24h and .isHighway')
   closed=$(pick '.open == false and (.is24h | not)')
 
-  shoot "$out/5-filters.png" --open filters
+  shoot "$out/5b-filters.png" --open filters
   [[ -n $cheapest ]] && shoot "$out/6-map-detail.png" --open "detail:$cheapest"
   [[ -n $motorway ]] && shoot "$out/7-detail-24h-motorway.png" --open "detail-large:$motorway"
   if [[ -n $closed ]]; then
