@@ -48,8 +48,8 @@ render() {  # OUTDIR SIZE, then app options (--dark)
     echo "$file"
   }
 
-  names=(map list favorites settings)
-  for tab in 1 2 3 4; do
+  names=(map list route favorites settings)
+  for tab in 1 2 3 4 5; do
     shoot "$out/$tab-${names[tab - 1]}.png" --tab "$tab"
   done
 
@@ -61,7 +61,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   motorway=$(pick '.is24h and .isHighway')
   closed=$(pick '.open == false and (.is24h | not)')
 
-  shoot "$out/5-filters.png" --open filters
+  shoot "$out/5b-filters.png" --open filters
   [[ -n $cheapest ]] && shoot "$out/6-map-detail.png" --open "detail:$cheapest"
   [[ -n $motorway ]] && shoot "$out/7-detail-24h-motorway.png" --open "detail-large:$motorway"
   if [[ -n $closed ]]; then
@@ -77,6 +77,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   paris=$("$build_dir/tools/cli/daruvel-cli" --demo search --at 48.8566,2.3522 --json --limit 1 \
     2>/dev/null | jq -r '.stations[0].id // empty')
   [[ -n $paris ]] && shoot "$out/10b-detail-by-id.png" --open "detail:$paris"
+  shoot "$out/10c-trip.png" --tab 3 --open "trip:nantes;angers"
 
   # Last, as the stars show on every screen from now on.
   for id in "$cheapest" "$motorway"; do
@@ -91,7 +92,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
   fi
   "$build_dir/tools/cli/daruvel-cli" --demo --data-dir "$data" alerts add area --at "$nantes" \
     --radius 10 --fuel e10 --below 1.7 >/dev/null
-  shoot "$out/11-favorites.png" --tab 3
+  shoot "$out/11-favorites.png" --tab 4
   rm -rf "$config" "$data"
 }
 

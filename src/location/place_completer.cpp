@@ -1,5 +1,8 @@
 #include "location/place_completer.hpp"
 
+#include "location/fixed_position_provider.hpp"
+#include "model/french_format.hpp"
+
 #include <QMetaObject>
 #include <algorithm>
 #include <string>
@@ -12,6 +15,15 @@ namespace {
 bool isBlank(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+// "48.8566, 2.3522": that point, as the place itself.
+std::optional<PlaceSuggestion> coordinateSuggestion(QString text)
+{
+    text.remove(u' ');
+    const auto point = FixedPositionProvider::parse(text.toStdString());
+    if (!point) return std::nullopt;
+    return PlaceSuggestion{formatCoordinate(*point), "Coordonnées", *point};
 }
 
 }  // namespace
@@ -60,6 +72,10 @@ void PlaceCompleter::update(const QString& text)
     search_.request_stop();
     if (isBlank(text)) {
         setResults({});
+        return;
+    }
+    if (auto point = coordinateSuggestion(text)) {
+        setResults({std::move(*point)});
         return;
     }
     auto typed = text.toStdString();

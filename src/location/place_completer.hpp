@@ -42,7 +42,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // The whole text of the field. Blank (spaces and tabs only, or nothing) empties the
-    // suggestions; any other text is searched as typed.
+    // suggestions; a point typed as LAT,LON in decimal degrees is the one suggestion; any
+    // other text is searched as typed.
     void update(const QString& text);
 
     const std::vector<PlaceSuggestion>& results() const { return results_; }

@@ -82,6 +82,11 @@ std::string formatEuros(double euros)
     return format(formatter, euros);
 }
 
+std::string formatCoordinate(Coordinate point)
+{
+    return formatDecimal(point.latitude, 5) + " ; " + formatDecimal(point.longitude, 5);
+}
+
 std::string formatDistance(double km)
 {
     if (km < 1) {

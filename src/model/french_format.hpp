@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/coordinate.hpp"
 #include "model/timestamp.hpp"
 
 #include <unicode/uversion.h>
@@ -36,6 +37,9 @@ std::string formatDayAndTime(Timestamp instant);
 
 // A number with exactly `fractionDigits` decimals (clamped to 0…15) in frenchLocale: "6,5".
 std::string formatDecimal(double value, int fractionDigits);
+
+// A point to five decimals, latitude first: "48,85660 ; 2,35220".
+std::string formatCoordinate(Coordinate point);
 
 // Each word's first letter upper case, the rest lower case, by fr_FR rules: "PARIS" → "Paris",
 // "SAINT-HERBLAIN" → "Saint-Herblain", "L'ISLE" → "L'isle" (an apostrophe does not split words).

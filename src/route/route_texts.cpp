@@ -27,4 +27,10 @@ std::string tripDurationText(std::chrono::seconds d)
     return hours.count() > 0 ? std::to_string(hours.count()) + " h " + rest : rest;
 }
 
+std::string straightLineText(std::string_view reason)
+{
+    return "Itinéraire routier indisponible (" + std::string(reason) +
+           ") : trajet en ligne droite.";
+}
+
 }  // namespace daruvel

@@ -84,4 +84,9 @@ std::error_code UserSettings::setPositionPlace(std::string_view bytes)
     return store_.setBytes(positionPlaceKey, bytes);
 }
 
+std::optional<std::string> UserSettings::routingUrl() const
+{
+    return store_.stringValue(routingUrlKey);
+}
+
 }  // namespace daruvel

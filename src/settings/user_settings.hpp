@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view favoriteStationIDsKey = "favoriteStationIDs";
     static constexpr std::string_view recentPlacesKey = "recentPlaces";
     static constexpr std::string_view positionPlaceKey = "positionPlace";
+    static constexpr std::string_view routingUrlKey = "routingUrl";
 
     // A closed range of the app's settings screen.
     struct Range {
@@ -67,6 +68,10 @@ public:
     // list of one); empty when the key is missing: the system's positioning.
     std::string positionPlace() const;
     [[nodiscard]] std::error_code setPositionPlace(std::string_view bytes);
+
+    // The routing service's address, when one is saved; saved empty, trips take the straight
+    // line.
+    std::optional<std::string> routingUrl() const;
 
 private:
     std::optional<double> within(std::string_view key, Range range) const;

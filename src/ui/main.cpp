@@ -48,6 +48,14 @@ PlaceCompleter::OnlineSearch placeSearchOnline(bool demo)
     };
 }
 
+// DARUVEL_ROUTING_URL, else the demo's stand-in, over the saved routing service.
+std::optional<std::string> routingUrlOverride(const FeedSource& feed)
+{
+    if (qEnvironmentVariableIsSet("DARUVEL_ROUTING_URL"))
+        return qEnvironmentVariable("DARUVEL_ROUTING_URL").toStdString();
+    return feed.demoRoutingUrl();
+}
+
 std::unique_ptr<PositionProvider> positionProvider(const AppOptions& options)
 {
     if (options.position) return std::make_unique<FixedPositionProvider>(*options.position);
@@ -86,7 +94,9 @@ int run(QGuiApplication& application)
                     .favoritesFetch = FavoritesScreenModel::fetchFrom(feed->api()),
                     .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
                     .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
-                                                   feed->demoUrl().has_value())});
+                                                   feed->demoUrl().has_value()),
+                    .routeFetch = RouteScreenModel::fetchFrom(feed->api(), TransportOptions{}.timeout),
+                    .routingUrl = routingUrlOverride(*feed)});
     app.registerForQml();
 
     if (options->dark) QGuiApplication::setPalette(darkSchemePalette());
@@ -104,7 +114,7 @@ int run(QGuiApplication& application)
     std::optional<StartupSheet> startupSheet;
     if (options->open)
         startupSheet.emplace(app.startup(), app.store(), *app.screens().map(), app.stationList(),
-                             app.stationOpener(), *options->open);
+                             app.stationOpener(), app.route(), *options->open);
 
     const auto quitWhenDone = [](const QString& error) {
         QGuiApplication::exit(error.isEmpty() ? 0 : fail(error));

@@ -2,6 +2,8 @@
 
 #include "cli_process.hpp"
 #include "emulator/fault_rule.hpp"
+#include "settings/defaults_store.hpp"
+#include "settings/user_settings.hpp"
 #include "support/emulated_feed.hpp"
 #include "support/golden_file.hpp"
 
@@ -404,6 +406,18 @@ TEST_F(RouteCliTest, WithoutTheRoutingServiceTheStraightLineStandsInAndTheOutput
     EXPECT_EQ(document["route"]["straightLineReason"], "aucun service d'itinéraire n'est réglé");
     EXPECT_NEAR(document["route"]["lengthKm"].get<double>(), 392, 3);  // as the crow flies
     EXPECT_EQ(idsOf(document["stations"]), (std::vector<std::int64_t>{69000001, 75000001}));
+}
+
+TEST_F(RouteCliTest, TheAppsRoutingSettingServesWithoutOptionOrVariable)
+{
+    DefaultsStore saved(feed_.configDir());
+    ASSERT_FALSE(saved.setString(UserSettings::routingUrlKey, feed_.routeUrl()));
+    ::unsetenv("DARUVEL_ROUTING_URL");
+    const Outcome outcome = runCli({"--feed-url", feed_.recordsUrl(), "route", "--from", "paris",
+                                    "--to", "lyon", "--now", "2026-12-15T08:00:00Z", "--json",
+                                    "--config-dir", feed_.configDir().string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_FALSE(json::parse(outcome.out)["route"]["straightLine"]);
 }
 
 TEST_F(RouteCliTest, BadArgumentsAreUsageErrors)

@@ -177,6 +177,42 @@ private slots:
         QVERIFY(model_->errorText().isEmpty());
     }
 
+    // A point typed in decimal degrees is offered as the place itself, and chosen as such.
+    void typedCoordinatesAreTheOneSuggestion_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");  // empty: not a point
+        QTest::newRow("as the command line writes it") << "48.8566,2.3522" << "48,85660 ; 2,35220";
+        QTest::newRow("spaced") << " 43.6 , 1.44 " << "43,60000 ; 1,44000";
+        QTest::newRow("latitude beyond the pole") << "95.0,2.0" << "";
+        QTest::newRow("one number") << "48.8566" << "";
+        QTest::newRow("a town") << "Nantes" << "";
+    }
+    void typedCoordinatesAreTheOneSuggestion()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        openSheet();
+        model_->setQuery(typed);
+        const auto* completer = model_->completer();
+        const QStringList subtitles = [&] {
+            QStringList all;
+            for (int row = 0; row < completer->rowCount(); ++row)
+                all.append(completer->index(row).data(PlaceCompleter::SubtitleRole).toString());
+            return all;
+        }();
+        if (title.isEmpty()) {
+            QVERIFY(!subtitles.contains("Coordonnées"));
+            return;
+        }
+        QCOMPARE(titles(*completer), QStringList{title});
+        QCOMPARE(subtitles, QStringList{"Coordonnées"});
+        QSignalSpy selected(model_.get(), &PlaceSearchModel::selected);
+        model_->resolve(0);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(1).toString(), title);
+    }
+
     void aSuggestionThatIsGoneIsNotFound()
     {
         openSheet();

@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("size without height") << QStringList{"--size", "390"};
         QTest::newRow("size zero") << QStringList{"--size", "0x844"};
         QTest::newRow("tab zero") << QStringList{"--tab", "0"};
-        QTest::newRow("tab five") << QStringList{"--tab", "5"};
+        QTest::newRow("tab six") << QStringList{"--tab", "6"};
         QTest::newRow("demo and feed url") << QStringList{"--demo", "--feed-url", "https://x.fr"};
         QTest::newRow("screenshot and report")
             << QStringList{"--screenshot", "a.png", "--startup-report", "a.json"};

@@ -57,7 +57,17 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
         .urlOpener = std::move(opener),
         // Never the session's own timer.
         .alertTimer = {.turn = [](bool) { return std::optional<std::string>(); },
-                       .enabled = [] { return std::optional(false); }}};
+                       .enabled = [] { return std::optional(false); }},
+        // The straight line, and every station of the feed along it.
+        .routeFetch = [feed = feed_](const RouteScreenModel::TripRequest& request,
+                                     std::stop_token) -> Expected<RouteScreenModel::Trip, FeedError> {
+            auto answer = feed->answer();
+            if (!answer) return answer.error();
+            RouteScreenModel::Trip trip;
+            trip.planned.route = straightRoute(request.from, request.to);
+            trip.stations = std::move(answer).value();
+            return trip;
+        }};
     if (adjust) adjust(services);
     app_ = std::make_unique<DaruvelApp>(std::move(services));
     app_->registerForQml();

@@ -21,11 +21,11 @@ Station freshStation(const StationTraits& traits);
 // `count` fresh stations north of the device, 100 m apart, their ids from `firstId` on.
 std::vector<Station> freshStationsNorth(int count, std::int64_t firstId = 1);
 
-// The app as a user starts it, over a feed that answers every search (and the favourites) with
-// what it was last given: fresh settings, the device fixed in Paris, links recorded instead of
-// opened, an alert timer that switches without systemd, the window at the given size. `adjust`
-// changes the app's services before it starts (another position, place search, a data folder).
-// One per process: QML's singletons are the app's.
+// The app as a user starts it, over a feed that answers every search (the favourites, and a
+// trip along the straight line) with what it was last given: fresh settings, the device fixed
+// in Paris, links recorded instead of opened, an alert timer that switches without systemd, the
+// window at the given size. `adjust` changes the app's services before it starts (another
+// position, place search, a data folder). One per process: QML's singletons are the app's.
 class AppWindow {
 public:
     explicit AppWindow(FuelAPI::Result feed, QSize size = {390, 844},

@@ -329,9 +329,11 @@ private slots:
                  (StartupSheetRequest{.sheet = Sheet::list, .text = "rue de la"}));
         QCOMPARE(StartupSheetRequest::parse("pushed:12"),
                  (StartupSheetRequest{.sheet = Sheet::pushedDetail, .stationId = 12}));
+        QCOMPARE(StartupSheetRequest::parse("trip:nantes;angers"),
+                 (StartupSheetRequest{.sheet = Sheet::trip, .text = "nantes", .arrival = "angers"}));
         for (const char* wrong :
              {"detail:", "detail:-1", "detail:x", "filter", "detail-big:1", "pushed-large:1",
-              "places:", "list"})
+              "places:", "list", "trip:nantes", "trip:nantes;", "trip:;angers", "trip:a;b;c"})
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 

@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
         const QList<QPair<QString, QString>> expected{{"Carte", "map"},
                                                       {"Liste", "list.bullet"},
+                                                      {"Trajet", "car.fill"},
                                                       {"Favoris", "star"},
                                                       {"Réglages", "gearshape"}};
         QCOMPARE(tabBar->property("count").toInt(), expected.size());

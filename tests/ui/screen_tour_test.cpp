@@ -128,6 +128,19 @@ const std::vector<Screen>& everyScreen()
              return app.showTab(QStringLiteral("Carte")) && tapItem(app, "searchField") &&
                     opened(app, "placeSearchSheet");
          }},
+        {"trip",
+         [](AppWindow& app) {
+             // A computed trip: its map, the straight-line notice and the ranked rows.
+             RouteScreenModel& trip = app.app().route();
+             trip.choosePlace(RouteScreenModel::Departure, QGeoCoordinate(48.80, 2.35),
+                              QStringLiteral("Saint-Germain-lès-Arpajon"));
+             trip.choosePlace(RouteScreenModel::Arrival, QGeoCoordinate(48.40, 2.70),
+                              QStringLiteral("Fontainebleau"));
+             trip.compute();
+             return app.showTab(QStringLiteral("Trajet")) &&
+                    QTest::qWaitFor([&trip] { return trip.rows()->rowCount() > 0; }) &&
+                    waitForVisibleItem(app.window(), QStringLiteral("routeMap")) != nullptr;
+         }},
         {"detail at medium height", [](AppWindow& app) { return showDetail(app, false); }},
         {"detail at large height", [](AppWindow& app) { return showDetail(app, true); }},
         {"alert form",

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <atomic>
 #include <memory>
+#include <tuple>
 
 namespace daruvel {
 
@@ -340,6 +341,32 @@ private slots:
                         .positionPlace()
                         .empty());
         QCOMPARE(chosenRow->property("subtitle").toString(), QString::fromUtf8("Choisir un lieu…"));
+    }
+
+    // "Sur mon trajet": both ends chosen from the place search, the trip computed, its
+    // stations ranked with where each stands on the way; a row opens its detail.
+    void aTripIsComputedAndItsRowOpensTheDetail()
+    {
+        loadStations({cheap(), shortOfGazole()});
+        showTab("Trajet");
+        for (const auto& [field, typed, place] :
+             {std::tuple{"departureField", "paris", "Paris"}, {"arrivalField", "lyon", "Lyon"}}) {
+            QVERIFY(tap(window_, item(QString::fromLatin1(field))));
+            QVERIFY(tap(window_, item("placeField")));
+            testing::typeText(window_, QString::fromLatin1(typed));
+            QVERIFY(tap(window_, waitForVisibleItem(window_, "title", QString::fromLatin1(place))));
+            QVERIFY(testing::waitForPopupsClosed(window_));
+        }
+        QVERIFY(tap(window_, item("computeButton")));
+        QVERIFY(waitForVisibleText(window_, QStringLiteral("à 0 km du départ")) != nullptr);
+        QVERIFY(item("routeLine") != nullptr);
+        // The station out of gazole stays hidden, as everywhere with the default filters.
+        QCOMPARE(app().route().rows()->rowCount(), 1);
+
+        QQuickItem* address = waitForVisibleText(window_, QStringLiteral("1 Rue De La Paix"));
+        QVERIFY(address != nullptr);
+        QVERIFY(tap(window_, address));
+        QVERIFY(item("detailAddress") != nullptr);
     }
 
 private:

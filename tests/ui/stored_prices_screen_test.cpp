@@ -105,6 +105,22 @@ private slots:
         QVERIFY(appWindow_.showTab(QStringLiteral("Carte")));
         QTRY_VERIFY(!findVisibleItem(window_, "storedPrices"));
     }
+
+    // A trip's stations are kept like a search's.
+    void aTripStoresItsStations()
+    {
+        appWindow_.setFeed(std::vector{testing::freshStation(
+            {.id = 3, .address = "2 RUE DE LA PAIX", .city = "PARIS", .postalCode = "75002",
+             .gazole = 1.75})});
+        RouteScreenModel& trip = appWindow_.app().route();
+        trip.choosePlace(RouteScreenModel::Departure, QGeoCoordinate(paris.latitude, paris.longitude),
+                         QStringLiteral("Paris"));
+        trip.choosePlace(RouteScreenModel::Arrival, QGeoCoordinate(45.7640, 4.8357),
+                         QStringLiteral("Lyon"));
+        trip.compute();
+        QTRY_COMPARE(trip.rows()->rowCount(), 1);
+        QTRY_VERIFY(StationDatabase(dataDirectory_.path().toStdString()).station(3).has_value());
+    }
 };
 
 }  // namespace daruvel

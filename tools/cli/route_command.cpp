@@ -22,13 +22,15 @@ namespace {
 
 constexpr NumberRange corridorRange{1, 20, false, "km"};
 
-// --routing-url, else DARUVEL_ROUTING_URL, else the demo's stand-in, else the Géoplateforme;
-// an empty address means no routing service.
-std::string routingUrl(const std::optional<std::string>& option, const FeedSelection& feed)
+// --routing-url, else DARUVEL_ROUTING_URL, else the demo's stand-in, else the app's setting,
+// else the Géoplateforme; an empty address means no routing service.
+std::string routingUrl(const std::optional<std::string>& option, const FeedSelection& feed,
+                       const std::optional<std::string>& saved)
 {
     if (option) return *option;
     if (const char* value = std::getenv("DARUVEL_ROUTING_URL")) return value;
-    return feed.demoRoutingUrl().value_or(std::string(geoplateformeRoutingUrl));
+    if (auto demo = feed.demoRoutingUrl()) return *demo;
+    return saved.value_or(std::string(geoplateformeRoutingUrl));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ RouteCommand::RouteCommand(CLI::App& app)
         ->check(within(consumptionRange));
     command_->add_option("--routing-url", routingUrl_,
                          "Service d'itinéraire, Géoplateforme ou OSRM (sinon DARUVEL_ROUTING_URL, "
-                         "sinon la Géoplateforme ; vide : ligne droite)");
+                         "sinon les réglages, sinon la Géoplateforme ; vide : ligne droite)");
     command_->add_option("--now", options_.now, "Heure de départ RFC 3339");
     command_->add_flag("--json", options_.output.json, "Un document JSON au lieu du tableau");
     command_->add_option("--limit", options_.output.rowLimit, "Lignes du tableau (0 : toutes)")
@@ -69,8 +71,7 @@ RouteCommand::RouteCommand(CLI::App& app)
 std::optional<RouteCommand::End> RouteCommand::endOf(const std::string& text)
 {
     if (const auto coordinate = parseCoordinate(text))
-        return End{*coordinate, formatDecimal(coordinate->latitude, 5) + " ; " +
-                                    formatDecimal(coordinate->longitude, 5)};
+        return End{*coordinate, formatCoordinate(*coordinate)};
     const auto places = PlaceIndex::bundled().suggestions(text, 1);
     if (places.empty()) return std::nullopt;
     return End{places.front().coordinate, places.front().title};
@@ -93,6 +94,7 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
     if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
     if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
+    savedRoutingUrl_ = settings.routingUrl();
     return std::nullopt;
 }
 
@@ -102,7 +104,7 @@ int RouteCommand::run(const FeedSelection& feed, LocalDatabase& database,
     const std::optional<Timestamp> departure = commandNow(options_.now);
     if (!departure) return exitUsage;
 
-    const std::string url = routingUrl(routingUrl_, feed);
+    const std::string url = routingUrl(routingUrl_, feed, savedRoutingUrl_);
     std::optional<RoutingClient> client;
     if (!url.empty()) {
         if (const auto why = urlRefusal(url))

@@ -41,6 +41,7 @@ private:
     std::string fromText_;
     std::string toText_;
     std::optional<std::string> routingUrl_;
+    std::optional<std::string> savedRoutingUrl_;
     std::string fuelText_;
     FilterTexts filterTexts_;
     double corridorKm_ = 5;

@@ -84,16 +84,14 @@ std::string summary(const Report& report, ColorDepth color)
     text += " · " + counted(report.rows.size(), "station", "stations");
     if (report.trip) text += tripText(*report.trip);
     if (report.search) {
-        const std::string around = report.search->placeName.value_or(
-            formatDecimal(report.search->center.latitude, 5) + " ; " +
-            formatDecimal(report.search->center.longitude, 5));
+        const std::string around =
+            report.search->placeName.value_or(formatCoordinate(report.search->center));
         text += " · " + formatDecimal(report.search->radiusKm, 1) + " km autour de " + around +
                 " · tri : " + std::string(label(report.search->sort));
     }
     text += '\n';
     if (report.trip && report.trip->straightLineReason) {
-        text += "Itinéraire routier indisponible (" +
-                terminalSafe(*report.trip->straightLineReason) + ") : trajet en ligne droite.\n";
+        text += straightLineText(terminalSafe(*report.trip->straightLineReason)) + '\n';
     }
     if (report.stats) {
         const auto price = [&](double value) {
@@ -104,7 +102,7 @@ std::string summary(const Report& report, ColorDepth color)
     } else if (report.search) {
         text += "Aucune station ne correspond. Élargissez le rayon ou les filtres.\n";
     } else if (report.trip) {
-        text += "Aucune station ne correspond. Élargissez le couloir ou les filtres.\n";
+        text += std::string(noRouteStopText) + '\n';
     }
     return text;
 }

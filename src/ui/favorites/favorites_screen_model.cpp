@@ -2,18 +2,10 @@
 
 #include "ranking/favorite_rows.hpp"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <utility>
 
 namespace daruvel {
-
-namespace {
-
-// A stopped fetch may still be winding down when the next one starts.
-constexpr int maxFetchWorkers = 2;
-
-}  // namespace
 
 FavoritesScreenModel::Fetch FavoritesScreenModel::fetchFrom(const FuelAPI& api)
 {
@@ -26,7 +18,6 @@ FavoritesScreenModel::FavoritesScreenModel(StationStore& store, FavoritesStore& 
                                            Fetch fetch, QObject* parent)
     : QObject(parent), store_(store), favorites_(favorites), fetch_(std::move(fetch)), rows_(this)
 {
-    workers_.setMaxThreadCount(maxFetchWorkers);
     connect(&favorites_, &FavoritesStore::idsChanged, this, [this] {
         refreshRows();
         if (active_) loadFavorites();
@@ -34,12 +25,6 @@ FavoritesScreenModel::FavoritesScreenModel(StationStore& store, FavoritesStore& 
     for (auto changed : {&StationStore::filtersChanged, &StationStore::referenceLocationChanged,
                          &StationStore::searchCenterChanged})
         connect(&store_, changed, this, &FavoritesScreenModel::refreshRows);
-}
-
-FavoritesScreenModel::~FavoritesScreenModel()
-{
-    fetchStop_.request_stop();
-    workers_.waitForDone();
 }
 
 void FavoritesScreenModel::setActive(bool active)
@@ -51,7 +36,7 @@ void FavoritesScreenModel::setActive(bool active)
     if (shown) loadFavorites();
     if (hidden && loading_) {
         // The screen's fetch ends with it, silently.
-        stopRunningFetch();
+        fetches_.stop();
         setLoading(false);
     }
 }
@@ -59,8 +44,8 @@ void FavoritesScreenModel::setActive(bool active)
 void FavoritesScreenModel::loadFavorites()
 {
     const std::vector<std::int64_t> ids(favorites_.ids().begin(), favorites_.ids().end());
-    stopRunningFetch();
     if (ids.empty()) {
+        fetches_.stop();
         stations_.clear();
         // The stopped fetch was the only one running: nothing loads any more.
         if (loading_) setLoading(false);
@@ -68,18 +53,9 @@ void FavoritesScreenModel::loadFavorites()
         return;
     }
     setLoading(true);
-
-    fetchStop_ = std::stop_source();
-    const std::uint64_t fetch = newestFetch_;
-    workers_.start([this, fetch, call = fetch_, stop = fetchStop_.get_token(), ids] {
-        auto result = call(ids, stop);
-        QMetaObject::invokeMethod(
-            this,
-            [this, fetch, result = std::move(result)]() mutable {
-                finishFetch(fetch, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
+    fetches_.start(
+        [call = fetch_, ids](std::stop_token stop) { return call(ids, std::move(stop)); },
+        [this](FuelAPI::Result result) { finishFetch(std::move(result)); });
 }
 
 void FavoritesScreenModel::remove(int row)
@@ -97,16 +73,8 @@ QVariant FavoritesScreenModel::station(int row) const
     return found == stations_.end() ? QVariant() : QVariant::fromValue(*found);
 }
 
-void FavoritesScreenModel::stopRunningFetch()
+void FavoritesScreenModel::finishFetch(FuelAPI::Result result)
 {
-    fetchStop_.request_stop();
-    ++newestFetch_;
-}
-
-void FavoritesScreenModel::finishFetch(std::uint64_t fetch, FuelAPI::Result result)
-{
-    // A superseded fetch leaves everything, loading included, to the newer one.
-    if (fetch != newestFetch_) return;
     if (result) {
         stations_ = std::move(result).value();
         error_.reset();

@@ -5,10 +5,10 @@
 #include "state/favorites_store.hpp"
 #include "state/station_store.hpp"
 #include "ui/list/station_rows.hpp"
+#include "ui/shared/newest_call.hpp"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
@@ -45,9 +45,6 @@ public:
 
     FavoritesScreenModel(StationStore& store, FavoritesStore& favorites, Fetch fetch,
                          QObject* parent = nullptr);
-    // Stops the running fetch and waits for its worker.
-    ~FavoritesScreenModel() override;
-
     bool active() const { return active_; }
     void setActive(bool active);
     const std::vector<Station>& stations() const { return stations_; }
@@ -72,8 +69,7 @@ signals:
     void rowsChanged();
 
 private:
-    void finishFetch(std::uint64_t fetch, FuelAPI::Result result);
-    void stopRunningFetch();
+    void finishFetch(FuelAPI::Result result);
     void setLoading(bool loading);
     void refreshRows();
     QString errorText() const { return error_.value_or(QString()); }
@@ -86,10 +82,7 @@ private:
     bool loading_ = false;
     std::optional<QString> error_;
     StationRows rows_;
-
-    std::uint64_t newestFetch_ = 0;  // numbers the fetches; only the newest may apply
-    std::stop_source fetchStop_{std::nostopstate};
-    QThreadPool workers_;
+    NewestCall fetches_{this};  // last, so that a running fetch ends before the rest goes
 };
 
 }  // namespace daruvel

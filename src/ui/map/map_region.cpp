@@ -20,6 +20,17 @@ MapRegion cameraRegion(Coordinate center, double radiusKm)
     return {center, delta, delta};
 }
 
+MapRegion lineRegion(std::span<const Coordinate> line)
+{
+    const auto [south, north] = std::ranges::minmax(line, {}, &Coordinate::latitude);
+    const auto [west, east] = std::ranges::minmax(line, {}, &Coordinate::longitude);
+    const double latitudeDelta = north.latitude - south.latitude;
+    const double longitudeDelta = east.longitude - west.longitude;
+    return {{(south.latitude + north.latitude) / 2, (west.longitude + east.longitude) / 2},
+            latitudeDelta * 1.2,
+            longitudeDelta * 1.2};
+}
+
 double searchHereRadiusKm(const MapRegion& region)
 {
     const double halfHeightKm = region.latitudeDelta * kmPerDegree * 0.5;

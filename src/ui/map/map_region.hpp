@@ -3,6 +3,7 @@
 #include "model/coordinate.hpp"
 
 #include <optional>
+#include <span>
 
 namespace daruvel {
 
@@ -18,6 +19,10 @@ struct MapRegion {
 // The region the camera shows around a search: its diameter plus 10 %, at 111 km per degree,
 // in both directions.
 MapRegion cameraRegion(Coordinate center, double radiusKm);
+
+// The region that holds every point of a line (at least one), with a tenth of its size as a
+// margin on each side.
+MapRegion lineRegion(std::span<const Coordinate> line);
 
 // The radius of a search of the visible region: half its height in km, a whole number from 2
 // to 50.

@@ -1,5 +1,8 @@
 #include "ui/map/startup_sheet.hpp"
 
+#include "places/place_index.hpp"
+#include "ui/shared/to_qstring.hpp"
+
 #include <QRegularExpression>
 #include <utility>
 
@@ -13,6 +16,10 @@ std::optional<StartupSheetRequest> StartupSheetRequest::parse(const QString& tex
         if (text.startsWith(prefix) && text.size() > prefix.size())
             return StartupSheetRequest{.sheet = sheet, .text = text.mid(prefix.size())};
     }
+    static const QRegularExpression trip(QStringLiteral("^trip:([^;]+);([^;]+)$"));
+    if (const auto match = trip.match(text); match.hasMatch())
+        return StartupSheetRequest{
+            .sheet = Sheet::trip, .text = match.captured(1), .arrival = match.captured(2)};
     static const QRegularExpression detail(
         QStringLiteral("^(detail|detail-large|pushed):([0-9]{1,18})$"));
     const auto match = detail.match(text);
@@ -26,13 +33,15 @@ std::optional<StartupSheetRequest> StartupSheetRequest::parse(const QString& tex
 
 StartupSheet::StartupSheet(const StartupSequence& startup, const StationStore& store,
                            MapScreenModel& map, StationListScreenModel& list,
-                           StationOpener& opener, StartupSheetRequest request, QObject* parent)
+                           StationOpener& opener, RouteScreenModel& trip,
+                           StartupSheetRequest request, QObject* parent)
     : QObject(parent),
       startup_(startup),
       store_(store),
       map_(map),
       list_(list),
       opener_(opener),
+      trip_(trip),
       request_(std::move(request))
 {
     connect(&startup_, &StartupSequence::searchStartedChanged, this, &StartupSheet::checkSettled);
@@ -60,7 +69,23 @@ void StartupSheet::checkSettled()
         case StartupSheetRequest::Sheet::pushedDetail:
             list_.showDetail(request_.stationId);
             break;
+        case StartupSheetRequest::Sheet::trip:
+            computeTrip();
+            break;
     }
+}
+
+void StartupSheet::computeTrip()
+{
+    for (const auto& [end, name] : {std::pair{RouteScreenModel::Departure, request_.text},
+                                    std::pair{RouteScreenModel::Arrival, request_.arrival}}) {
+        const auto places = PlaceIndex::bundled().suggestions(name.toStdString(), 1);
+        if (places.empty()) return;
+        const Coordinate at = places.front().coordinate;
+        trip_.choosePlace(end, QGeoCoordinate(at.latitude, at.longitude),
+                          toQString(places.front().title));
+    }
+    trip_.compute();
 }
 
 }  // namespace daruvel

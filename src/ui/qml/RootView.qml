@@ -5,7 +5,7 @@ import QtQuick.Layouts 1.15
 import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
-// The four screens behind their tabs: a navigation bar at the bottom on a phone, a sidebar
+// The five screens behind their tabs: a navigation bar at the bottom on a phone, a sidebar
 // when the window is wide, where the map and the list sit side by side and a station's detail
 // opens as a column beside them. The first tab shows at launch; its first showing runs the
 // start-up sequence.
@@ -37,13 +37,23 @@ Page {
             onTriggered: rootView.currentIndex = 1
         },
         Kirigami.Action {
+            readonly property string symbol: "car.fill"
+
+            // "Sur mon trajet" is the page's title; the tab bar of a phone has room for a word.
+            text: "Trajet"
+            icon.name: Icons.themeName(symbol)
+            checkable: true
+            ActionGroup.group: tabGroup
+            onTriggered: rootView.currentIndex = 2
+        },
+        Kirigami.Action {
             readonly property string symbol: "star"
 
             text: "Favoris"
             icon.name: Icons.themeName(symbol)
             checkable: true
             ActionGroup.group: tabGroup
-            onTriggered: rootView.currentIndex = 2
+            onTriggered: rootView.currentIndex = 3
         },
         Kirigami.Action {
             readonly property string symbol: "gearshape"
@@ -52,7 +62,7 @@ Page {
             icon.name: Icons.themeName(symbol)
             checkable: true
             ActionGroup.group: tabGroup
-            onTriggered: rootView.currentIndex = 3
+            onTriggered: rootView.currentIndex = 4
         }
     ]
 
@@ -124,6 +134,13 @@ Page {
             StationListScreen {
                 id: listScreen
 
+                anchors.fill: parent
+                detailBeside: rootView.wide
+                onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+            }
+        }
+        ReadableColumn {
+            RouteScreen {
                 anchors.fill: parent
                 detailBeside: rootView.wide
                 onDetailBesideRequested: rootView.detailBesideRequested(detailModel)

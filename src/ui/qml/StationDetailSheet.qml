@@ -10,7 +10,10 @@ BottomSheet {
     property StationDetailModel model: null
 
     function openStation(stationId, atLargeHeight) {
-        const detail = ScreenModels.stationDetail(stationId)
+        openDetail(ScreenModels.stationDetail(stationId), atLargeHeight)
+    }
+    // Any station's detail, such as one fetched apart from the search.
+    function openDetail(detail, atLargeHeight) {
         if (!detail)
             return
         model = detail

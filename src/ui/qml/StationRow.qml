@@ -83,6 +83,9 @@ RowLayout {
             font.pixelSize: Theme.caption.pixelSize
             font.weight: Font.DemiBold
             color: Theme.primary
+            // A trip's stations add their detour to the cost.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

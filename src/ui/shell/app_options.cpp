@@ -62,11 +62,12 @@ void addAppOptions(QCommandLineParser& parser)
                         "mémoire une fois le premier chargement affiché), l'écrit en JSON "
                         "dans le fichier, puis quitte."),
          QStringLiteral("FILE")},
-        {tabOption, QStringLiteral("Onglet affiché au lancement, de 1 à 4."), QStringLiteral("N")},
+        {tabOption, QStringLiteral("Onglet affiché au lancement, de 1 à 5."), QStringLiteral("N")},
         {openOption,
          QStringLiteral("Ouvre, une fois chargé : filters, detail:ID, detail-large:ID, "
                         "pushed:ID (la fiche ouverte depuis la liste), places:TEXTE (la "
-                        "recherche de lieu) ou list:TEXTE (la liste filtrée)."),
+                        "recherche de lieu), list:TEXTE (la liste filtrée) ou trip:DE;À (un "
+                        "trajet calculé)."),
          QStringLiteral("FEUILLE")},
     });
 }

@@ -15,7 +15,7 @@ namespace daruvel {
 
 // What the app's command line asks for.
 struct AppOptions {
-    static constexpr int tabCount = 4;
+    static constexpr int tabCount = 5;
 
     bool demo = false;                   // the feed emulator in-process
     std::optional<std::string> feedUrl;  // else DARUVEL_FEED_URL, else the portal

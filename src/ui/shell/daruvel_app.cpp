@@ -23,16 +23,27 @@ std::unique_ptr<StationArchive> archiveIn(const std::optional<std::filesystem::p
     return directory ? std::make_unique<StationArchive>(*directory) : nullptr;
 }
 
-// The favourites' refresh stores what it fetched, like a search.
-FavoritesScreenModel::Fetch archived(FavoritesScreenModel::Fetch fetch, StationArchive* archive)
+// The favourites' refresh and the trips store what they fetched, like a search: the stations
+// `stationsOf` a successful result.
+template <class Fetch, class StationsOf>
+Fetch archived(Fetch fetch, StationArchive* archive, StationsOf stationsOf)
 {
-    if (!archive) return fetch;
-    return [fetch = std::move(fetch), archive](std::vector<std::int64_t> ids,
-                                               std::stop_token stop) {
-        auto result = fetch(std::move(ids), std::move(stop));
-        if (result) archive->storeLoad(result.value(), std::chrono::system_clock::now());
+    if (!archive || !fetch) return fetch;
+    return [fetch = std::move(fetch), archive, stationsOf](auto request, std::stop_token stop) {
+        auto result = fetch(std::move(request), std::move(stop));
+        if (result) archive->storeLoad(stationsOf(result.value()), std::chrono::system_clock::now());
         return result;
     };
+}
+
+const std::vector<Station>& stationsOfFavorites(const std::vector<Station>& stations)
+{
+    return stations;
+}
+
+const std::vector<Station>& stationsOfTrip(const RouteScreenModel::Trip& trip)
+{
+    return trip.stations;
 }
 
 }  // namespace
@@ -51,7 +62,8 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       summary_(store_),
       urlOpener_(std::move(services.urlOpener)),
       stationList_(store_),
-      favoritesScreen_(store_, favorites_, archived(services.favoritesFetch, archive_.get())),
+      favoritesScreen_(store_, favorites_,
+                       archived(services.favoritesFetch, archive_.get(), stationsOfFavorites)),
       settingsScreen_(
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
@@ -59,11 +71,16 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       positionSetting_(*positionChoice_, store_),
       placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
+      route_(store_, location_, settingsFile_,
+             archived(std::move(services.routeFetch), archive_.get(), stationsOfTrip),
+             std::move(services.routingUrl)),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       alerts_(services.dataDirectory, store_),
       alertTimer_(std::move(services.alertTimer)),
-      stationOpener_(store_, screens_, archived(std::move(services.favoritesFetch), archive_.get())),
+      stationOpener_(store_, screens_,
+                     archived(std::move(services.favoritesFetch), archive_.get(),
+                              stationsOfFavorites)),
       demo_(services.demo)
 {
     connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
@@ -89,6 +106,9 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "TripModel", &route_);
+    qmlRegisterUncreatableType<RouteScreenModel>(qmlModule, 1, 0, "RouteScreenModel",
+                                                 QStringLiteral("The singleton TripModel"));
     qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
                                                    QStringLiteral("Made by PlaceSearches.open"));
     qmlRegisterUncreatableType<PlaceSearchModel>(qmlModule, 1, 0, "PlaceSearchModel",

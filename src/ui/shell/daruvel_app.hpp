@@ -16,6 +16,7 @@
 #include "ui/style/icons.hpp"
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/place_search/place_search_sheets.hpp"
+#include "ui/route/route_screen_model.hpp"
 #include "ui/shell/screen_models.hpp"
 #include "ui/shell/station_opener.hpp"
 #include "ui/settings/position_setting_model.hpp"
@@ -52,6 +53,10 @@ public:
         // The local database's folder; none keeps nothing (and shows nothing stored).
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
         AlertTimerSwitch::Timer alertTimer = AlertTimerSwitch::systemdTimer();
+        // The route and the stations along it; none computes no trip.
+        RouteScreenModel::Fetch routeFetch = {};
+        // The routing service over the saved one (the demo's stand-in, the environment's).
+        std::optional<std::string> routingUrl = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -66,12 +71,14 @@ public:
     AlertsScreenModel& alerts() { return alerts_; }
     AlertTimerSwitch& alertTimer() { return alertTimer_; }
     StationOpener& stationOpener() { return stationOpener_; }
+    RouteScreenModel& route() { return route_; }
     bool isDemo() const { return demo_; }
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
     // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
-    // PlaceSearches, Alerts, AlertTimer, StationOpener) and the QML files and icon font reachable. Once per process.
+    // PlaceSearches, Alerts, AlertTimer, StationOpener, TripModel) and the QML files and icon font
+    // reachable. Once per process.
     void registerForQml();
 
 private:
@@ -93,6 +100,7 @@ private:
     SettingsScreenModel settingsScreen_;
     PositionSettingModel positionSetting_;
     PlaceSearchSheets placeSearches_;
+    RouteScreenModel route_;
     ScreenModels screens_;
     AlertsScreenModel alerts_;
     AlertTimerSwitch alertTimer_;

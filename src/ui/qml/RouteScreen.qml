@@ -1,0 +1,301 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import QtLocation 5.15
+import QtPositioning 5.15
+import Daruvel 1.0
+
+// The "Sur mon trajet" tab: a departure and an arrival, the road between them on a map with
+// the stations of its corridor, and those stations ranked by what a full tank costs with the
+// detour. A row or a marker opens the station's detail, in a sheet or, when the window is
+// wide, beside the screens.
+Page {
+    id: screen
+
+    property bool detailBeside: false
+    // The end the place search was opened for.
+    property int searchedEnd: RouteScreenModel.Departure
+
+    signal detailBesideRequested(var detailModel)
+
+    function openDetail(stationId) {
+        const detail = ScreenModels.stationDetailOf(TripModel.station(stationId))
+        if (detailBeside)
+            detailBesideRequested(detail)
+        else
+            detailSheet.openDetail(detail, false)
+    }
+    function searchPlace(end) {
+        searchedEnd = end
+        placeSheet.open()
+    }
+
+    objectName: "RouteScreen"
+    background: Rectangle { color: Theme.background }
+
+    header: NavigationHeader { title: "Sur mon trajet" }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Column {
+            id: form
+
+            Layout.fillWidth: true
+            spacing: 12
+            bottomPadding: 12
+
+            FormSection {
+                x: 16
+                width: parent.width - 32
+
+                Repeater {
+                    model: [
+                        {end: RouteScreenModel.Departure, label: "Départ",
+                         text: TripModel.departureText},
+                        {end: RouteScreenModel.Arrival, label: "Arrivée",
+                         text: TripModel.arrivalText}
+                    ]
+
+                    RowLayout {
+                        width: parent.width
+                        spacing: 0
+
+                        PlaceRow {
+                            objectName: modelData.end === RouteScreenModel.Departure
+                                        ? "departureField" : "arrivalField"
+                            Layout.fillWidth: true
+                            Accessible.name: modelData.label + " : " + modelData.text
+                            symbol: "mappin.and.ellipse"
+                            title: modelData.text
+                            subtitle: modelData.label
+                            onClicked: screen.searchPlace(modelData.end)
+                        }
+                        SymbolButton {
+                            objectName: modelData.end === RouteScreenModel.Departure
+                                        ? "departureMyPosition" : "arrivalMyPosition"
+                            Accessible.name: modelData.label + " : Ma position"
+                            Layout.rightMargin: 6
+                            symbol: "location.fill"
+                            ToolTip.visible: hovered
+                            ToolTip.text: "Ma position"
+                            onClicked: TripModel.chooseMyPosition(modelData.end)
+                        }
+                    }
+                }
+            }
+
+            Button {
+                objectName: "computeButton"
+                x: 16
+                width: parent.width - 32
+                text: TripModel.computeText
+                enabled: TripModel.canCompute
+                highlighted: true
+                font.capitalization: Font.MixedCase
+                onClicked: TripModel.compute()
+            }
+
+            BusyIndicator {
+                objectName: "routeIndicator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: TripModel.loading
+                visible: running
+            }
+
+            Text {
+                objectName: "routeError"
+                visible: TripModel.error !== ""
+                x: 16
+                width: parent.width - 32
+                text: TripModel.error
+                textFormat: Text.PlainText
+                font: Theme.footnote
+                color: Theme.red
+                wrapMode: Text.Wrap
+            }
+
+            Text {
+                objectName: "routeSummary"
+                visible: TripModel.summaryText !== ""
+                x: 16
+                width: parent.width - 32
+                text: TripModel.summaryText
+                font: Theme.headline
+                color: Theme.primary
+                elide: Text.ElideRight
+            }
+
+            Text {
+                objectName: "straightLine"
+                visible: TripModel.straightLineText !== ""
+                x: 16
+                width: parent.width - 32
+                text: TripModel.straightLineText
+                textFormat: Text.PlainText
+                font: Theme.footnote
+                color: Theme.orange
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Map {
+            id: map
+
+            objectName: "routeMap"
+            visible: TripModel.path.length > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(screen.height * 0.3, 320)
+            // Drawn over nothing outside its bounds, whatever its items' size.
+            clip: true
+            color: Theme.background
+            copyrightsVisible: false
+            plugin: Plugin {
+                name: ScreenModels.map.mapPluginName
+
+                PluginParameter { name: "osm.mapping.custom.host"; value: ScreenModels.map.tileServer }
+                PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
+                PluginParameter { name: "osm.useragent"; value: ScreenModels.map.userAgent }
+            }
+
+            onSupportedMapTypesChanged: {
+                for (let i = 0; i < supportedMapTypes.length; ++i) {
+                    if (supportedMapTypes[i].style === MapType.CustomMap)
+                        activeMapType = supportedMapTypes[i]
+                }
+            }
+            onZoomLevelChanged: zoomTimer.restart()
+
+            // The route's area, once the map is laid out at its size.
+            property var pendingRegion: null
+
+            function fitPendingRegion() {
+                if (!pendingRegion || !mapReady || width <= 0 || height <= 0)
+                    return
+                // Room for the markers, which stand above their stations.
+                fitViewportToGeoShape(pendingRegion, 48)
+                pendingRegion = null
+                // Set by the app rather than a gesture, the zoom is final: cluster for it now.
+                TripModel.zoomRested(zoomLevel)
+            }
+
+            onMapReadyChanged: fitPendingRegion()
+            onHeightChanged: fitPendingRegion()
+            onWidthChanged: fitPendingRegion()
+
+            Timer {
+                id: zoomTimer
+
+                interval: 300
+                onTriggered: TripModel.zoomRested(map.zoomLevel)
+            }
+
+            MapPolyline {
+                objectName: "routeLine"
+                path: TripModel.path
+                line.width: 4
+                line.color: Theme.blue
+            }
+
+            MapItemView {
+                model: TripModel.markers
+                incubateDelegates: false
+
+                delegate: MapQuickItem {
+                    coordinate: model.coordinate
+                    anchorPoint.x: priceMarker.width / 2
+                    anchorPoint.y: priceMarker.height
+                    z: model.stackOrder
+                    sourceItem: PriceMarker {
+                        id: priceMarker
+
+                        objectName: "routeMarker_" + model.stationId
+                        priceText: model.priceText
+                        color: model.color
+                        isBest: model.isBest
+                        isSelected: model.isSelected
+                        memberCount: model.memberCount
+                        accessibleName: model.title
+                        onTapped: screen.openDetail(model.stationId)
+                    }
+                }
+            }
+
+            Connections {
+                target: TripModel
+
+                function onRegionRequested(center, latitudeDelta, longitudeDelta) {
+                    map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta,
+                                                                latitudeDelta)
+                    map.fitPendingRegion()
+                }
+            }
+        }
+
+        Text {
+            objectName: "routeEmpty"
+            visible: TripModel.emptyText !== ""
+            Layout.fillWidth: true
+            Layout.margins: 16
+            text: TripModel.emptyText
+            font: Theme.footnote
+            color: Theme.secondary
+            wrapMode: Text.Wrap
+        }
+
+        ListView {
+            id: list
+
+            objectName: "routeList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: TripModel.rows
+            clip: true
+            // A new trip shows its cheapest first, not the row current before.
+            currentIndex: -1
+
+            delegate: ItemDelegate {
+                width: list.width
+                topPadding: 8
+                bottomPadding: 8
+                leftPadding: 16
+                rightPadding: 16
+                background: Rectangle { color: Theme.card }
+                Accessible.name: model.address + ", " + model.priceText
+                onClicked: screen.openDetail(model.stationId)
+
+                contentItem: StationRow {
+                    hasRank: model.hasRank
+                    rank: model.rank
+                    rankColor: model.rankColor
+                    address: model.address
+                    cityLine: model.cityLine
+                    distanceText: model.distanceText
+                    is24h: model.is24h
+                    isHighway: model.isHighway
+                    ageText: model.ageText
+                    hasPrice: model.hasPrice
+                    priceText: model.priceText
+                    priceColor: model.priceColor
+                    deltaText: model.deltaText
+                    deltaColor: model.deltaColor
+                    shortage: model.shortage
+                    realCostText: model.realCostText
+                }
+            }
+        }
+    }
+
+    PlaceSearchView {
+        id: placeSheet
+
+        offersMyLocation: false
+        onChosen: TripModel.choosePlace(screen.searchedEnd, coordinate, name)
+    }
+
+    StationDetailSheet {
+        id: detailSheet
+    }
+}
