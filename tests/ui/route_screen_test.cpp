@@ -75,7 +75,7 @@ private slots:
         const auto& stops = screen.model.stops();
         QVERIFY(stops.size() > 3);
         QVERIFY(std::ranges::is_sorted(stops, {}, &RouteStop::realCost));
-        const auto& rows = screen.model.rows()->rows();
+        const std::vector<StationRow> rows = testing::allRows(*screen.model.rows());
         QCOMPARE(rows.size(), stops.size());
         const QRegularExpression place(QStringLiteral("^à \\d+ km du départ$"));
         const QRegularExpression costs(

@@ -3,8 +3,8 @@
 #include "state/station_store.hpp"
 #include "ui/list/station_list_screen_model.hpp"
 #include "ui/map/map_screen_model.hpp"
-#include "ui/shell/station_opener.hpp"
 #include "ui/route/route_screen_model.hpp"
+#include "ui/shell/station_opener.hpp"
 #include "ui/startup/startup_sequence.hpp"
 
 #include <QObject>
@@ -50,8 +50,8 @@ private:
     const StationStore& store_;
     MapScreenModel& map_;
     StationListScreenModel& list_;
-                 StationListScreenModel& list, StationOpener& opener, RouteScreenModel& trip,
-                 StartupSheetRequest request, QObject* parent = nullptr);
+    StationOpener& opener_;
+    RouteScreenModel& trip_;
     StartupSheetRequest request_;
     bool done_ = false;
 };

@@ -105,16 +105,12 @@ Page {
                 visible: running
             }
 
-            Text {
+            // The compute button turns into "Réessayer", so the message offers no retry of its own.
+            ErrorMessage {
                 objectName: "routeError"
-                visible: TripModel.error !== ""
                 x: 16
                 width: parent.width - 32
                 text: TripModel.error
-                textFormat: Text.PlainText
-                font: Theme.footnote
-                color: Theme.red
-                wrapMode: Text.Wrap
             }
 
             Text {
