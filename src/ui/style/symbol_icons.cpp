@@ -27,7 +27,7 @@ constexpr auto table = std::to_array<Entry>({
     {u"bus", u"", 0xE530},                                                   // directions_bus
     {u"car.2", u"", 0xEA55},                                                 // car_rental
     {u"car.fill", u"car", 0xE531},                                           // directions_car
-    {u"checkmark", u"checkmark", 0xE5CA},                                    // check
+    {u"checkmark", u"dialog-ok-apply", 0xE5CA},                              // check, not the emblem
     {u"checkmark.circle", u"", 0xE92D},                                      // check_circle_outline
     {u"checkmark.circle.fill", u"dialog-ok", 0xE86C},                        // check_circle
     {u"clock", u"clock", 0xE8B5},                                            // schedule
