@@ -1,6 +1,5 @@
 #include "ui/shell/station_opener.hpp"
 
-#include <QMetaObject>
 #include <algorithm>
 
 namespace daruvel {
@@ -11,26 +10,15 @@ StationOpener::StationOpener(const StationStore& store, ScreenModels& screens,
 {
 }
 
-StationOpener::~StationOpener()
-{
-    stop_.request_stop();
-    worker_.waitForDone();
-}
-
 void StationOpener::open(std::int64_t stationId, bool large)
 {
     if (std::ranges::find(store_.stations(), stationId, &Station::id) != store_.stations().end()) {
         screens_.map()->select(stationId, large);
         return;
     }
-    worker_.start([this, stationId, large, fetch = fetch_, stop = stop_.get_token()] {
-        auto result = fetch({stationId}, stop);
-        QMetaObject::invokeMethod(
-            this, [this, stationId, large, result = std::move(result)] {
-                finish(stationId, large, result);
-            },
-            Qt::QueuedConnection);
-    });
+    fetches_.start(
+        [fetch = fetch_, stationId](std::stop_token stop) { return fetch({stationId}, stop); },
+        [this, stationId, large](FuelAPI::Result result) { finish(stationId, large, result); });
 }
 
 void StationOpener::finish(std::int64_t stationId, bool large, const FuelAPI::Result& result)
@@ -43,8 +31,8 @@ void StationOpener::finish(std::int64_t stationId, bool large, const FuelAPI::Re
     const auto& stations = result.value();
     const auto found = std::ranges::find(stations, stationId, &Station::id);
     if (found == stations.end()) {
-        emit failed(QStringLiteral("La station %1 est introuvable dans le flux des prix.")
-                        .arg(stationId));
+        emit failed(
+            QStringLiteral("La station %1 est introuvable dans le flux des prix.").arg(stationId));
         return;
     }
     screens_.keepApart(*found);

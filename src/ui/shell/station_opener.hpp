@@ -2,13 +2,12 @@
 
 #include "state/station_store.hpp"
 #include "ui/favorites/favorites_screen_model.hpp"
+#include "ui/shared/newest_call.hpp"
 #include "ui/shell/screen_models.hpp"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <cstdint>
-#include <stop_token>
 
 namespace daruvel {
 
@@ -23,8 +22,6 @@ public:
     // The store and the screens' models must outlive this.
     StationOpener(const StationStore& store, ScreenModels& screens,
                   FavoritesScreenModel::Fetch fetch, QObject* parent = nullptr);
-    // Stops the running fetch and waits for its worker.
-    ~StationOpener() override;
 
     void open(std::int64_t stationId, bool large);
 
@@ -37,8 +34,7 @@ private:
     const StationStore& store_;
     ScreenModels& screens_;
     FavoritesScreenModel::Fetch fetch_;
-    std::stop_source stop_;
-    QThreadPool worker_;
+    NewestCall fetches_{this};  // last, so that a running fetch ends before the rest goes
 };
 
 }  // namespace daruvel
