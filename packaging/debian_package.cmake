@@ -28,8 +28,8 @@ if(DARUVEL_BUILD_APP)
   list(APPEND runtime_packages
     qml-module-org-kde-kirigami2 breeze-icon-theme libqt5svg5
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
-    qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-shapes
-    qml-module-qtgraphicaleffects qml-module-qtlocation qml-module-qtpositioning
+    qml-module-qtquick-controls2 qml-module-qtquick-templates2
+    qml-module-qtlocation qml-module-qtpositioning
     qml-module-org-kde-quickcharts libqt5location5-plugins libqt5positioning5-plugins)
 endif()
 list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

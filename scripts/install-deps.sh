@@ -20,8 +20,8 @@ packages=(
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtpositioning5-dev qtlocation5-dev
   qml-module-org-kde-kirigami2 breeze-icon-theme libqt5svg5
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
-  qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-shapes
-  qml-module-qtgraphicaleffects qml-module-qtlocation qml-module-qtpositioning
+  qml-module-qtquick-controls2 qml-module-qtquick-templates2
+  qml-module-qtlocation qml-module-qtpositioning
   qml-module-org-kde-quickcharts
   libqt5positioning5-plugins fonts-material-design-icons-iconfont fonts-dejavu-core
   # the map's tile and plain-background plugins (osm, itemsoverlay)

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.15
 import Daruvel 1.0
 
 // A station's price on the map: a coloured capsule over a pointer whose tip is the station.
@@ -26,13 +25,6 @@ Item {
         spacing: 0
         scale: marker.isSelected ? 1.25 : 1
         transformOrigin: Item.Center
-        layer.enabled: true
-        layer.effect: DropShadow {
-            color: Qt.rgba(0, 0, 0, 0.25)
-            radius: 2
-            samples: 5
-            verticalOffset: 1
-        }
 
         // A critically damped spring of 0.25 s settles like this curve.
         Behavior on scale {
@@ -43,6 +35,17 @@ Item {
             id: capsule
 
             anchors.horizontalCenter: parent.horizontalCenter
+            // A shadow drawn as a shape: a blurred layer a marker costs a texture and a shader
+            // pass each frame, which dozens of markers on a software renderer cannot afford.
+            Rectangle {
+                z: -1
+                x: -0.5
+                y: 1
+                width: parent.width + 1
+                height: parent.height + 0.5
+                radius: height / 2
+                color: Qt.rgba(0, 0, 0, 0.22)
+            }
             width: label.implicitWidth + 12
             height: label.implicitHeight + 8
             radius: height / 2
@@ -93,12 +96,24 @@ Item {
                 }
             }
         }
-        Triangle {
+        // The pointer: a square turned on its corner whose upper half hides under the capsule.
+        // A square, not a drawn path: a shape a marker costs a path and its own render pass.
+        Item {
             objectName: "pointer"
             anchors.horizontalCenter: parent.horizontalCenter
+            z: -1
             width: 10
-            height: 6
-            color: marker.color
+            height: width / 2
+
+            Rectangle {
+                x: (parent.width - width) / 2
+                y: -height / 2
+                width: parent.width / Math.SQRT2
+                height: width
+                rotation: 45
+                antialiasing: true
+                color: marker.color
+            }
         }
     }
 
