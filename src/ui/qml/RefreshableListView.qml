@@ -10,6 +10,8 @@ ListView {
 
     signal refreshRequested()
 
+    // No row picked until one is chosen, also when the list is made over rows already there.
+    currentIndex: -1
     boundsBehavior: Flickable.DragOverBounds
     // Rows scrolled up pass under the page's header, not over it.
     clip: true

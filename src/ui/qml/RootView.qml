@@ -130,27 +130,39 @@ Page {
             }
         }
         // On a wide window the other screens keep a readable width in the middle.
-        ReadableColumn {
-            StationListScreen {
-                id: listScreen
+        LazyScreen {
+            id: listTab
 
-                anchors.fill: parent
-                detailBeside: rootView.wide
-                onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+            sourceComponent: ReadableColumn {
+                readonly property alias screen: listScreen
+
+                StationListScreen {
+                    id: listScreen
+
+                    anchors.fill: parent
+                    detailBeside: rootView.wide
+                    onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                }
             }
         }
-        ReadableColumn {
-            RouteScreen {
-                anchors.fill: parent
-                detailBeside: rootView.wide
-                onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+        LazyScreen {
+            sourceComponent: ReadableColumn {
+                RouteScreen {
+                    anchors.fill: parent
+                    detailBeside: rootView.wide
+                    onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                }
             }
         }
-        ReadableColumn {
-            FavoritesScreen { anchors.fill: parent }
+        LazyScreen {
+            sourceComponent: ReadableColumn {
+                FavoritesScreen { anchors.fill: parent }
+            }
         }
-        ReadableColumn {
-            SettingsScreen { anchors.fill: parent }
+        LazyScreen {
+            sourceComponent: ReadableColumn {
+                SettingsScreen { anchors.fill: parent }
+            }
         }
     }
 
@@ -172,7 +184,7 @@ Page {
         sequence: StandardKey.Find
         onActivated: {
             if (rootView.currentIndex === 1) {
-                listScreen.openPlaceSearch()
+                listTab.item.screen.openPlaceSearch()
             } else {
                 rootView.currentIndex = 0
                 mapScreen.openPlaceSearch()

@@ -86,8 +86,10 @@ StackView {
             // The first arrow press picks the first row.
             Keys.onDownPressed: incrementCurrentIndex()
             Keys.onUpPressed: decrementCurrentIndex()
-            // Shown, the list takes the keys, so the arrows move in it at once.
+            // Shown, or made already in view, the list takes the keys, so the arrows move in it
+            // at once.
             onVisibleChanged: if (visible) forceActiveFocus()
+            Component.onCompleted: if (visible) forceActiveFocus()
             Keys.onReturnPressed: if (currentItem) currentItem.clicked()
             Keys.onEnterPressed: if (currentItem) currentItem.clicked()
 
