@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 namespace daruvel {
 
@@ -16,7 +17,8 @@ StartupReport::StartupReport(QQuickWindow& window, const StartupSequence& startu
       store_(store),
       markers_(markers),
       file_(std::move(file)),
-      settled_(window, startup, store, timeout, settleDelay)
+      settleDelay_(settleDelay),
+      drawn_(window, startup, store, timeout)
 {
     // Direct: the threaded render loop swaps on its own thread, and a queued call would add
     // the main thread's wait to the figure.
@@ -30,22 +32,24 @@ StartupReport::StartupReport(QQuickWindow& window, const StartupSequence& startu
                 firstFrameCpuMs_ = processCpuTime().count();
         },
         Qt::DirectConnection);
-    connect(&settled_, &FirstLoadFrame::rendered, this, &StartupReport::write);
-    connect(&settled_, &FirstLoadFrame::failed, this, &StartupReport::finished);
+    connect(&drawn_, &FirstLoadFrame::rendered, this, [this] {
+        drawnAt_ = processAge();
+        QTimer::singleShot(settleDelay_, this, &StartupReport::write);
+    });
+    connect(&drawn_, &FirstLoadFrame::failed, this, &StartupReport::finished);
 }
 
 void StartupReport::write()
 {
-    const auto age = processAge();
     const auto memory = processMemory();
-    if (!age || !memory) {
+    if (!drawnAt_ || !memory) {
         emit finished(QStringLiteral("/proc illisible : pas de mesure."));
         return;
     }
     const QJsonObject report{
         {QStringLiteral("first_frame_ms"), static_cast<qint64>(firstFrameMs_.load())},
         {QStringLiteral("first_frame_cpu_ms"), static_cast<qint64>(firstFrameCpuMs_.load())},
-        {QStringLiteral("settled_ms"), static_cast<qint64>(age->count())},
+        {QStringLiteral("settled_ms"), static_cast<qint64>(drawnAt_->count())},
         {QStringLiteral("stations"), static_cast<qint64>(store_.stations().size())},
         {QStringLiteral("markers"), markers_.rowCount()},
         {QStringLiteral("rss_kb"), static_cast<qint64>(memory->residentKb)},

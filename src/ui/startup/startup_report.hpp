@@ -9,13 +9,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace daruvel {
 
 // Measures a start of the app (--startup-report): the time from the process start to the
-// first frame and the CPU time spent by then, then, once the first load has settled and been drawn
-// (FirstLoadFrame), that time again, the stations loaded, the markers on the map and the resident
-// memory. Writes them to the file as one JSON object and reports done.
+// first frame and the CPU time spent by then, then the time to the first frame drawn after the
+// first load (FirstLoadFrame with no delay: the markers are built in the frame that follows the
+// load), and, once the settle delay has let what follows the load come to rest, the stations
+// loaded, the markers on the map and the resident memory. Writes them to the file as one JSON
+// object and reports done.
 class StartupReport : public QObject {
     Q_OBJECT
 
@@ -37,7 +40,9 @@ private:
     // Set on the render thread.
     std::atomic<std::int64_t> firstFrameMs_{-1};
     std::atomic<std::int64_t> firstFrameCpuMs_{-1};
-    FirstLoadFrame settled_;
+    std::chrono::milliseconds settleDelay_;
+    std::optional<std::chrono::milliseconds> drawnAt_;
+    FirstLoadFrame drawn_;
 };
 
 }  // namespace daruvel
