@@ -314,6 +314,16 @@ private slots:
     }
 
     // A failed load on the map and in the list: the message and its retry fit and are named.
+    // The message's sign, drawn beside its text.
+    static bool signShows(const QQuickItem& message)
+    {
+        const auto items = message.findChildren<QQuickItem*>();
+        return std::any_of(items.begin(), items.end(), [](const QQuickItem* item) {
+            return qstrcmp(item->metaObject()->className(), "Icon") == 0 && item->isVisible() &&
+                   item->width() > 0 && item->height() > 0;
+        });
+    }
+
     void failedLoadFitsAndIsNamed_data() { addWindows(false); }
     void failedLoadFitsAndIsNamed()
     {
@@ -324,7 +334,8 @@ private slots:
         app_.setFeed(FeedError::badStatus(503));
         app_.app().store().reload();
         QAccessible::setActive(true);
-        for (const char* tab : {"Carte", "Liste"}) {
+        for (const auto& [tab, message] :
+             {std::pair("Carte", "statusError"), std::pair("Liste", "errorRow")}) {
             pressKey(app_.window(), Qt::Key_Escape);
             QVERIFY(waitForPopupsClosed(app_.window()));
             QVERIFY(app_.showTab(QString::fromUtf8(tab)));
@@ -333,6 +344,8 @@ private slots:
             // The message builds its action's button a moment after it shows.
             QTRY_VERIFY(QAccessible::queryAccessibleInterface(retry) != nullptr);
             QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));
+            QVERIFY2(signShows(*waitForVisibleItem(app_.window(), QString::fromLatin1(message))),
+                     tab);
             const QStringList faults = layoutFaults(shownLayer(app_.window())) +
                                        accessibilityFaults(shownLayer(app_.window()));
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

@@ -18,11 +18,24 @@ Kirigami.InlineMessage {
     icon.name: Icons.themeName("exclamationmark.triangle.fill")
     icon.color: Theme.orange
     visible: text !== ""
-    // The app's colours, which follow the scheme: Kirigami's own stay light under the Material
-    // style.
-    Kirigami.Theme.textColor: Theme.primary
+    // On the cards' colour, as the rows and forms around it. A theme of its own takes none of
+    // the window's colours, so the text's is given again.
+    Kirigami.Theme.inherit: false
     Kirigami.Theme.backgroundColor: Theme.card
+    Kirigami.Theme.textColor: Theme.primary
     actions: canRetry ? [retryAction] : []
+
+    // When the actions move under the text, Kirigami's message anchors its icon to the top
+    // and to the middle for a moment, which leaves the icon 0 high: give it its size back.
+    Connections {
+        target: message.contentItem.children[0]
+
+        function onHeightChanged() {
+            // Once the anchors have settled, or they take it back.
+            if (target.height === 0)
+                Qt.callLater(() => target.height = target.width)
+        }
+    }
 
     Kirigami.Action {
         id: retryAction
