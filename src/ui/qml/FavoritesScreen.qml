@@ -66,9 +66,6 @@ StackView {
                         anchors.bottom: parent.bottom
                         x: Kirigami.Units.gridUnit * 2
                         width: parent.width - x * 2
-                        // The app's colours, which follow the scheme.
-                        Kirigami.Theme.inherit: false
-                        Kirigami.Theme.textColor: Theme.primary
                         icon.name: Icons.themeName("star")
                         text: "Aucun favori"
                         explanation: "Touchez l'étoile sur une station pour suivre ses prix ici."

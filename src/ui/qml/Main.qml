@@ -33,6 +33,21 @@ Kirigami.ApplicationWindow {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.accent
     Material.primary: Theme.accent
+    // Kirigami's colours under the Material style are always the light ones: its controls
+    // (messages, placeholders, headings, separators) take the app's, which follow the scheme.
+    Kirigami.Theme.inherit: false
+    Kirigami.Theme.textColor: Theme.primary
+    Kirigami.Theme.disabledTextColor: Theme.tertiary
+    Kirigami.Theme.backgroundColor: Theme.background
+    Kirigami.Theme.alternateBackgroundColor: Theme.card
+    Kirigami.Theme.highlightColor: Theme.accent
+    Kirigami.Theme.highlightedTextColor: "white"
+    Kirigami.Theme.focusColor: Theme.accent
+    Kirigami.Theme.hoverColor: Theme.accent
+    Kirigami.Theme.linkColor: Theme.accent
+    Kirigami.Theme.positiveTextColor: Theme.green
+    Kirigami.Theme.neutralTextColor: Theme.orange
+    Kirigami.Theme.negativeTextColor: Theme.red
 
     pageStack.globalToolBar.style: Kirigami.ApplicationHeaderStyle.None
     pageStack.defaultColumnWidth: Kirigami.Units.gridUnit * 22
