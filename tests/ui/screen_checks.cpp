@@ -206,6 +206,28 @@ QStringList layoutFaults(QQuickItem* layer)
     return faults;
 }
 
+QStringList darkTextFaults(QQuickItem* layer)
+{
+    // Brightness from the sRGB components: under a tenth of white's, a text reads as a shadow
+    // on the dark scheme's black and near-black cards.
+    constexpr double darkest = 0.1;
+    QStringList faults;
+    forEachShown(layer, [&](QQuickItem* item) {
+        if (item->inherits("QQuickOverlay") && item != layer) return;
+        // Selectable texts (a message's) are text edits.
+        const bool drawsText =
+            isText(item) || (item->inherits("QQuickTextEdit") &&
+                             !item->property("text").toString().isEmpty());
+        if (!drawsText || hasAncestor(item, "QDeclarativeGeoMap")) return;
+        const QColor color = item->property("color").value<QColor>();
+        const double luminance =
+            0.2126 * color.redF() + 0.7152 * color.greenF() + 0.0722 * color.blueF();
+        if (luminance < darkest)
+            faults << QStringLiteral("%1 is drawn in %2").arg(quoted(item), color.name());
+    });
+    return faults;
+}
+
 QStringList accessibilityFaults(QQuickItem* layer)
 {
     QStringList faults;

@@ -16,6 +16,10 @@ QQuickItem* shownLayer(QQuickWindow* window);
 // without being elided on purpose (texts floating on the map excepted); empty when none.
 QStringList layoutFaults(QQuickItem* layer);
 
+// Every shown text drawn in a dark colour, which a dark scheme's backgrounds swallow (the map's
+// markers, on their own colours, excepted); empty when none.
+QStringList darkTextFaults(QQuickItem* layer);
+
 // Every shown control a screen reader would announce without a name, with no role, or that it
 // could not press; empty when none.
 QStringList accessibilityFaults(QQuickItem* layer);

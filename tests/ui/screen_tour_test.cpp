@@ -262,7 +262,8 @@ private slots:
         }
     }
 
-    // No two texts overlap, none runs past its card or the window unless it is elided.
+    // No two texts overlap, none runs past its card or the window unless it is elided; in the
+    // dark scheme, none is drawn dark.
     void textsFitEveryScreen_data() { addWindows(true); }
     void textsFitEveryScreen()
     {
@@ -272,7 +273,8 @@ private slots:
         QVERIFY(useScheme(dark));
         QVERIFY(app_.resize(size));
         show(screen);
-        const QStringList faults = layoutFaults(shownLayer(app_.window()));
+        QStringList faults = layoutFaults(shownLayer(app_.window()));
+        if (dark) faults += darkTextFaults(shownLayer(app_.window()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
@@ -313,7 +315,6 @@ private slots:
         QCOMPARE(layout->property("wideMode").toBool(), beside);
     }
 
-    // A failed load on the map and in the list: the message and its retry fit and are named.
     // The message's sign, drawn beside its text.
     static bool signShows(const QQuickItem& message)
     {
@@ -324,6 +325,7 @@ private slots:
         });
     }
 
+    // A failed load on the map and in the list: the message and its retry fit and are named.
     void failedLoadFitsAndIsNamed_data() { addWindows(false); }
     void failedLoadFitsAndIsNamed()
     {
@@ -346,8 +348,9 @@ private slots:
             QVERIFY(waitForFrame(app_.window()) && waitForFrame(app_.window()));
             QVERIFY2(signShows(*waitForVisibleItem(app_.window(), QString::fromLatin1(message))),
                      tab);
-            const QStringList faults = layoutFaults(shownLayer(app_.window())) +
-                                       accessibilityFaults(shownLayer(app_.window()));
+            QStringList faults = layoutFaults(shownLayer(app_.window())) +
+                                 accessibilityFaults(shownLayer(app_.window()));
+            if (dark) faults += darkTextFaults(shownLayer(app_.window()));
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         }
         app_.setFeed(feed());
