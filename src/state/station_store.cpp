@@ -141,7 +141,12 @@ void StationStore::search(Coordinate center, std::optional<QString> placeName,
 void StationStore::keepIn(StationArchive& archive)
 {
     archive_ = &archive;
-    archive.read(
+}
+
+void StationStore::showLastStored()
+{
+    if (!archive_) return;
+    archive_->read(
         [](StationDatabase& database) -> std::optional<std::pair<StoredSearch, StoredArea>> {
             const auto search = database.lastSearch();
             if (!search) return std::nullopt;

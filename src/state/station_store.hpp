@@ -101,9 +101,11 @@ public:
     double consumption() const { return consumption_; }
     void setConsumption(double litersPer100Km);
 
-    // Stores every load from now on, and shows the last search's stored stations unless a
-    // load applies first. The archive outlives the store.
+    // Stores every load from now on. The archive outlives the store.
     void keepIn(StationArchive& archive);
+    // Shows the last search's stored stations from the archive, unless a load applies first.
+    // The app asks once its window has shown, so that the first frame comes sooner.
+    Q_INVOKABLE void showLastStored();
 
     // Stops the running load, if any, and starts a new one around searchCenter within the
     // filters' radius. Loading starts, and the error clears, before this returns.

@@ -72,6 +72,7 @@ StationStore& StationArchiveTest::launch(const std::filesystem::path& dataDirect
     archive_ = std::make_unique<StationArchive>(dataDirectory);
     store_ = std::make_unique<StationStore>(*settings_, feed_.fetch(), [this] { return now_; });
     store_->keepIn(*archive_);
+    store_->showLastStored();
     return *store_;
 }
 

@@ -73,6 +73,18 @@ Kirigami.ApplicationWindow {
         }
     }
 
+    // The last search's stored prices, once the window has shown: the first frame comes sooner.
+    Connections {
+        id: firstFrame
+
+        target: window
+
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            StationStore.showLastStored()
+        }
+    }
+
     // A station asked for by id (a price alert's notification) that could not be shown.
     Connections {
         target: StationOpener
