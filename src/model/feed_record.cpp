@@ -209,38 +209,45 @@ struct ParsedPage {
     array results;
 };
 
-Expected<ParsedPage, DecodingError> parsePage(std::string_view body, std::size_t maxRecords)
+// Several fetches decode at once; each thread reuses its own parser and buffers.
+simdjson::dom::parser& pageParser()
 {
-    // Several fetches decode at once; each thread reuses its own parser and buffers.
     thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
+// The page `parsed` holds, its count read and its records counted.
+Expected<ParsedPage, DecodingError> readPage(simdjson::simdjson_result<element> parsed,
+                                             std::size_t maxRecords)
+{
     element root;
-    if (parser.parse(body.data(), body.size()).get(root) != SUCCESS) {
+    if (std::move(parsed).get(root) != SUCCESS) {
         return pageError("le texte reçu n’est pas du JSON valide");
     }
-    object page;
-    if (root.get_object().get(page) != SUCCESS) return pageError("objet JSON attendu");
+    object json;
+    if (root.get_object().get(json) != SUCCESS) return pageError("objet JSON attendu");
 
-    ParsedPage parsed;
+    ParsedPage page;
     element totalCount;
-    if (page.at_key("total_count").get(totalCount) != SUCCESS || totalCount.is_null()) {
+    if (json.at_key("total_count").get(totalCount) != SUCCESS || totalCount.is_null()) {
         return pageError(Fault{"total_count", missingValue});
     }
-    if (totalCount.get_int64().get(parsed.totalCount) != SUCCESS) {
+    if (totalCount.get_int64().get(page.totalCount) != SUCCESS) {
         return pageError(Fault{"total_count", expectedInteger});
     }
-    element resultsValue;
-    if (page.at_key("results").get(resultsValue) != SUCCESS || resultsValue.is_null()) {
+    element results;
+    if (json.at_key("results").get(results) != SUCCESS || results.is_null()) {
         return pageError(Fault{"results", missingValue});
     }
-    if (resultsValue.get_array().get(parsed.results) != SUCCESS) {
+    if (results.get_array().get(page.results) != SUCCESS) {
         return pageError(Fault{"results", expectedArray});
     }
     // simdjson's count saturates far above any limit asked, so it is safe to compare.
-    if (parsed.results.size() > maxRecords) {
+    if (page.results.size() > maxRecords) {
         return pageError("plus d’enregistrements que les " + std::to_string(maxRecords) +
                          " demandés");
     }
-    return parsed;
+    return page;
 }
 
 // Reads each record in turn into one BasicRawRecord and hands it to `take`.
@@ -264,7 +271,7 @@ std::optional<DecodingError> readRecords(array results, Take take)
 
 Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size_t maxRecords)
 {
-    auto page = parsePage(body, maxRecords);
+    auto page = readPage(pageParser().parse(body.data(), body.size()), maxRecords);
     if (!page) return std::move(page).error();
     RawResponse response{page->totalCount, {}};
     response.results.reserve(page->results.size());
@@ -275,10 +282,12 @@ Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size
     return response;
 }
 
-Expected<StationPage, DecodingError> decodeStationPage(std::string_view body,
+Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
                                                        std::size_t maxRecords)
 {
-    auto page = parsePage(body, maxRecords);
+    // simdjson reads a little past the text's end: in place when the string's spare capacity
+    // covers that, from the parser's own copy otherwise.
+    auto page = readPage(pageParser().parse(body), maxRecords);
     if (!page) return std::move(page).error();
     StationPage stations{page->totalCount, {}};
     stations.stations.reserve(page->results.size());

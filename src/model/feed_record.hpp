@@ -89,7 +89,9 @@ struct StationPage {
 
 // decodePage, then makeStation of each record, in one pass: the records' texts are read where
 // the parser holds them, and only those a station keeps are copied. Fails as decodePage does.
-Expected<StationPage, DecodingError> decodeStationPage(std::string_view body,
+// The body is read in place, without a copy, when its spare capacity holds simdjson's padding
+// (simdjson::SIMDJSON_PADDING bytes).
+Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
                                                        std::size_t maxRecords);
 
 }  // namespace daruvel
