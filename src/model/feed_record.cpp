@@ -291,6 +291,7 @@ Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
     if (!page) return std::move(page).error();
     StationPage stations{page->totalCount, {}};
     stations.stations.reserve(page->results.size());
+    // The views stay valid through makeStation: the opening hours have a parser of their own.
     const auto keep = [&stations](const RawRecordView& record) {
         if (auto station = makeStation(record)) stations.stations.push_back(std::move(*station));
     };
