@@ -10,7 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <numeric>
 #include <ranges>
 #include <string>
@@ -64,11 +66,8 @@ std::vector<Station> decodeAll()
     std::vector<Station> stations;
     stations.reserve(static_cast<std::size_t>(pageCount * feedPageSize));
     for (const std::string& page : pages()) {
-        auto response = decodePage(page, 100).value();
-        for (RawRecord& record : response.results) {
-            if (auto station = makeStation(std::move(record)))
-                stations.push_back(std::move(*station));
-        }
+        auto decoded = decodeStationPage(page, feedPageSize).value();
+        std::move(decoded.stations.begin(), decoded.stations.end(), std::back_inserter(stations));
     }
     return stations;
 }

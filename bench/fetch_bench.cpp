@@ -140,10 +140,9 @@ void SequentialPages(benchmark::State& state)
                 return;
             }
             traffic.requestFinished(finished->bytesReceived, finished->connectionsOpened);
-            auto page = decodePage(response->body, feedPageSize).value();
+            const auto page = decodeStationPage(response->body, feedPageSize).value();
             limit = std::min(feedMaxResults, page.total_count);
-            for (RawRecord& record : page.results)
-                stations += makeStation(std::move(record)) ? 1 : 0;
+            stations += page.stations.size();
         }
         const double elapsed = duration<double>(Clock::now() - start).count();
         cpuSeconds += processSeconds() - startCpu;

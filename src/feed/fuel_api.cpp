@@ -14,20 +14,6 @@
 
 namespace daruvel {
 
-namespace {
-
-// The stations of one page's records, in their order; records without a position are dropped.
-std::vector<Station> stationsOf(std::vector<RawRecord>&& records)
-{
-    std::vector<Station> stations;
-    stations.reserve(records.size());
-    for (auto& record : records)
-        if (auto station = makeStation(std::move(record))) stations.push_back(std::move(*station));
-    return stations;
-}
-
-}  // namespace
-
 Expected<std::unique_ptr<FuelAPI>, ConfigurationError> FuelAPI::create(
     const FeedConfiguration& configuration)
 {
@@ -93,12 +79,12 @@ FuelAPI::Result FuelAPI::fetchAll(const FeedQuery& query, PageFetcher& fetcher,
         urls.push_back(pageUrl(baseUrl_, query, offset));
     if (observer) observer->pagesExpected(static_cast<int>(urls.size()) + 1);
 
-    // Each page becomes stations as it arrives, in its offset's place: the server's order,
-    // whichever page completes first, and no raw records kept past their page.
+    // Each page arrives as stations, kept in its offset's place: the server's order, whichever
+    // page completes first.
     std::vector<std::vector<Station>> pages(urls.size() + 1);
-    pages[0] = stationsOf(std::move(first->results));
-    const auto failure = fetcher.fetch(urls, [&pages](std::size_t index, RawResponse&& page) {
-        pages[index + 1] = stationsOf(std::move(page.results));
+    pages[0] = std::move(first->stations);
+    const auto failure = fetcher.fetch(urls, [&pages](std::size_t index, StationPage&& page) {
+        pages[index + 1] = std::move(page.stations);
     });
     if (failure) return *failure;
 
@@ -111,14 +97,14 @@ FuelAPI::Result FuelAPI::fetchAll(const FeedQuery& query, PageFetcher& fetcher,
     return stations;
 }
 
-Expected<RawResponse, FeedError> FuelAPI::fetchPage(const FeedQuery& query, std::int64_t offset,
+Expected<StationPage, FeedError> FuelAPI::fetchPage(const FeedQuery& query, std::int64_t offset,
                                                     PageFetcher& fetcher) const
 {
     const std::string url = pageUrl(baseUrl_, query, offset);
-    std::optional<RawResponse> page;
+    std::optional<StationPage> page;
     const auto failure =
         fetcher.fetch(std::span(&url, 1),
-                      [&page](std::size_t, RawResponse&& response) { page = std::move(response); });
+                      [&page](std::size_t, StationPage&& response) { page = std::move(response); });
     if (failure) return *failure;
     return std::move(*page);
 }

@@ -57,7 +57,7 @@ private:
     // server's order, each id once (its first occurrence).
     Result fetchAll(const FeedQuery& query, PageFetcher& fetcher, FeedObserver* observer) const;
     // One page, with its retries.
-    Expected<RawResponse, FeedError> fetchPage(const FeedQuery& query, std::int64_t offset,
+    Expected<StationPage, FeedError> fetchPage(const FeedQuery& query, std::int64_t offset,
                                                PageFetcher& fetcher) const;
 
     std::string baseUrl_;

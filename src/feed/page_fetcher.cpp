@@ -18,14 +18,14 @@ struct Slot {
     std::optional<FeedError> lastError;
 };
 
-Expected<RawResponse, FeedError> interpret(TransportResult&& result)
+Expected<StationPage, FeedError> interpret(TransportResult&& result)
 {
     if (const auto* failure = std::get_if<TransportFailure>(&result.outcome))
         return FeedError::transport(*failure);
     auto& response = std::get<HttpResponse>(result.outcome);
     if (response.status < 200 || response.status > 299)
         return FeedError::badStatus(static_cast<int>(response.status));
-    auto page = decodePage(response.body, feedPageSize);
+    auto page = decodeStationPage(response.body, feedPageSize);
     if (!page) return FeedError::decoding(std::move(page).error());
     return std::move(page).value();
 }
@@ -50,7 +50,7 @@ PageFetcher::PageFetcher(TransportSession& session, const Clock& clock, std::sto
 
 std::optional<FeedError> PageFetcher::fetch(
     std::span<const std::string> urls,
-    const std::function<void(std::size_t index, RawResponse&&)>& onPage)
+    const std::function<void(std::size_t index, StationPage&&)>& onPage)
 {
     if (urls.empty()) return std::nullopt;
     std::vector<Slot> slots(urls.size());

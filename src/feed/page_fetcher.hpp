@@ -30,7 +30,7 @@ public:
     // cancellation at once.
     std::optional<FeedError> fetch(
         std::span<const std::string> urls,
-        const std::function<void(std::size_t index, RawResponse&&)>& onPage);
+        const std::function<void(std::size_t index, StationPage&&)>& onPage);
 
 private:
     TransportSession& session_;

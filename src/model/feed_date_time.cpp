@@ -1,8 +1,10 @@
 #include "model/feed_date_time.hpp"
 
 #include "model/internet_date_time.hpp"
+#include "model/local_date_time.hpp"
 #include "model/paris_calendar.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 namespace daruvel {
@@ -11,25 +13,23 @@ namespace {
 
 using namespace std::chrono;
 
+// The 19 characters of the date and time, before the zone.
+constexpr std::size_t zoneAt = 19;
+
 bool labelledUtc(std::string_view text)
 {
-    return text.ends_with('Z') || text.ends_with("+00:00");
+    const std::string_view zone = text.substr(std::min(zoneAt, text.size()));
+    return zone == "Z" || zone == "+00:00";
 }
 
 }  // namespace
 
 std::optional<Timestamp> parseFeedDateTime(std::string_view text)
 {
-    // Read as UTC first: that checks the form, and its fields are the wall-clock digits.
-    const auto asWritten = parseInternetDateTime(text);
-    if (!asWritten || !labelledUtc(text)) return asWritten;
-
-    const auto second = floor<seconds>(*asWritten);
-    const auto day = floor<days>(second);
-    const hh_mm_ss time{second - day};
-    return parisInstant({year_month_day{day}, static_cast<int>(time.hours().count()),
-                         static_cast<int>(time.minutes().count()),
-                         static_cast<int>(time.seconds().count())});
+    if (!labelledUtc(text)) return parseInternetDateTime(text);
+    // The digits are Paris wall-clock time.
+    const auto wallClock = parseLocalDateTime(text.substr(0, zoneAt));
+    return wallClock ? parisInstant(*wallClock) : std::nullopt;
 }
 
 std::string formatFeedDateTime(Timestamp instant)

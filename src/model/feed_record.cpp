@@ -30,48 +30,54 @@ constexpr std::string_view missingValue = "valeur obligatoire absente";
 
 enum class Kind { id, geom, text, number, textList };
 
+template <class Text>
 struct Field {
+    using Record = BasicRawRecord<Text>;
+
     std::string_view key;
     Kind kind;
-    std::optional<std::string> RawRecord::*text = nullptr;
-    std::optional<double> RawRecord::*number = nullptr;
+    std::optional<Text> Record::*text = nullptr;
+    std::optional<double> Record::*number = nullptr;
 };
 
 // In the order the feed sends them, which makes the usual lookup a single comparison.
-constexpr std::array<Field, 23> fields{{
+template <class Text, class Record = BasicRawRecord<Text>>
+constexpr std::array<Field<Text>, 23> fields{{
     {"id", Kind::id},
     {"geom", Kind::geom},
-    {"cp", Kind::text, &RawRecord::cp},
-    {"ville", Kind::text, &RawRecord::ville},
-    {"adresse", Kind::text, &RawRecord::adresse},
-    {"pop", Kind::text, &RawRecord::pop},
-    {"departement", Kind::text, &RawRecord::departement},
-    {"gazole_prix", Kind::number, nullptr, &RawRecord::gazole_prix},
-    {"gazole_maj", Kind::text, &RawRecord::gazole_maj},
-    {"sp95_prix", Kind::number, nullptr, &RawRecord::sp95_prix},
-    {"sp95_maj", Kind::text, &RawRecord::sp95_maj},
-    {"e10_prix", Kind::number, nullptr, &RawRecord::e10_prix},
-    {"e10_maj", Kind::text, &RawRecord::e10_maj},
-    {"sp98_prix", Kind::number, nullptr, &RawRecord::sp98_prix},
-    {"sp98_maj", Kind::text, &RawRecord::sp98_maj},
-    {"e85_prix", Kind::number, nullptr, &RawRecord::e85_prix},
-    {"e85_maj", Kind::text, &RawRecord::e85_maj},
-    {"gplc_prix", Kind::number, nullptr, &RawRecord::gplc_prix},
-    {"gplc_maj", Kind::text, &RawRecord::gplc_maj},
-    {"carburants_rupture_temporaire", Kind::text, &RawRecord::carburants_rupture_temporaire},
-    {"horaires_automate_24_24", Kind::text, &RawRecord::horaires_automate_24_24},
+    {"cp", Kind::text, &Record::cp},
+    {"ville", Kind::text, &Record::ville},
+    {"adresse", Kind::text, &Record::adresse},
+    {"pop", Kind::text, &Record::pop},
+    {"departement", Kind::text, &Record::departement},
+    {"gazole_prix", Kind::number, nullptr, &Record::gazole_prix},
+    {"gazole_maj", Kind::text, &Record::gazole_maj},
+    {"sp95_prix", Kind::number, nullptr, &Record::sp95_prix},
+    {"sp95_maj", Kind::text, &Record::sp95_maj},
+    {"e10_prix", Kind::number, nullptr, &Record::e10_prix},
+    {"e10_maj", Kind::text, &Record::e10_maj},
+    {"sp98_prix", Kind::number, nullptr, &Record::sp98_prix},
+    {"sp98_maj", Kind::text, &Record::sp98_maj},
+    {"e85_prix", Kind::number, nullptr, &Record::e85_prix},
+    {"e85_maj", Kind::text, &Record::e85_maj},
+    {"gplc_prix", Kind::number, nullptr, &Record::gplc_prix},
+    {"gplc_maj", Kind::text, &Record::gplc_maj},
+    {"carburants_rupture_temporaire", Kind::text, &Record::carburants_rupture_temporaire},
+    {"horaires_automate_24_24", Kind::text, &Record::horaires_automate_24_24},
     {"services_service", Kind::textList},
-    {"horaires", Kind::text, &RawRecord::horaires},
+    {"horaires", Kind::text, &Record::horaires},
 }};
 
 // Searches from `hint` onwards, wrapping around; on a hit, moves `hint` past it.
-const Field* findField(std::string_view key, std::size_t& hint)
+template <class Text>
+const Field<Text>* findField(std::string_view key, std::size_t& hint)
 {
-    for (std::size_t step = 0; step < fields.size(); ++step) {
-        const std::size_t index = (hint + step) % fields.size();
-        if (fields[index].key == key) {
+    constexpr auto& table = fields<Text>;
+    for (std::size_t step = 0; step < table.size(); ++step) {
+        const std::size_t index = (hint + step) % table.size();
+        if (table[index].key == key) {
             hint = index + 1;
-            return &fields[index];
+            return &table[index];
         }
     }
     return nullptr;
@@ -100,11 +106,12 @@ std::optional<Fault> decodeGeom(element value, std::optional<RawGeom>& geom)
     return std::nullopt;
 }
 
-std::optional<Fault> decodeTextList(element value, std::optional<std::vector<std::string>>& list)
+template <class Text>
+std::optional<Fault> decodeTextList(element value, std::optional<std::vector<Text>>& list)
 {
     array json;
     if (value.get_array().get(json) != SUCCESS) return Fault{"services_service", expectedTextList};
-    std::vector<std::string> texts;
+    std::vector<Text> texts;
     texts.reserve(json.size());
     for (element item : json) {
         std::string_view text;
@@ -117,7 +124,9 @@ std::optional<Fault> decodeTextList(element value, std::optional<std::vector<std
     return std::nullopt;
 }
 
-std::optional<Fault> decodeField(const Field& field, element value, RawRecord& record)
+template <class Text>
+std::optional<Fault> decodeField(const Field<Text>& field, element value,
+                                 BasicRawRecord<Text>& record)
 {
     switch (field.kind) {
         case Kind::id:
@@ -144,12 +153,13 @@ std::optional<Fault> decodeField(const Field& field, element value, RawRecord& r
     return std::nullopt;
 }
 
-std::optional<Fault> decodeRecord(object json, RawRecord& record)
+template <class Text>
+std::optional<Fault> decodeRecord(object json, BasicRawRecord<Text>& record)
 {
     bool hasId = false;
     std::size_t hint = 0;
     for (const auto [key, value] : json) {
-        const Field* field = findField(key, hint);
+        const Field<Text>* field = findField<Text>(key, hint);
         if (field == nullptr || value.is_null()) continue;  // unknown key, or absent
         if (auto fault = decodeField(*field, value, record)) return fault;
         hasId = hasId || field->kind == Kind::id;
@@ -192,54 +202,101 @@ DecodingError recordError(std::size_t index, const Fault& fault)
         index, "clé " + quoted(fault.key) + std::string(nbsp) + ": " + std::string(fault.problem));
 }
 
+// A page parsed, its count read and its records counted, not yet read. The records live in
+// the calling thread's parser until its next page.
+struct ParsedPage {
+    std::int64_t totalCount = 0;
+    array results;
+};
+
+// Several fetches decode at once; each thread reuses its own parser and buffers.
+simdjson::dom::parser& pageParser()
+{
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
+// The page `parsed` holds, its count read and its records counted.
+Expected<ParsedPage, DecodingError> readPage(simdjson::simdjson_result<element> parsed,
+                                             std::size_t maxRecords)
+{
+    element root;
+    if (std::move(parsed).get(root) != SUCCESS) {
+        return pageError("le texte reçu n’est pas du JSON valide");
+    }
+    object json;
+    if (root.get_object().get(json) != SUCCESS) return pageError("objet JSON attendu");
+
+    ParsedPage page;
+    element totalCount;
+    if (json.at_key("total_count").get(totalCount) != SUCCESS || totalCount.is_null()) {
+        return pageError(Fault{"total_count", missingValue});
+    }
+    if (totalCount.get_int64().get(page.totalCount) != SUCCESS) {
+        return pageError(Fault{"total_count", expectedInteger});
+    }
+    element results;
+    if (json.at_key("results").get(results) != SUCCESS || results.is_null()) {
+        return pageError(Fault{"results", missingValue});
+    }
+    if (results.get_array().get(page.results) != SUCCESS) {
+        return pageError(Fault{"results", expectedArray});
+    }
+    // simdjson's count saturates far above any limit asked, so it is safe to compare.
+    if (page.results.size() > maxRecords) {
+        return pageError("plus d’enregistrements que les " + std::to_string(maxRecords) +
+                         " demandés");
+    }
+    return page;
+}
+
+// Reads each record in turn into one BasicRawRecord and hands it to `take`.
+template <class Text, class Take>
+std::optional<DecodingError> readRecords(array results, Take take)
+{
+    BasicRawRecord<Text> record;
+    std::size_t index = 0;
+    for (element item : results) {
+        object json;
+        if (item.get_object().get(json) != SUCCESS) return recordError(index, "objet attendu");
+        record = {};
+        if (auto fault = decodeRecord(json, record)) return recordError(index, *fault);
+        take(std::move(record));
+        ++index;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size_t maxRecords)
 {
-    // Several fetches decode at once; each thread reuses its own parser and buffers.
-    thread_local simdjson::dom::parser parser;
-    element root;
-    if (parser.parse(body.data(), body.size()).get(root) != SUCCESS) {
-        return pageError("le texte reçu n’est pas du JSON valide");
-    }
-    object page;
-    if (root.get_object().get(page) != SUCCESS) return pageError("objet JSON attendu");
-
-    RawResponse response;
-    element totalCount;
-    if (page.at_key("total_count").get(totalCount) != SUCCESS || totalCount.is_null()) {
-        return pageError(Fault{"total_count", missingValue});
-    }
-    if (totalCount.get_int64().get(response.total_count) != SUCCESS) {
-        return pageError(Fault{"total_count", expectedInteger});
-    }
-    element resultsValue;
-    if (page.at_key("results").get(resultsValue) != SUCCESS || resultsValue.is_null()) {
-        return pageError(Fault{"results", missingValue});
-    }
-    array results;
-    if (resultsValue.get_array().get(results) != SUCCESS) {
-        return pageError(Fault{"results", expectedArray});
-    }
-    // simdjson's count saturates far above any limit asked, so it is safe to compare.
-    if (results.size() > maxRecords) {
-        return pageError("plus d’enregistrements que les " + std::to_string(maxRecords) +
-                         " demandés");
-    }
-
-    response.results.resize(results.size());
-    std::size_t index = 0;
-    for (element item : results) {
-        object record;
-        if (item.get_object().get(record) != SUCCESS) {
-            return recordError(index, "objet attendu");
-        }
-        if (auto fault = decodeRecord(record, response.results[index])) {
-            return recordError(index, *fault);
-        }
-        ++index;
-    }
+    auto page = readPage(pageParser().parse(body.data(), body.size()), maxRecords);
+    if (!page) return std::move(page).error();
+    RawResponse response{page->totalCount, {}};
+    response.results.reserve(page->results.size());
+    const auto keep = [&response](RawRecord&& record) {
+        response.results.push_back(std::move(record));
+    };
+    if (auto error = readRecords<std::string>(page->results, keep)) return std::move(*error);
     return response;
+}
+
+Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
+                                                       std::size_t maxRecords)
+{
+    // simdjson reads a little past the text's end: in place when the string's spare capacity
+    // covers that, from the parser's own copy otherwise.
+    auto page = readPage(pageParser().parse(body), maxRecords);
+    if (!page) return std::move(page).error();
+    StationPage stations{page->totalCount, {}};
+    stations.stations.reserve(page->results.size());
+    // The views stay valid through makeStation: the opening hours have a parser of their own.
+    const auto keep = [&stations](const RawRecordView& record) {
+        if (auto station = makeStation(record)) stations.stations.push_back(std::move(*station));
+    };
+    if (auto error = readRecords<std::string_view>(page->results, keep)) return std::move(*error);
+    return stations;
 }
 
 }  // namespace daruvel

@@ -20,33 +20,39 @@ struct RawGeom {
     friend bool operator==(const RawGeom&, const RawGeom&) = default;
 };
 
-struct RawRecord {
+// `Text` owns the characters (RawRecord) or views them in the page being decoded (RawRecordView,
+// which lives no longer than the decoding).
+template <class Text>
+struct BasicRawRecord {
     std::int64_t id = 0;
     std::optional<RawGeom> geom;
-    std::optional<std::string> cp;
-    std::optional<std::string> ville;
-    std::optional<std::string> adresse;
-    std::optional<std::string> pop;
-    std::optional<std::string> departement;
+    std::optional<Text> cp;
+    std::optional<Text> ville;
+    std::optional<Text> adresse;
+    std::optional<Text> pop;
+    std::optional<Text> departement;
     std::optional<double> gazole_prix;
-    std::optional<std::string> gazole_maj;
+    std::optional<Text> gazole_maj;
     std::optional<double> sp95_prix;
-    std::optional<std::string> sp95_maj;
+    std::optional<Text> sp95_maj;
     std::optional<double> e10_prix;
-    std::optional<std::string> e10_maj;
+    std::optional<Text> e10_maj;
     std::optional<double> sp98_prix;
-    std::optional<std::string> sp98_maj;
+    std::optional<Text> sp98_maj;
     std::optional<double> e85_prix;
-    std::optional<std::string> e85_maj;
+    std::optional<Text> e85_maj;
     std::optional<double> gplc_prix;
-    std::optional<std::string> gplc_maj;
-    std::optional<std::string> carburants_rupture_temporaire;
-    std::optional<std::string> horaires_automate_24_24;
-    std::optional<std::vector<std::string>> services_service;
-    std::optional<std::string> horaires;
+    std::optional<Text> gplc_maj;
+    std::optional<Text> carburants_rupture_temporaire;
+    std::optional<Text> horaires_automate_24_24;
+    std::optional<std::vector<Text>> services_service;
+    std::optional<Text> horaires;
 
-    friend bool operator==(const RawRecord&, const RawRecord&) = default;
+    friend bool operator==(const BasicRawRecord&, const BasicRawRecord&) = default;
 };
+
+using RawRecord = BasicRawRecord<std::string>;
+using RawRecordView = BasicRawRecord<std::string_view>;
 
 struct RawResponse {
     std::int64_t total_count = 0;
@@ -71,5 +77,21 @@ Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size
 // The rvalue form moves the record's texts into the station instead of copying them.
 std::optional<Station> makeStation(const RawRecord& record);
 std::optional<Station> makeStation(RawRecord&& record);
+std::optional<Station> makeStation(const RawRecordView& record);
+
+// A page as the feed client keeps it: the stations of its records, in their order.
+struct StationPage {
+    std::int64_t total_count = 0;
+    std::vector<Station> stations;
+
+    friend bool operator==(const StationPage&, const StationPage&) = default;
+};
+
+// decodePage, then makeStation of each record, in one pass: the records' texts are read where
+// the parser holds them, and only those a station keeps are copied. Fails as decodePage does.
+// The body is read in place, without a copy, when its spare capacity holds simdjson's padding
+// (simdjson::SIMDJSON_PADDING bytes).
+Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
+                                                       std::size_t maxRecords);
 
 }  // namespace daruvel

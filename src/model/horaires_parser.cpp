@@ -5,9 +5,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace daruvel {
 
@@ -135,15 +135,25 @@ std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::st
 {
     if (!text) return std::nullopt;
     // Many stations publish the same text (round the clock, a chain's hours), and parsing it
-    // costs several times copying its result: the texts read last are kept, per thread.
-    struct Read {
-        std::string text;
-        std::optional<WeekSchedule> schedule;
+    // costs several times copying its result: the texts read are kept per thread with their
+    // schedule, up to a bound, and then forgotten all at once.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const
+        {
+            return std::hash<std::string_view>{}(key);
+        }
     };
-    thread_local std::array<std::optional<Read>, 64> readLast;
-    auto& slot = readLast[std::hash<std::string_view>{}(*text) % readLast.size()];
-    if (!slot || slot->text != *text) slot = Read{std::string(*text), parseHoraires(*text)};
-    return slot->schedule;
+    constexpr std::size_t keptTexts = 512;
+    thread_local std::unordered_map<std::string, std::optional<WeekSchedule>, TextHash,
+                                    std::equal_to<>>
+        read;
+    auto found = read.find(*text);
+    if (found == read.end()) {
+        if (read.size() == keptTexts) read.clear();
+        found = read.emplace(*text, parseHoraires(*text)).first;
+    }
+    return found->second;
 }
 
 }  // namespace daruvel

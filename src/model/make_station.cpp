@@ -7,6 +7,7 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 namespace daruvel {
 
@@ -18,26 +19,31 @@ constexpr double minimumUsablePrice = 0.3;
 // near it.
 constexpr double maximumUsablePrice = 5.0;
 
+template <class Text>
 struct PriceKeys {
-    std::optional<double> RawRecord::*price;
-    std::optional<std::string> RawRecord::*updatedAt;
+    using Record = BasicRawRecord<Text>;
+
+    std::optional<double> Record::*price;
+    std::optional<Text> Record::*updatedAt;
 };
 
 // In allFuelTypes order.
-constexpr std::array<PriceKeys, allFuelTypes.size()> priceKeys{{
-    {&RawRecord::gazole_prix, &RawRecord::gazole_maj},
-    {&RawRecord::sp95_prix, &RawRecord::sp95_maj},
-    {&RawRecord::e10_prix, &RawRecord::e10_maj},
-    {&RawRecord::sp98_prix, &RawRecord::sp98_maj},
-    {&RawRecord::e85_prix, &RawRecord::e85_maj},
-    {&RawRecord::gplc_prix, &RawRecord::gplc_maj},
+template <class Text, class Record = BasicRawRecord<Text>>
+constexpr std::array<PriceKeys<Text>, allFuelTypes.size()> priceKeys{{
+    {&Record::gazole_prix, &Record::gazole_maj},
+    {&Record::sp95_prix, &Record::sp95_maj},
+    {&Record::e10_prix, &Record::e10_maj},
+    {&Record::sp98_prix, &Record::sp98_maj},
+    {&Record::e85_prix, &Record::e85_maj},
+    {&Record::gplc_prix, &Record::gplc_maj},
 }};
 
-FuelPrices pricesOf(const RawRecord& record)
+template <class Text>
+FuelPrices pricesOf(const BasicRawRecord<Text>& record)
 {
     FuelPrices prices;
     for (FuelType fuel : allFuelTypes) {
-        const PriceKeys& keys = priceKeys[indexOf(fuel)];
+        const PriceKeys<Text>& keys = priceKeys<Text>[indexOf(fuel)];
         const auto& price = record.*keys.price;
         if (!price || !(*price > minimumUsablePrice && *price <= maximumUsablePrice)) continue;
         const auto& date = record.*keys.updatedAt;
@@ -89,7 +95,26 @@ FuelSet shortagesOf(std::string_view text)
     return shortages;
 }
 
-// Copies from an lvalue record and moves from an rvalue one.
+// The text a station keeps, or `fallback`: moved out of an owning record, copied otherwise.
+template <class OptionalText>
+std::string textOr(OptionalText&& text, std::string_view fallback)
+{
+    return text ? std::string(*std::forward<OptionalText>(text)) : std::string(fallback);
+}
+
+template <class OptionalTexts>
+std::vector<std::string> textsOf(OptionalTexts&& texts)
+{
+    if (!texts) return {};
+    if constexpr (std::is_constructible_v<std::vector<std::string>,
+                                          decltype(*std::forward<OptionalTexts>(texts))>) {
+        return *std::forward<OptionalTexts>(texts);
+    } else {
+        return {texts->begin(), texts->end()};
+    }
+}
+
+// Copies from an lvalue record or a view and moves from an rvalue record.
 template <class Record>
 std::optional<Station> stationFrom(Record&& record)
 {
@@ -103,15 +128,15 @@ std::optional<Station> stationFrom(Record&& record)
     if (record.carburants_rupture_temporaire) {
         station.temporaryShortages = shortagesOf(*record.carburants_rupture_temporaire);
     }
-    station.address =
-        std::forward<Record>(record).adresse.value_or(std::string("Adresse inconnue"));
-    station.city = std::forward<Record>(record).ville.value_or(std::string());
-    station.postalCode = std::forward<Record>(record).cp.value_or(std::string());
-    station.department = std::forward<Record>(record).departement;
+    station.address = textOr(std::forward<Record>(record).adresse, "Adresse inconnue");
+    station.city = textOr(std::forward<Record>(record).ville, "");
+    station.postalCode = textOr(std::forward<Record>(record).cp, "");
+    if (record.departement) {
+        station.department = textOr(std::forward<Record>(record).departement, "");
+    }
     station.isHighway = record.pop == "A";
     station.is24h = record.horaires_automate_24_24 == "Oui";
-    station.services =
-        std::forward<Record>(record).services_service.value_or(std::vector<std::string>());
+    station.services = textsOf(std::forward<Record>(record).services_service);
     station.schedule = WeekSchedule::fromHorairesJSON(record.horaires);
     return station;
 }
@@ -126,6 +151,11 @@ std::optional<Station> makeStation(const RawRecord& record)
 std::optional<Station> makeStation(RawRecord&& record)
 {
     return stationFrom(std::move(record));
+}
+
+std::optional<Station> makeStation(const RawRecordView& record)
+{
+    return stationFrom(record);
 }
 
 }  // namespace daruvel

@@ -54,6 +54,24 @@ TEST(DecodePage, ReadsEveryFieldOfTheFixturePage)
     EXPECT_EQ(page->results[4], minimal);
 }
 
+// The feed client's one pass reads the records where the page's parser holds them, while the
+// opening hours are parsed on the side: the stations must be those of the two steps.
+TEST(DecodeStationPage, GivesTheStationsOfDecodePageThenMakeStation)
+{
+    const std::string body = readFile(DARUVEL_TEST_DATA_DIR "/page.json");
+    const auto page = decodePage(body, 100);
+    ASSERT_TRUE(page) << page.error().message;
+    StationPage expected{page->total_count, {}};
+    for (const RawRecord& record : page->results) {
+        if (auto station = makeStation(record)) expected.stations.push_back(std::move(*station));
+    }
+    ASSERT_TRUE(expected.stations.front().schedule);
+
+    const auto decoded = decodeStationPage(body, 100);
+    ASSERT_TRUE(decoded) << decoded.error().message;
+    EXPECT_EQ(*decoded, expected);
+}
+
 TEST(DecodePage, AcceptsAnEmptyPageAndUnknownKeys)
 {
     const auto page = decodePage(R"({"total_count": 0, "results": [], "links": [{"x": 1}]})", 100);
@@ -127,6 +145,9 @@ TEST(DecodePage, FailsTheWholePageOnAnyMalformedRecord)
         const auto decoded = decodePage(c.body, 100);
         ASSERT_FALSE(decoded) << c.body;
         EXPECT_EQ(decoded.error().message, message(c.detail)) << c.body;
+        const auto stations = decodeStationPage(c.body, 100);
+        ASSERT_FALSE(stations) << c.body;
+        EXPECT_EQ(stations.error().message, message(c.detail)) << c.body;
     }
 }
 
@@ -138,6 +159,7 @@ TEST(DecodePage, RefusesMoreRecordsThanTheLimitAsked)
     const auto decoded = decodePage(records, 2);
     ASSERT_FALSE(decoded);
     EXPECT_EQ(decoded.error().message, message("plus d’enregistrements que les 2 demandés"));
+    EXPECT_EQ(decodeStationPage(records, 2).error().message, decoded.error().message);
 }
 
 }  // namespace

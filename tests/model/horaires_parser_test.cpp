@@ -133,5 +133,24 @@ TEST(FromHorairesJSON, SortsStablyByWeekday)
                           }));
 }
 
+// Texts already read are kept per thread up to a bound, then forgotten; every text must still
+// give its own schedule, read first, again, and after the kept ones were forgotten.
+TEST(FromHorairesJSON, GivesEachTextItsOwnScheduleWhateverWasReadBefore)
+{
+    const auto opensAt = [](int minute) {
+        const std::string clock = std::to_string(minute / 60) + "." + std::to_string(minute % 60);
+        return horaires(R"([{"@id": "1", "horaire": {"@ouverture": ")" + clock +
+                        R"(", "@fermeture": "23.59"}}])");
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int minute = 0; minute < 1200; ++minute) {
+            const auto week = parse(opensAt(minute));
+            ASSERT_TRUE(week) << minute;
+            ASSERT_EQ(week->days, (std::vector<DaySchedule>{{1, "", false, {{minute, 1439}}}}))
+                << minute;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace daruvel
