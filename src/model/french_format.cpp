@@ -2,6 +2,7 @@
 
 #include "model/paris_calendar.hpp"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace daruvel {
@@ -119,10 +121,17 @@ std::string formatDayAndTime(Timestamp instant)
 
 std::string capitalizeWords(std::string_view text)
 {
+    // Making the word iterator costs more than casing a street name, so each thread keeps one
+    // (it holds the text it walks). Without one, ICU makes its own for fr_FR words.
+    thread_local const std::unique_ptr<icu::BreakIterator> wordBoundaries = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createWordInstance(frenchLocale(), status));
+        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+    }();
     icu::UnicodeString words = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    // A null iterator means fr_FR word boundaries.
-    words.toTitle(nullptr, frenchLocale());
+    words.toTitle(wordBoundaries.get(), frenchLocale());
     return toUtf8(words);
 }
 

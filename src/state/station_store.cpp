@@ -175,9 +175,7 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
     // A superseded load leaves everything, loading included, to the newer one.
     if (load != newestLoad_) return;
     if (result) {
-        stations_ = std::move(result).value();
-        visible_.invalidate();
-        emit stationsChanged();
+        replaceStations(std::move(result).value());
         lastLoaded_ = now_();
         emit lastLoadedChanged();
         storedAt_.reset();
@@ -206,11 +204,18 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
 
 void StationStore::showStored(StoredArea area)
 {
-    stations_ = std::move(area.stations);
-    visible_.invalidate();
-    emit stationsChanged();
+    replaceStations(std::move(area.stations));
     storedAt_ = area.storedAt;
     emit storedAtChanged();
+}
+
+void StationStore::replaceStations(std::vector<Station> stations)
+{
+    // Freeing a load's thousands of small allocations took the main thread about a
+    // millisecond before the new stations could show; nothing reads the old ones any more.
+    workers_.start([previous = std::exchange(stations_, std::move(stations))] {});
+    visible_.invalidate();
+    emit stationsChanged();
 }
 
 void StationStore::setLoading(bool loading)

@@ -140,6 +140,7 @@ private:
     void followSavedSettings();
     void finishLoad(std::uint64_t load, FuelAPI::Result result);
     void showStored(StoredArea area);
+    void replaceStations(std::vector<Station> stations);
     void setLoading(bool loading);
     void setErrorMessage(std::optional<QString> message);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }

@@ -15,15 +15,19 @@ Item {
     implicitWidth: themeName !== "" ? font.pixelSize : glyph.implicitWidth
     implicitHeight: themeName !== "" ? font.pixelSize : glyph.implicitHeight
 
-    Kirigami.Icon {
-        objectName: "themeIcon"
+    // Made only for a symbol the theme has: each Kirigami icon brings its own theme object,
+    // and every map marker holds a crown drawn from the font.
+    Loader {
         anchors.centerIn: parent
-        width: icon.font.pixelSize
-        height: width
-        visible: icon.themeName !== ""
-        source: icon.themeName
-        color: icon.color
-        isMask: true
+        active: icon.themeName !== ""
+        sourceComponent: Kirigami.Icon {
+            objectName: "themeIcon"
+            width: icon.font.pixelSize
+            height: width
+            source: icon.themeName
+            color: icon.color
+            isMask: true
+        }
     }
     Text {
         id: glyph
