@@ -211,11 +211,13 @@ void StationStore::showStored(StoredArea area)
 
 void StationStore::replaceStations(std::vector<Station> stations)
 {
-    // Freeing a load's thousands of small allocations took the main thread about a
-    // millisecond before the new stations could show; nothing reads the old ones any more.
-    workers_.start([previous = std::exchange(stations_, std::move(stations))] {});
+    auto previous = std::exchange(stations_, std::move(stations));
     visible_.invalidate();
     emit stationsChanged();
+    // The ranking and the rows that borrowed the old stations were replaced above. Freeing a
+    // load's thousands of small allocations took the main thread about a millisecond: a
+    // worker does it.
+    workers_.start([previous = std::move(previous)] {});
 }
 
 void StationStore::setLoading(bool loading)
