@@ -1,6 +1,7 @@
 // Maps one feed record to the station it describes.
 #include "model/feed_date_time.hpp"
 #include "model/feed_record.hpp"
+#include "model/price_band.hpp"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -12,12 +13,6 @@
 namespace daruvel {
 
 namespace {
-
-// A price at or below this is a placeholder the feed publishes, not a real price.
-constexpr double minimumUsablePrice = 0.3;
-// Nor is one above this: 9.999 stands in during shortages, and no fuel sold in France comes
-// near it.
-constexpr double maximumUsablePrice = 5.0;
 
 template <class Text>
 struct PriceKeys {
@@ -45,7 +40,7 @@ FuelPrices pricesOf(const BasicRawRecord<Text>& record)
     for (FuelType fuel : allFuelTypes) {
         const PriceKeys<Text>& keys = priceKeys<Text>[indexOf(fuel)];
         const auto& price = record.*keys.price;
-        if (!price || !(*price > minimumUsablePrice && *price <= maximumUsablePrice)) continue;
+        if (!price || !PriceBand::contains(*price)) continue;
         const auto& date = record.*keys.updatedAt;
         prices.set({fuel, *price, date ? parseFeedDateTime(*date) : std::nullopt});
     }

@@ -1,6 +1,7 @@
 #include "settings/user_settings.hpp"
 
 #include "model/raw_value.hpp"
+#include "settings/settings_keys.hpp"
 
 #include <vector>
 
@@ -8,13 +9,13 @@ namespace daruvel {
 
 std::optional<FuelType> UserSettings::defaultFuel() const
 {
-    const auto raw = store_.stringValue(defaultFuelKey);
+    const auto raw = store_.stringValue(SettingsKeys::defaultFuel);
     return raw ? fromRawValue(allFuelTypes, *raw) : std::nullopt;
 }
 
 std::error_code UserSettings::setDefaultFuel(FuelType fuel)
 {
-    return store_.setString(defaultFuelKey, rawValue(fuel));
+    return store_.setString(SettingsKeys::defaultFuel, rawValue(fuel));
 }
 
 std::optional<double> UserSettings::within(std::string_view key, Range range) const
@@ -26,27 +27,27 @@ std::optional<double> UserSettings::within(std::string_view key, Range range) co
 
 double UserSettings::tankLiters() const
 {
-    return within(tankLitersKey, tankLitersRange).value_or(defaultTankLiters);
+    return within(SettingsKeys::tankLiters, tankLitersRange).value_or(defaultTankLiters);
 }
 
 std::error_code UserSettings::setTankLiters(double liters)
 {
-    return store_.setDouble(tankLitersKey, liters);
+    return store_.setDouble(SettingsKeys::tankLiters, liters);
 }
 
 double UserSettings::consumption() const
 {
-    return within(consumptionKey, consumptionRange).value_or(defaultConsumption);
+    return within(SettingsKeys::consumption, consumptionRange).value_or(defaultConsumption);
 }
 
 std::error_code UserSettings::setConsumption(double litersPer100Km)
 {
-    return store_.setDouble(consumptionKey, litersPer100Km);
+    return store_.setDouble(SettingsKeys::consumption, litersPer100Km);
 }
 
 std::set<std::int64_t> UserSettings::favoriteStationIDs() const
 {
-    const auto saved = store_.integerArray(favoriteStationIDsKey);
+    const auto saved = store_.integerArray(SettingsKeys::favoriteStationIDs);
     if (!saved) return {};
     return {saved->begin(), saved->end()};
 }
@@ -55,7 +56,7 @@ Expected<bool, std::error_code> UserSettings::setFavorite(std::int64_t id, bool 
 {
     bool changed = false;
     const auto error =
-        store_.updateIntegerArray(favoriteStationIDsKey, [&](std::vector<std::int64_t> saved) {
+        store_.updateIntegerArray(SettingsKeys::favoriteStationIDs, [&](std::vector<std::int64_t> saved) {
             std::set<std::int64_t> ids(saved.begin(), saved.end());
             changed = starred ? ids.insert(id).second : ids.erase(id) > 0;
             return std::vector<std::int64_t>(ids.begin(), ids.end());
@@ -66,27 +67,27 @@ Expected<bool, std::error_code> UserSettings::setFavorite(std::int64_t id, bool 
 
 std::string UserSettings::recentPlaces() const
 {
-    return store_.bytes(recentPlacesKey);
+    return store_.bytes(SettingsKeys::recentPlaces);
 }
 
 std::error_code UserSettings::setRecentPlaces(std::string_view bytes)
 {
-    return store_.setBytes(recentPlacesKey, bytes);
+    return store_.setBytes(SettingsKeys::recentPlaces, bytes);
 }
 
 std::string UserSettings::positionPlace() const
 {
-    return store_.bytes(positionPlaceKey);
+    return store_.bytes(SettingsKeys::positionPlace);
 }
 
 std::error_code UserSettings::setPositionPlace(std::string_view bytes)
 {
-    return store_.setBytes(positionPlaceKey, bytes);
+    return store_.setBytes(SettingsKeys::positionPlace, bytes);
 }
 
 std::optional<std::string> UserSettings::routingUrl() const
 {
-    return store_.stringValue(routingUrlKey);
+    return store_.stringValue(SettingsKeys::routingUrl);
 }
 
 }  // namespace daruvel

@@ -13,19 +13,11 @@
 
 namespace daruvel {
 
-// The few things Daruvel keeps across launches, under their keys and with their fallbacks,
-// so that the app's stores and the CLI read and write them the same way. Every setter reports
-// a failed write.
+// The few things Daruvel keeps across launches, under their keys (SettingsKeys) and with
+// their fallbacks, so that the app's stores and the CLI read and write them the same way.
+// Every setter reports a failed write.
 class UserSettings {
 public:
-    static constexpr std::string_view defaultFuelKey = "defaultFuel";
-    static constexpr std::string_view tankLitersKey = "tankLiters";
-    static constexpr std::string_view consumptionKey = "consumption";
-    static constexpr std::string_view favoriteStationIDsKey = "favoriteStationIDs";
-    static constexpr std::string_view recentPlacesKey = "recentPlaces";
-    static constexpr std::string_view positionPlaceKey = "positionPlace";
-    static constexpr std::string_view routingUrlKey = "routingUrl";
-
     // A closed range of the app's settings screen.
     struct Range {
         double lower;

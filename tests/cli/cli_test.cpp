@@ -3,6 +3,7 @@
 #include "cli_process.hpp"
 #include "emulator/fault_rule.hpp"
 #include "settings/defaults_store.hpp"
+#include "settings/settings_keys.hpp"
 #include "settings/user_settings.hpp"
 #include "support/emulated_feed.hpp"
 #include "support/golden_file.hpp"
@@ -411,7 +412,7 @@ TEST_F(RouteCliTest, WithoutTheRoutingServiceTheStraightLineStandsInAndTheOutput
 TEST_F(RouteCliTest, TheAppsRoutingSettingServesWithoutOptionOrVariable)
 {
     DefaultsStore saved(feed_.configDir());
-    ASSERT_FALSE(saved.setString(UserSettings::routingUrlKey, feed_.routeUrl()));
+    ASSERT_FALSE(saved.setString(SettingsKeys::routingUrl, feed_.routeUrl()));
     ::unsetenv("DARUVEL_ROUTING_URL");
     const Outcome outcome = runCli({"--feed-url", feed_.recordsUrl(), "route", "--from", "paris",
                                     "--to", "lyon", "--now", "2026-12-15T08:00:00Z", "--json",

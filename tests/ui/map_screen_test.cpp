@@ -1,4 +1,4 @@
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/map_screen_model.hpp"
 #include "ui/map/marker_clusters.hpp"

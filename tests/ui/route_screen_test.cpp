@@ -1,6 +1,7 @@
 #include "emulator/feed_source.hpp"
 #include "location/fixed_position_provider.hpp"
 #include "location/location_manager.hpp"
+#include "settings/settings_keys.hpp"
 #include "ui/route/route_screen_model.hpp"
 #include "ui_fixture.hpp"
 
@@ -127,7 +128,7 @@ private slots:
     void asksTheSavedRoutingService()
     {
         RouteScreen screen(std::nullopt);
-        QVERIFY(!screen.ui.defaults().setString(UserSettings::routingUrlKey,
+        QVERIFY(!screen.ui.defaults().setString(SettingsKeys::routingUrl,
                                                 *RouteScreen::demo().demoRoutingUrl()));
         screen.model.choosePlace(RouteScreenModel::Departure, QGeoCoordinate(48.8566, 2.3522),
                                  QStringLiteral("Paris"));

@@ -7,7 +7,7 @@
 #include "ui/detail/detail_rows.hpp"
 #include "ui/detail/station_links.hpp"
 #include "ui/detail/url_opener.hpp"
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
 
 #include <QColor>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "model/fuel_type.hpp"
 #include "model/station.hpp"
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "ui/map/scale_bar.hpp"
 #include "ui/map/status_bar_case.hpp"
 #include "ui/shared/stored_prices_text.hpp"
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
 
 #include <QColor>
 #include <QGeoCoordinate>

@@ -1,7 +1,7 @@
 #include "ui/shell/daruvel_app.hpp"
 
 #include "model/version.hpp"
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
 #include "ui/shell/ui_resources.hpp"
 
 #include <QQmlEngine>

@@ -5,7 +5,7 @@
 #include "ui/detail/price_history_model.hpp"
 #include "ui/detail/station_detail_model.hpp"
 #include "ui/detail/url_opener.hpp"
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
 #include "ui/filters/filters_model.hpp"
 #include "ui/map/map_screen_model.hpp"
 

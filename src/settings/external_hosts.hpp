@@ -4,19 +4,11 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace daruvel {
 
 // The outside hosts the screens link to or draw from, each a setting with its default.
 struct ExternalHosts {
-    static constexpr std::string_view tileServerKey = "mapTileServer";
-    static constexpr std::string_view googleMapsHostKey = "googleMapsHost";
-    static constexpr std::string_view wazeHostKey = "wazeHost";
-    static constexpr std::string_view appleMapsHostKey = "appleMapsHost";
-    static constexpr std::string_view openStreetMapHostKey = "openStreetMapHost";
-    static constexpr std::string_view officialSiteHostKey = "officialSiteHost";
-
     // Tiles are this prefix followed by "z/x/y.png"; empty draws no tiles at all.
     std::string tileServer = "https://tile.openstreetmap.org/";
     std::string googleMapsHost = "www.google.com";

@@ -1,4 +1,5 @@
-#include "ui/shell/external_hosts.hpp"
+#include "settings/external_hosts.hpp"
+#include "settings/settings_keys.hpp"
 
 namespace daruvel {
 
@@ -9,12 +10,12 @@ ExternalHosts ExternalHosts::read(const DefaultsStore& store,
     const auto take = [&store](std::string_view key, std::string& value) {
         if (auto saved = store.stringValue(key)) value = std::move(*saved);
     };
-    take(tileServerKey, hosts.tileServer);
-    take(googleMapsHostKey, hosts.googleMapsHost);
-    take(wazeHostKey, hosts.wazeHost);
-    take(appleMapsHostKey, hosts.appleMapsHost);
-    take(openStreetMapHostKey, hosts.openStreetMapHost);
-    take(officialSiteHostKey, hosts.officialSiteHost);
+    take(SettingsKeys::mapTileServer, hosts.tileServer);
+    take(SettingsKeys::googleMapsHost, hosts.googleMapsHost);
+    take(SettingsKeys::wazeHost, hosts.wazeHost);
+    take(SettingsKeys::appleMapsHost, hosts.appleMapsHost);
+    take(SettingsKeys::openStreetMapHost, hosts.openStreetMapHost);
+    take(SettingsKeys::officialSiteHost, hosts.officialSiteHost);
     if (tileServerFromEnvironment) hosts.tileServer = *tileServerFromEnvironment;
     return hosts;
 }
