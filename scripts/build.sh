@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configure and build into build/ (or $DARUVEL_BUILD_DIR). Extra arguments go to CMake.
+# DARUVEL_BUILD_TARGETS="a b" builds only those targets (and what they need).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${DARUVEL_BUILD_DIR:-$root/build/main}
@@ -10,4 +11,8 @@ build_dir=${DARUVEL_BUILD_DIR:-$root/build/main}
 options=()
 [[ -n "${CI:-}" ]] && options+=(-DDARUVEL_WERROR=ON)
 cmake -S "$root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
-cmake --build "$build_dir"
+# Paths relative to the checkout, so that another clone's build finds the same objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+targets=()
+for target in ${DARUVEL_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build_dir" "${targets[@]}"

@@ -10,7 +10,7 @@ export DARUVEL_BUILD_DIR=$build_dir
 
 if [[ "${1:-}" == cli ]]; then
   shift
-  "$root/scripts/build.sh" >&2
+  DARUVEL_BUILD_TARGETS=daruvel-cli "$root/scripts/build.sh" >&2
   exec "$build_dir/tools/cli/daruvel-cli" "$@"
 fi
 
@@ -30,9 +30,10 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     shift
   done
   echo "daruvel : aucun affichage graphique, la même recherche en ligne de commande :" >&2
-  "$root/scripts/build.sh" >&2
+  DARUVEL_BUILD_TARGETS=daruvel-cli "$root/scripts/build.sh" >&2
   exec "$build_dir/tools/cli/daruvel-cli" "${cli_args[@]}" "${center[@]}"
 fi
 
-"$root/scripts/build.sh" >&2
+# Only what the app needs: the tests wait for scripts/test.sh.
+DARUVEL_BUILD_TARGETS=daruvel "$root/scripts/build.sh" >&2
 exec "$build_dir/src/ui/daruvel" "$@"
