@@ -3,7 +3,7 @@
 #include "ui/map/map_screen_model.hpp"
 #include "ui/map/marker_clusters.hpp"
 #include "ui/map/price_markers.hpp"
-#include "ui/map/startup_sheet.hpp"
+#include "ui/shell/startup_sheet.hpp"
 #include "ui/map/status_bar_case.hpp"
 #include "ui/style/price_color.hpp"
 #include "ui_fixture.hpp"

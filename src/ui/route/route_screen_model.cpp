@@ -101,11 +101,11 @@ QString RouteScreenModel::emptyText() const
     return trip_ && stops_.empty() ? toQString(noRouteStopText) : QString();
 }
 
-QVariantList RouteScreenModel::path() const
+QVariantList RouteScreenModel::pathOf(const std::vector<Coordinate>& line)
 {
     QVariantList path;
-    if (!trip_) return path;
-    for (const Coordinate& point : trip_->planned.route.line)
+    path.reserve(static_cast<int>(line.size()));
+    for (const Coordinate& point : line)
         path.append(QVariant::fromValue(QGeoCoordinate(point.latitude, point.longitude)));
     return path;
 }
@@ -161,6 +161,7 @@ void RouteScreenModel::finishFetch(Expected<Trip, FeedError> result)
 {
     if (result) {
         trip_ = std::move(result).value();
+        path_ = pathOf(trip_->planned.route.line);
         emit tripChanged();
         rank();
         const MapRegion region = lineRegion(trip_->planned.route.line);

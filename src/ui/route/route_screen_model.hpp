@@ -90,7 +90,7 @@ public:
     QString straightLineText() const;
     QString summaryText() const;
     QString emptyText() const;
-    QVariantList path() const;
+    const QVariantList& path() const { return path_; }
     StationRows* rows() { return &rows_; }
     MarkerListModel* markers() { return &markers_; }
     // The stops as ranked, pointing into the fetched stations.
@@ -127,6 +127,7 @@ private:
     };
 
     static QString endText(const std::optional<Place>& end);
+    static QVariantList pathOf(const std::vector<Coordinate>& line);
     std::optional<Place>& place(End end) { return end == Departure ? departure_ : arrival_; }
     std::optional<Coordinate> coordinateOf(const Place& place) const;
     std::string routingUrl() const;
@@ -148,6 +149,7 @@ private:
     bool loading_ = false;
     QString error_;
     std::optional<Trip> trip_;
+    QVariantList path_;  // the trip's line, as the map draws it
     std::vector<RouteStop> stops_;
     double zoomLevel_ = 6;
     StationRows rows_;

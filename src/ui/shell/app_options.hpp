@@ -2,7 +2,7 @@
 
 #include "model/coordinate.hpp"
 #include "model/expected.hpp"
-#include "ui/map/startup_sheet.hpp"
+#include "ui/shell/startup_sheet.hpp"
 
 #include <QCommandLineParser>
 #include <QSize>

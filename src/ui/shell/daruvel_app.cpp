@@ -2,7 +2,7 @@
 
 #include "model/version.hpp"
 #include "settings/external_hosts.hpp"
-#include "ui/shell/ui_resources.hpp"
+#include "ui/style/ui_resources.hpp"
 
 #include <QQmlEngine>
 
@@ -59,7 +59,6 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       favorites_(settingsFile_),
       fuelChoices_(store_),
       startup_(store_, location_, services.positionCheckInterval),
-      summary_(store_),
       urlOpener_(std::move(services.urlOpener)),
       stationList_(store_),
       favoritesScreen_(store_, favorites_,
@@ -92,14 +91,11 @@ void DaruvelApp::registerForQml()
 {
     initUiResources();
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationStore", &store_);
-    qmlRegisterSingletonInstance(qmlModule, 1, 0, "LocationManager", &location_);
-    qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesStore", &favorites_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsFile", &settingsFile_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Theme", &theme_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Icons", &icons_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FuelChoices", &fuelChoices_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "Startup", &startup_);
-    qmlRegisterSingletonInstance(qmlModule, 1, 0, "StoreSummary", &summary_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "App", this);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "StationListModel", &stationList_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesModel", &favoritesScreen_);

@@ -22,7 +22,6 @@
 #include "ui/settings/position_setting_model.hpp"
 #include "ui/settings/settings_screen_model.hpp"
 #include "ui/startup/startup_sequence.hpp"
-#include "ui/shared/store_summary.hpp"
 #include "ui/style/theme.hpp"
 
 #include <QObject>
@@ -74,11 +73,10 @@ public:
     RouteScreenModel& route() { return route_; }
     bool isDemo() const { return demo_; }
 
-    // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
-    // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
-    // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
-    // PlaceSearches, Alerts, AlertTimer, StationOpener, TripModel) and the QML files and icon font
-    // reachable. Once per process.
+    // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore, SettingsFile,
+    // Theme, Icons, FuelChoices, Startup, App, StationListModel, FavoritesModel, SettingsModel,
+    // PositionSetting, PlaceSearches, Alerts, AlertTimer, StationOpener, TripModel) and the QML
+    // files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
@@ -93,7 +91,6 @@ private:
     Icons icons_;
     FuelChipsModel fuelChoices_;
     StartupSequence startup_;
-    StoreSummary summary_;
     std::unique_ptr<UrlOpener> urlOpener_;
     StationListScreenModel stationList_;
     FavoritesScreenModel favoritesScreen_;

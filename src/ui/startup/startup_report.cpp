@@ -10,7 +10,7 @@
 namespace daruvel {
 
 StartupReport::StartupReport(QQuickWindow& window, const StartupSequence& startup,
-                             const StationStore& store, const MarkerListModel& markers,
+                             const StationStore& store, const QAbstractItemModel& markers,
                              QString file, std::chrono::milliseconds timeout,
                              std::chrono::milliseconds settleDelay, QObject* parent)
     : QObject(parent),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/startup/first_load_frame.hpp"
-#include "ui/map/marker_list_model.hpp"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QQuickWindow>
 #include <QString>
@@ -24,7 +24,7 @@ class StartupReport : public QObject {
 
 public:
     StartupReport(QQuickWindow& window, const StartupSequence& startup, const StationStore& store,
-                  const MarkerListModel& markers, QString file, std::chrono::milliseconds timeout,
+                  const QAbstractItemModel& markers, QString file, std::chrono::milliseconds timeout,
                   std::chrono::milliseconds settleDelay, QObject* parent = nullptr);
 
 signals:
@@ -35,7 +35,7 @@ private:
     void write();
 
     const StationStore& store_;
-    const MarkerListModel& markers_;
+    const QAbstractItemModel& markers_;
     QString file_;
     // Set on the render thread.
     std::atomic<std::int64_t> firstFrameMs_{-1};

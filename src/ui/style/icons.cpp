@@ -1,6 +1,6 @@
 #include "ui/style/icons.hpp"
 
-#include "ui/shell/ui_resources.hpp"
+#include "ui/style/ui_resources.hpp"
 #include "ui/style/service_icon.hpp"
 #include "ui/style/symbol_icons.hpp"
 

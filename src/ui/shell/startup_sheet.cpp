@@ -1,4 +1,4 @@
-#include "ui/map/startup_sheet.hpp"
+#include "ui/shell/startup_sheet.hpp"
 
 #include "places/place_index.hpp"
 #include "ui/shared/to_qstring.hpp"

@@ -1,4 +1,4 @@
-#include "ui/shell/ui_resources.hpp"
+#include "ui/style/ui_resources.hpp"
 
 #include <QtGlobal>
 
