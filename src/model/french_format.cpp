@@ -3,6 +3,7 @@
 #include "model/paris_calendar.hpp"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
@@ -119,6 +120,38 @@ std::string formatDayAndTime(Timestamp instant)
     return text;
 }
 
+namespace {
+
+// French elides these words before a vowel ("l'europe", "jusqu'au"): what follows the
+// apostrophe is a word of its own and takes a capital like one. ICU keeps "l'europe" as one word.
+bool isElidedWord(const icu::UnicodeString& word)
+{
+    static constexpr std::string_view elided[] = {"l", "d", "j", "m", "n", "s", "t", "c", "qu",
+                                                   "jusqu", "lorsqu", "puisqu", "quoiqu"};
+    std::string folded;
+    icu::UnicodeString(word).foldCase().toUTF8String(folded);
+    return std::find(std::begin(elided), std::end(elided), folded) != std::end(elided);
+}
+
+void capitalizeAfterElision(icu::UnicodeString& words)
+{
+    int32_t wordStart = 0;
+    for (int32_t i = 0; i < words.length(); i = words.moveIndex32(i, 1)) {
+        const UChar32 c = words.char32At(i);
+        if (u_isalpha(c)) continue;
+        const bool apostrophe = c == u'\'' || c == u'\u2019';
+        const int32_t next = words.moveIndex32(i, 1);
+        if (apostrophe && next < words.length() && u_islower(words.char32At(next)) &&
+            isElidedWord(words.tempSubStringBetween(wordStart, i))) {
+            const UChar32 upper = u_totitle(words.char32At(next));
+            words.replace(next, U16_LENGTH(words.char32At(next)), upper);
+        }
+        wordStart = next;
+    }
+}
+
+}  // namespace
+
 std::string capitalizeWords(std::string_view text)
 {
     // Making the word iterator costs more than casing a street name, so each thread keeps one
@@ -132,6 +165,7 @@ std::string capitalizeWords(std::string_view text)
     icu::UnicodeString words = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     words.toTitle(wordBoundaries.get(), frenchLocale());
+    capitalizeAfterElision(words);
     return toUtf8(words);
 }
 
