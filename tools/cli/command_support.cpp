@@ -7,6 +7,7 @@
 #include "cli/progress_line.hpp"
 #include "cli/table_output.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace daruvel::cli {
@@ -26,6 +27,16 @@ std::optional<Timestamp> commandNow(const std::optional<std::string>& now)
 }
 
 namespace {
+
+// The oldest of the prices a report shows: an imported file's prices may be months older than
+// their storage. A price without its time counts as old as the storage.
+Timestamp oldestPriceAt(const Report& report, Timestamp storedAt)
+{
+    Timestamp oldest = storedAt;
+    for (const ReportRow& row : report.rows)
+        oldest = std::min(oldest, row.updatedAt.value_or(storedAt));
+    return oldest;
+}
 
 void print(const Report& report, const OutputOptions& output)
 {
@@ -60,9 +71,11 @@ int printStored(const StoredArea& area, const MakeReport& report, const OutputOp
 {
     Report made = report(area.stations);
     made.storedAt = area.storedAt;
-    std::cerr << "Attention : prix du " << formatDayAndTime(area.storedAt) << " ("
-              << formatRelativeDate(area.storedAt, made.now)
-              << "), lus dans la base locale ; ils ont pu changer depuis.\n";
+    const Timestamp oldest = oldestPriceAt(made, area.storedAt);
+    std::cerr << "Attention : prix de la base locale (enregistrés le "
+              << formatDayAndTime(area.storedAt) << "), le plus ancien du "
+              << formatDayAndTime(oldest) << " (" << formatRelativeDate(oldest, made.now)
+              << ") ; ils ont pu changer depuis.\n";
     print(made, output);
     return exitOk;
 }
