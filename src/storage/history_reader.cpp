@@ -161,12 +161,9 @@ std::optional<ImportedStation> HistoryReader::readStation()
     station.isHighway = xml.attribute("pop") == "A";
     const bool usable = id && *id > 0;
     if (usable) station.id = *id;
-    if (latitude && longitude) {
-        imported.located = onEarth(*latitude, *longitude);
-        if (usable && !imported.located) ++outOfRangePositions_;
-    } else {
-        imported.located = false;
-    }
+    const bool positioned = latitude && longitude;
+    imported.located = positioned && onEarth(*latitude, *longitude);
+    if (usable && positioned && !imported.located) ++outOfRangePositions_;
     if (imported.located) {
         station.latitude = *latitude;
         station.longitude = *longitude;
