@@ -4,10 +4,10 @@
 #include "cli/json_output.hpp"
 #include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"
+#include "model/oldest_price.hpp"
 #include "cli/progress_line.hpp"
 #include "cli/table_output.hpp"
 
-#include <algorithm>
 #include <iostream>
 
 namespace daruvel::cli {
@@ -28,14 +28,12 @@ std::optional<Timestamp> commandNow(const std::optional<std::string>& now)
 
 namespace {
 
-// The oldest of the prices a report shows: an imported file's prices may be months older than
-// their storage. A price without its time counts as old as the storage.
-Timestamp oldestPriceAt(const Report& report, Timestamp storedAt)
+Timestamp oldestPriceShown(const Report& report, Timestamp storedAt)
 {
-    Timestamp oldest = storedAt;
-    for (const ReportRow& row : report.rows)
-        oldest = std::min(oldest, row.updatedAt.value_or(storedAt));
-    return oldest;
+    std::vector<const Station*> shown;
+    shown.reserve(report.rows.size());
+    for (const ReportRow& row : report.rows) shown.push_back(row.station);
+    return oldestPriceAt(shown, report.fuel, storedAt);
 }
 
 void print(const Report& report, const OutputOptions& output)
@@ -71,7 +69,7 @@ int printStored(const StoredArea& area, const MakeReport& report, const OutputOp
 {
     Report made = report(area.stations);
     made.storedAt = area.storedAt;
-    const Timestamp oldest = oldestPriceAt(made, area.storedAt);
+    const Timestamp oldest = oldestPriceShown(made, area.storedAt);
     std::cerr << "Attention : prix de la base locale (enregistrés le "
               << formatDayAndTime(area.storedAt) << "), le plus ancien du "
               << formatDayAndTime(oldest) << " (" << formatRelativeDate(oldest, made.now)
