@@ -1,5 +1,6 @@
 #include "notify/desktop_notifier.hpp"
 
+#include "notify/notification_text.hpp"
 #include "notify/notification_watch.hpp"
 
 #include <QCoreApplication>
@@ -23,8 +24,8 @@ QDBusMessage notifyCall(const DesktopNotification& notification)
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QStringLiteral("org.daruvel.Daruvel")}};
     call << QStringLiteral("Daruvel") << 0U << QStringLiteral("daruvel")
-         << QString::fromStdString(notification.summary)
-         << QString::fromStdString(notification.body)
+         << QString::fromStdString(notificationSummary(notification.summary))
+         << QString::fromStdString(notificationBody(notification.body))
          << QStringList{QStringLiteral("default"), QStringLiteral("Voir la station")} << hints
          << -1;
     return call;

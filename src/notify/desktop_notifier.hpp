@@ -10,7 +10,7 @@ namespace daruvel {
 
 struct DesktopNotification {
     std::string summary;  // "SP95-E10 à 1,739 €"
-    std::string body;
+    std::string body;  // plain text, lines apart by "\n"; escaped here for the service
     std::int64_t stationId = 0;  // the station its action opens
 };
 

@@ -23,6 +23,8 @@ ImportProgress importHistory(StationDatabase& database, const std::filesystem::p
         done.bytesRead = source.bytesRead();
         done.skippedPrices = reader.skippedPrices();
         done.skippedStations = reader.skippedStations();
+        done.outOfBandPrices = reader.outOfBandPrices();
+        done.outOfRangePositions = reader.outOfRangePositions();
         if (progress) progress(done);
     };
     try {

@@ -17,6 +17,8 @@ struct ImportProgress {
     std::size_t pricesAdded = 0;
     std::size_t skippedPrices = 0;
     std::size_t skippedStations = 0;
+    std::size_t outOfBandPrices = 0;
+    std::size_t outOfRangePositions = 0;
 
     friend bool operator==(const ImportProgress&, const ImportProgress&) = default;
 };

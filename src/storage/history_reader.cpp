@@ -1,11 +1,13 @@
 #include "storage/history_reader.hpp"
 
+#include "model/price_band.hpp"
 #include "model/signed_decimal.hpp"
 #include "model/week_schedule.hpp"
 
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -41,16 +43,51 @@ std::optional<FuelType> fuelNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<double> coordinate(std::string_view text)
+// The files write degrees × 100000; stations without a position ("SANS COORDONNEES") have
+// the attribute empty, absent or zero.
+std::optional<double> degrees(std::string_view text)
 {
     const auto value = parseSignedDecimal(text);
     if (!value || *value == 0) return std::nullopt;
     return static_cast<double>(*value) / 100000;
 }
 
+bool onEarth(double latitude, double longitude)
+{
+    return std::abs(latitude) <= 90 && std::abs(longitude) <= 180;
+}
+
+// libxml2 reports through this rather than on stderr: the import says what broke, in French.
+void keepXmlError(void* context, xmlErrorPtr error)
+{
+    auto* line = static_cast<std::optional<int>*>(context);
+    if (error != nullptr && error->level >= XML_ERR_ERROR && !*line) *line = error->line;
+}
+
+// Errors libxml2 raises without the parser at hand (encoding conversion) go to the thread's
+// structured handler: ours while a file is read, the one before after.
+class ScopedXmlErrorHandler {
+public:
+    explicit ScopedXmlErrorHandler(std::optional<int>* line)
+        : previous_(xmlStructuredError), previousContext_(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(line, keepXmlError);
+    }
+    ScopedXmlErrorHandler(const ScopedXmlErrorHandler&) = delete;
+    ScopedXmlErrorHandler& operator=(const ScopedXmlErrorHandler&) = delete;
+    ~ScopedXmlErrorHandler() { xmlSetStructuredErrorFunc(previousContext_, previous_); }
+
+private:
+    xmlStructuredErrorFunc previous_;
+    void* previousContext_;
+};
+
 }  // namespace
 
 struct HistoryReader::Parser {
+    // The line of the first error libxml2 reported, if any.
+    std::optional<int> errorLine;
+    ScopedXmlErrorHandler errors{&errorLine};
     xmlTextReaderPtr reader = nullptr;
 
     ~Parser() { xmlFreeTextReader(reader); }
@@ -80,9 +117,11 @@ struct HistoryReader::Parser {
     bool advance()
     {
         const int result = xmlTextReaderRead(reader);
-        if (result < 0) {
+        // A resource limit (a huge text node) may stop the parser without a failed read.
+        if (result < 0 || errorLine) {
+            const int line = errorLine.value_or(xmlTextReaderGetParserLineNumber(reader));
             throw HistorySourceError("Fichier d'historique illisible (XML invalide vers la ligne " +
-                                     std::to_string(xmlTextReaderGetParserLineNumber(reader)) + ")");
+                                     std::to_string(line) + ")");
         }
         return result == 1;
     }
@@ -95,6 +134,7 @@ HistoryReader::HistoryReader(HistorySource& source) : parser_(std::make_unique<P
                                      XML_PARSE_NONET | XML_PARSE_COMPACT | XML_PARSE_NOERROR |
                                          XML_PARSE_NOWARNING);
     if (parser_->reader == nullptr) throw HistorySourceError("Lecteur XML indisponible");
+    xmlTextReaderSetStructuredErrorHandler(parser_->reader, keepXmlError, &parser_->errorLine);
 }
 
 HistoryReader::~HistoryReader() = default;
@@ -115,13 +155,16 @@ std::optional<ImportedStation> HistoryReader::readStation()
     ImportedStation imported;
     Station& station = imported.station;
     const auto id = parseSignedDecimal(xml.attribute("id"));
-    const auto latitude = coordinate(xml.attribute("latitude"));
-    const auto longitude = coordinate(xml.attribute("longitude"));
+    const auto latitude = degrees(xml.attribute("latitude"));
+    const auto longitude = degrees(xml.attribute("longitude"));
     station.postalCode = xml.attribute("cp");
     station.isHighway = xml.attribute("pop") == "A";
-    const bool usable = id && *id > 0 && latitude && longitude;
-    if (usable) {
-        station.id = *id;
+    const bool usable = id && *id > 0;
+    if (usable) station.id = *id;
+    const bool positioned = latitude && longitude;
+    imported.located = positioned && onEarth(*latitude, *longitude);
+    if (usable && positioned && !imported.located) ++outOfRangePositions_;
+    if (imported.located) {
         station.latitude = *latitude;
         station.longitude = *longitude;
     }
@@ -161,10 +204,12 @@ std::optional<ImportedStation> HistoryReader::readStation()
                 const auto fuel = fuelNamed(xml.attribute("nom"));
                 const auto price = parseHistoryPrice(xml.attribute("valeur"));
                 const auto updatedAt = parseParisLocalTime(xml.attribute("maj"));
-                if (fuel && price && updatedAt) {
-                    imported.changes.push_back({*fuel, *price, updatedAt});
-                } else {
+                if (!fuel || !price || !updatedAt) {
                     ++skippedPrices_;
+                } else if (!PriceBand::contains(*price)) {
+                    ++outOfBandPrices_;
+                } else {
+                    imported.changes.push_back({*fuel, *price, updatedAt});
                 }
             }
         }

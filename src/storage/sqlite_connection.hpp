@@ -56,6 +56,7 @@ public:
     bool isNull(int column) const;
     std::int64_t integer(int column) const;
     double real(int column) const;
+    // Always UTF-8: invalid sequences read back as U+FFFD.
     std::string text(int column) const;
 
 private:

@@ -167,16 +167,19 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
     SqliteTransaction transaction(connection_);
     auto insert = connection_.prepare(insertStation("DO NOTHING"));
     // A price replaces the current one only when it is newer: an old file changes nothing
-    // the feed said since.
+    // the feed said since. Current prices go only with a station row.
     auto setPrice = connection_.prepare(
         "INSERT INTO current_price (station_id, fuel, price_millis, updated_at) "
-        "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (station_id, fuel) DO UPDATE SET "
+        "SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM station WHERE id = ?1) "
+        "ON CONFLICT (station_id, fuel) DO UPDATE SET "
         "price_millis = excluded.price_millis, updated_at = excluded.updated_at "
         "WHERE excluded.updated_at > coalesce(current_price.updated_at, 0)");
     PriceRecorder history(connection_);
     for (const ImportedStation& imported : stations) {
-        bindStation(insert, imported.station, importedAt);
-        insert.run();
+        if (imported.located) {
+            bindStation(insert, imported.station, importedAt);
+            insert.run();
+        }
         for (const FuelPrice& change : imported.changes) {
             bindCurrentPrice(setPrice, imported.station.id, change);
             setPrice.run();

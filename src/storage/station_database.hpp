@@ -45,6 +45,9 @@ struct PricePoint {
 struct ImportedStation {
     Station station;  // without current prices
     std::vector<FuelPrice> changes;
+    // false when the file gives no usable position: only its prices are kept, by id, until
+    // the feed gives the station.
+    bool located = true;
 };
 
 // The stored stations of an area, as a fallback for the feed: storedAt is the oldest of their
@@ -88,7 +91,7 @@ public:
                           const std::optional<StoredSearch>& search = std::nullopt);
 
     // Adds the stations a history file lists (those already known keep what the feed said
-    // of them) and their price changes.
+    // of them) and their price changes; a station without a position gets no row of its own.
     StoreCounts storeImported(std::span<const ImportedStation> stations, Timestamp importedAt);
 
     // The stored stations within radiusKm of center, nearest first.

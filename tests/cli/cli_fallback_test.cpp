@@ -50,8 +50,8 @@ void storeEarlierSearch(const std::filesystem::path& folder)
 const std::string feedDown =
     "Le serveur des prix a répondu avec une erreur (503). Réessayez dans un instant.\n";
 const std::string storedWarning =
-    "Attention : prix du 14/12 à 09:00 (il y a 1\u00A0j), lus dans la base locale ; ils ont pu "
-    "changer depuis.\n";
+    "Attention : prix de la base locale (enregistrés le 14/12 à 09:00), le plus ancien du 14/12 "
+    "à 08:00 (il y a 1\u00A0j) ; ils ont pu changer depuis.\n";
 
 struct Case {
     const char* what;

@@ -89,6 +89,97 @@ TEST_F(HistoryCliTest, ImportsAGeneratedYearInThousandths)
     EXPECT_THAT(imported.out, ::testing::Not(HasSubstr("illisible")));
 }
 
+// What a real archive holds beside good prices: placeholders and typing slips far outside any
+// price, the microseconds of the files up to 2014, stations without a position or with one
+// off the Earth.
+constexpr std::string_view mixedArchive =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<pdv_liste>\n"
+    "<pdv id=\"35000001\" latitude=\"4811000\" longitude=\"-168000\" cp=\"35000\" pop=\"R\">"
+    "<adresse>2 BOULEVARD DE SEVIGNE</adresse><ville>RENNES</ville>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2013-09-23 09:19:53.795804\" valeur=\"1389\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-30T18:00:00\" valeur=\"99999999999999999999999\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-30T18:01:00\" valeur=\"0.0001\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-30T18:02:00\" valeur=\"100\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-30T18:03:00\" valeur=\"1000000\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-30T18:04:00\" valeur=\"9.999\"/>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-31T09:15:00\" valeur=\"1.789\"/>"
+    "</pdv>\n"
+    "<pdv id=\"35000002\" latitude=\"\" longitude=\"\" cp=\"35000\" pop=\"R\">"
+    "<adresse>SANS COORDONNEES</adresse><ville>RENNES</ville>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-31 10:00:00\" valeur=\"1.759\"/>"
+    "</pdv>\n"
+    "<pdv id=\"35000003\" latitude=\"9999999999\" longitude=\"-168000\" cp=\"35000\" pop=\"R\">"
+    "<adresse>1 RUE DU POLE</adresse><ville>RENNES</ville>"
+    "<prix nom=\"Gazole\" id=\"1\" maj=\"2024-03-31 11:00:00\" valeur=\"1.769\"/>"
+    "</pdv>\n</pdv_liste>\n";
+
+TEST_F(HistoryCliTest, KeepsRealPricesOnlyAndStationsWithoutAPositionByTheirId)
+{
+    const Outcome imported = cli({"history", "import", writeFile("annuel.xml", mixedArchive)});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out,
+              "Import terminé : 3 stations lues, 4 prix ajoutés, 5 prix hors bornes ignorés, "
+              "1 position hors bornes ignorée.\n");
+
+    struct Expected {
+        const char* id;
+        bool located;
+        std::vector<double> prices;
+    };
+    const Expected stations[] = {
+        {"35000001", true, {1.389, 1.789}},
+        {"35000002", false, {1.759}},
+        {"35000003", false, {1.769}},
+    };
+    for (const auto& [id, located, prices] : stations) {
+        const Outcome series = cli({"history", id, "--days", "36500", "--json", "--now",
+                                    "2024-04-01T00:00:00Z"});
+        ASSERT_EQ(series.exitCode, 0) << id << series.err;
+        const auto document = nlohmann::json::parse(series.out);
+        EXPECT_EQ(!document["station"].is_null(), located) << id;
+        std::vector<double> read;
+        for (const auto& point : document["points"]) read.push_back(point["price"]);
+        EXPECT_EQ(read, prices) << id;
+    }
+    // 2013's Paris wall-clock time, its microseconds dropped.
+    const Outcome first = cli({"history", "35000001", "--days", "36500", "--json", "--now",
+                               "2024-04-01T00:00:00Z"});
+    EXPECT_EQ(nlohmann::json::parse(first.out)["points"][0]["at"], "2013-09-23T07:19:53Z");
+
+    // Offline, only the located station is found, at its last real price, and the warning
+    // dates that price, not the import made a moment ago.
+    const Outcome offline = cli({"search", "--offline", "--at", "48.11,-1.68", "--fuel",
+                                 "gazole", "--any-age", "--json", "--now",
+                                 "2024-06-30T00:00:00Z"});
+    ASSERT_EQ(offline.exitCode, 0) << offline.err;
+    const auto found = nlohmann::json::parse(offline.out)["stations"];
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0]["id"], 35000001);
+    EXPECT_THAT(offline.err, HasSubstr("le plus ancien du 31/03 à 09:15 (il y a "));
+}
+
+TEST_F(HistoryCliTest, LibxmlErrorsReachTheUserOnlyAsTheImportsOwnReport)
+{
+    const std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pdv_liste>\n";
+    const std::pair<const char*, std::string> files[] = {
+        // Past libxml2's 10 MB limit on one text node, with C1 bytes it used to echo.
+        {"huge text node", header + "<pdv id=\"1\" latitude=\"4811000\" longitude=\"-168000\">"
+                                    "<adresse>" + std::string(10'000'100, 'A') +
+                               "\xC2\x9B" "2J</adresse></pdv></pdv_liste>\n"},
+        {"mismatched tag", header + "<pdv id=\"1\"></adresse></pdv_liste>\n"},
+        {"not UTF-8", header + "<pdv id=\"1\"><adresse>\xC3\x28</adresse></pdv></pdv_liste>\n"},
+        {"undeclared entity", header + "<pdv id=\"1\"><ville>&nulle;</ville></pdv></pdv_liste>\n"},
+    };
+    for (const auto& [what, bytes] : files) {
+        const Outcome outcome = cli({"history", "import", writeFile("casse.xml", bytes)});
+        EXPECT_EQ(outcome.exitCode, 1) << what;
+        EXPECT_THAT(outcome.err, ::testing::StartsWith("Fichier d'historique illisible")) << what;
+        for (const char* english : {"error", "parser", "huge", "xmlSAX2"})
+            EXPECT_THAT(outcome.err, ::testing::Not(HasSubstr(english))) << what;
+        EXPECT_THAT(outcome.err, ::testing::Not(HasSubstr("\xC2\x9B"))) << what;
+    }
+}
+
 TEST_F(HistoryCliTest, SaysWhatWentWrongInFrench)
 {
     const std::string broken = writeFile("casse.xml", rennes.substr(0, 200));

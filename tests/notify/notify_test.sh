@@ -14,13 +14,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-station() {  # ID E10_PRICE
+station() {  # ID E10_PRICE [ADDRESS_END, JSON-escaped]
   printf '{"id": %s, "geom": {"lon": -1.5536, "lat": 47.2184}, "cp": "44000", "ville": "NANTES",
-           "adresse": "%s RUE DE LA PAIX", "e10_prix": %s, "e10_maj": "2026-12-15T08:40:00+00:00"}' \
-    "$1" "${1: -1}" "$2"
+           "adresse": "%s RUE DE LA PAIX%s", "e10_prix": %s, "e10_maj": "2026-12-15T08:40:00+00:00"}' \
+    "$1" "${1: -1}" "${3:-}" "$2"
 }
+# The second station's address would be markup, a NUL and a line of its own in a body.
+hostile=' <a href=x>ici</a> & \u0000\r\nFIN'
 cat >"$work/timeline.json" <<JSON
-[{"from": "2026-12-15T08:00:00Z", "records": [$(station 44000001 1.739), $(station 44000002 1.719)]}]
+[{"from": "2026-12-15T08:00:00Z",
+  "records": [$(station 44000001 1.739), $(station 44000002 1.719 "$hostile")]}]
 JSON
 
 "$emulator" --timeline "$work/timeline.json" --now 2026-12-15T09:05:00Z >"$work/emulator.out" &
@@ -79,6 +82,9 @@ expect "first notification" \
   "$first"
 expect "second summary" '"summary":"SP95-E10 à 1,719 €"' \
   "$(grep -o '"summary":"[^"]*"' <(sed -n 2p "$work/notifications.jsonl"))"
+expect "second body, escaped for the notification markup" \
+  '"body":"2 RUE DE LA PAIX &lt;a href=x&gt;ici&lt;/a&gt; &amp;   FIN, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000002"' \
+  "$(grep -o '"body":"[^"]*"' <(sed -n 2p "$work/notifications.jsonl"))"
 expect "the app opened on the chosen station only" "--open detail:44000001" "$(cat "$work/opened")"
 expect "what fired, printed" 2 "$(wc -l <"$work/watch.out")"
 

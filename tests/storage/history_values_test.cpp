@@ -13,8 +13,10 @@ TEST(HistoryPrice, ReadsEurosAndThousandthsAlike)
         {"1.579", 1.579},  // 2022 on
         {"1579", 1.579},   // before 2022
         {"0.999", 0.999},  {"999", 0.999}, {"9.999", 9.999},
-        {"", std::nullopt}, {"1,579", std::nullopt}, {"0", std::nullopt},
-        {"-1.5", std::nullopt}, {"abc", std::nullopt}, {"1.5e3", std::nullopt},
+        // Read as they stand: the price band, not the reading, leaves them out.
+        {"0", 0.0}, {"-1.5", -1.5}, {"100", 0.1}, {"99999999999999999999999", 1e20},
+        {"", std::nullopt}, {"1,579", std::nullopt}, {"abc", std::nullopt},
+        {"1.5e3", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         const auto price = parseHistoryPrice(text);
@@ -43,6 +45,12 @@ TEST(ParseParisLocalTime, ReadsWallClockTimesAcrossTheDaylightSavingChanges)
         {"2023-01-15 24:00:00", std::nullopt},
         {"2023-01-15", std::nullopt},
         {"2023-01-15 12:00:00+01:00", std::nullopt},
+        // Files up to 2014 add microseconds, dropped.
+        {"2023-01-15 12:00:00.795804", utc(1, 15, 11, 0)},
+        {"2023-07-15T12:00:00.5", utc(7, 15, 10, 0)},
+        {"2023-01-15 12:00:00.", std::nullopt},
+        {"2023-01-15 12:00:00.79a", std::nullopt},
+        {"2023-01-15 12:00:00.1234567890", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(parseParisLocalTime(text), expected) << text;
 }

@@ -57,8 +57,9 @@ class StoredPricesScreenTest : public QObject {
                                       services.dataDirectory = seededDatabase(dataDirectory_);
                                   }};
     QQuickWindow* window_ = nullptr;
+    // Dated by its price, not by when it was stored.
     const QString storedText =
-        QStringLiteral("Prix du ") + QString::fromStdString(formatDayAndTime(storedAt()));
+        QStringLiteral("Prix du ") + QString::fromStdString(formatDayAndTime(storedAt() - 1h));
 
 private slots:
     void initTestCase()

@@ -8,6 +8,7 @@
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/terminal_text.hpp"
 #include "model/raw_value.hpp"
 #include "places/place_index.hpp"
 
@@ -153,7 +154,8 @@ int AlertCommands::runAdd(const std::filesystem::path& directory) const
     auto database = openLocalDatabase<AlertDatabase>(directory);
     if (!database) return exitFeedFailure;
     const Alert added = database->add(rule, std::chrono::days(maxAgeDays_));
-    std::cout << "Alerte " << added.id << " ajoutée : " << alertTitle(added.rule) << '\n';
+    std::cout << "Alerte " << added.id << " ajoutée : " << terminalSafe(alertTitle(added.rule))
+              << '\n';
     return exitOk;
 }
 
@@ -172,7 +174,7 @@ int AlertCommands::runList(const std::filesystem::path& directory) const
     }
     if (alerts.empty()) std::cout << "Aucune alerte\n";
     for (const Alert& alert : alerts) {
-        std::cout << alert.id << "  " << alertTitle(alert.rule) << " · "
+        std::cout << alert.id << "  " << terminalSafe(alertTitle(alert.rule)) << " · "
                   << alertStateText(alert.state, *now) << '\n';
     }
     return exitOk;

@@ -4,6 +4,7 @@
 #include "cli/json_output.hpp"
 #include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"
+#include "model/oldest_price.hpp"
 #include "cli/progress_line.hpp"
 #include "cli/table_output.hpp"
 
@@ -26,6 +27,14 @@ std::optional<Timestamp> commandNow(const std::optional<std::string>& now)
 }
 
 namespace {
+
+Timestamp oldestPriceShown(const Report& report, Timestamp storedAt)
+{
+    std::vector<const Station*> shown;
+    shown.reserve(report.rows.size());
+    for (const ReportRow& row : report.rows) shown.push_back(row.station);
+    return oldestPriceAt(shown, report.fuel, storedAt);
+}
 
 void print(const Report& report, const OutputOptions& output)
 {
@@ -60,9 +69,11 @@ int printStored(const StoredArea& area, const MakeReport& report, const OutputOp
 {
     Report made = report(area.stations);
     made.storedAt = area.storedAt;
-    std::cerr << "Attention : prix du " << formatDayAndTime(area.storedAt) << " ("
-              << formatRelativeDate(area.storedAt, made.now)
-              << "), lus dans la base locale ; ils ont pu changer depuis.\n";
+    const Timestamp oldest = oldestPriceShown(made, area.storedAt);
+    std::cerr << "Attention : prix de la base locale (enregistrés le "
+              << formatDayAndTime(area.storedAt) << "), le plus ancien du "
+              << formatDayAndTime(oldest) << " (" << formatRelativeDate(oldest, made.now)
+              << ") ; ils ont pu changer depuis.\n";
     print(made, output);
     return exitOk;
 }

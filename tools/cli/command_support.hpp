@@ -30,7 +30,8 @@ int fetchAndPrint(const std::function<FuelAPI::Result(FeedObserver*)>& fetch,
                   const MakeReport& report, const OutputOptions& output,
                   const StoredFallback& fallback = {});
 
-// Prints stored stations as the report of a command, saying on stderr how old they are.
+// Prints stored stations as the report of a command, saying on stderr when they were stored
+// and how old the oldest price shown is.
 int printStored(const StoredArea& area, const MakeReport& report, const OutputOptions& output);
 
 }  // namespace daruvel::cli

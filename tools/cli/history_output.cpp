@@ -1,6 +1,7 @@
 #include "cli/history_output.hpp"
 
 #include "cli/display_width.hpp"
+#include "cli/terminal_text.hpp"
 #include "model/french_format.hpp"
 #include "model/internet_date_time.hpp"
 #include "model/paris_calendar.hpp"
@@ -39,7 +40,8 @@ std::string count(std::size_t value, std::string_view one, std::string_view many
 std::string stationLine(const PriceHistoryReport& report)
 {
     if (!report.station) return "station " + std::to_string(report.stationId);
-    return capitalizeWords(report.station->address) + ", " + report.station->cityLine();
+    return terminalSafe(capitalizeWords(report.station->address) + ", " +
+                        report.station->cityLine());
 }
 
 }  // namespace
@@ -112,6 +114,12 @@ std::string importSummaryText(const ImportProgress& progress)
         text += ", " + count(skipped, "enregistrement illisible ignoré",
                              "enregistrements illisibles ignorés");
     }
+    if (progress.outOfBandPrices > 0)
+        text += ", " + count(progress.outOfBandPrices, "prix hors bornes ignoré",
+                             "prix hors bornes ignorés");
+    if (progress.outOfRangePositions > 0)
+        text += ", " + count(progress.outOfRangePositions, "position hors bornes ignorée",
+                             "positions hors bornes ignorées");
     return text + ".\n";
 }
 

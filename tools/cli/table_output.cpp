@@ -84,8 +84,9 @@ std::string summary(const Report& report, ColorDepth color)
     text += " · " + counted(report.rows.size(), "station", "stations");
     if (report.trip) text += tripText(*report.trip);
     if (report.search) {
-        const std::string around =
-            report.search->placeName.value_or(formatCoordinate(report.search->center));
+        const std::string around = report.search->placeName
+                                       ? terminalSafe(*report.search->placeName)
+                                       : formatCoordinate(report.search->center);
         text += " · " + formatDecimal(report.search->radiusKm, 1) + " km autour de " + around +
                 " · tri : " + std::string(label(report.search->sort));
     }

@@ -7,6 +7,7 @@
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/terminal_text.hpp"
 #include "notify/desktop_notifier.hpp"
 
 #include <iostream>
@@ -75,7 +76,8 @@ void WatchCommand::report(Timestamp now, std::span<const FiredAlert> fired) cons
     }
     for (const FiredAlert& one : fired) {
         std::cout << "Alerte " << one.alert.id << " : " << firingHeadline(one) << " · "
-                  << stationPlace(one.station) << " (" << alertTitle(one.alert.rule) << ")\n";
+                  << terminalSafe(stationPlace(one.station)) << " ("
+                  << terminalSafe(alertTitle(one.alert.rule)) << ")\n";
     }
     std::cout << std::flush;
 }
@@ -84,8 +86,10 @@ int WatchCommand::notify(std::span<const FiredAlert> fired) const
 {
     std::vector<DesktopNotification> notifications;
     for (const FiredAlert& one : fired) {
+        // One line each, so that no outside text adds a line of its own.
         notifications.push_back({firingHeadline(one),
-                                 stationPlace(one.station) + "\n" + alertTitle(one.alert.rule),
+                                 terminalSafe(stationPlace(one.station)) + "\n" +
+                                     terminalSafe(alertTitle(one.alert.rule)),
                                  one.station.id});
     }
     if (const auto problem = notifyDesktop(notifications, notificationPatience)) {

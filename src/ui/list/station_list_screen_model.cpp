@@ -97,7 +97,9 @@ QString StationListScreenModel::headerText() const
         QStringLiteral("%1 stations · %2 · %3 km")
             .arg(QString::number(rows_.rowCount()), store_.searchedPlaceName().value_or(QString()),
                  wholeNumber(store_.filters().radiusKm));
-    if (const QString stored = storedPricesText(store_.storedAt()); !stored.isEmpty())
+    if (const QString stored = storedPricesText(store_.storedAt(), store_.visible().ranked().stations,
+                                                store_.filters().fuel);
+        !stored.isEmpty())
         header += QStringLiteral(" · ") + stored;
     return header;
 }

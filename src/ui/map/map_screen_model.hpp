@@ -27,7 +27,8 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(int filterBadgeCount READ filterBadgeCount NOTIFY changed)
     Q_PROPERTY(daruvel::MapScreenModel::Status status READ status NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    // "Prix du 16/12 à 09:40" while the stations shown are stored ones; else empty.
+    // "Prix du 16/12 à 09:40" (the oldest price shown) while the stations shown are stored
+    // ones; else empty.
     Q_PROPERTY(QString storedText READ storedText NOTIFY changed)
     Q_PROPERTY(QString minText READ minText NOTIFY changed)
     Q_PROPERTY(QString averageText READ averageText NOTIFY changed)
@@ -64,7 +65,11 @@ public:
     int filterBadgeCount() const { return store_.filters().activeFilterCount(); }
     Status status() const;
     QString errorMessage() const { return store_.errorMessage().value_or(QString()); }
-    QString storedText() const { return storedPricesText(store_.storedAt()); }
+    QString storedText() const
+    {
+        return storedPricesText(store_.storedAt(), store_.visible().ranked().stations,
+                                store_.filters().fuel);
+    }
     QString minText() const;
     QString averageText() const;
     QString maxText() const;
