@@ -4,6 +4,8 @@
 #include "storage/column_values.hpp"
 #include "storage/database_file.hpp"
 
+#include <sqlite3.h>
+
 namespace daruvel {
 namespace {
 
@@ -57,6 +59,26 @@ std::optional<std::int64_t> secondsOf(const std::optional<T>& instant)
     return unixSeconds(*instant);
 }
 
+constexpr std::string_view updateState =
+    "UPDATE alert SET holds = ?2, checked_at = ?3, fired_at = ?4, fired_station_id = ?5, "
+    "fired_price_millis = ?6 WHERE id = ?1";
+
+std::optional<std::int64_t> firedSeconds(const AlertState& state)
+{
+    return state.lastFiring ? std::optional(unixSeconds(state.lastFiring->at)) : std::nullopt;
+}
+
+// ?1 the alert, ?2 to ?6 its new state.
+void bindState(SqliteStatement& update, std::int64_t id, const AlertState& state)
+{
+    const auto& firing = state.lastFiring;
+    update.bind(1, id).bind(2, std::int64_t{state.holds});
+    update.bind(3, secondsOf(state.checkedAt));
+    update.bind(4, firedSeconds(state));
+    update.bind(5, firing ? std::optional(firing->stationId) : std::nullopt);
+    update.bind(6, firing ? std::optional(millis(firing->price)) : std::nullopt);
+}
+
 }  // namespace
 
 AlertDatabase::AlertDatabase(const std::filesystem::path& directory)
@@ -84,6 +106,29 @@ Alert AlertDatabase::add(const AlertRule& rule, std::chrono::days freshness)
     insert.bind(9, std::int64_t{freshness.count()}).bind(10, std::int64_t{state.holds});
     insert.step();
     return Alert{insert.integer(0), rule, freshness, state};
+}
+
+AlertDatabase::Addition AlertDatabase::addUnlessPresent(const AlertRule& rule,
+                                                        std::chrono::days freshness)
+{
+    SqliteTransaction transaction(connection_);
+    // Thresholds are kept to the thousandth: compare them as stored.
+    const auto stored = [](AlertRule kept) {
+        std::visit(
+            [](auto& one) {
+                if constexpr (requires { one.below; }) one.below = fromMillis(millis(one.below));
+            },
+            kept);
+        return kept;
+    };
+    const AlertRule wanted = stored(rule);
+    for (Alert& existing : all()) {
+        if (existing.rule == wanted && existing.freshness == freshness)
+            return {std::move(existing), false};
+    }
+    Addition addition{add(rule, freshness), true};
+    transaction.commit();
+    return addition;
 }
 
 std::vector<Alert> AlertDatabase::all()
@@ -117,20 +162,22 @@ bool AlertDatabase::setBelow(std::int64_t id, double below)
 void AlertDatabase::saveStates(std::span<const Alert> alerts)
 {
     SqliteTransaction transaction(connection_);
-    auto update = connection_.prepare(
-        "UPDATE alert SET holds = ?2, checked_at = ?3, fired_at = ?4, fired_station_id = ?5, "
-        "fired_price_millis = ?6 WHERE id = ?1");
+    auto update = connection_.prepare(updateState);
     for (const Alert& alert : alerts) {
-        const AlertState& state = alert.state;
-        const auto& firing = state.lastFiring;
-        update.bind(1, alert.id).bind(2, std::int64_t{state.holds});
-        update.bind(3, secondsOf(state.checkedAt));
-        update.bind(4, firing ? std::optional(unixSeconds(firing->at)) : std::nullopt);
-        update.bind(5, firing ? std::optional(firing->stationId) : std::nullopt);
-        update.bind(6, firing ? std::optional(millis(firing->price)) : std::nullopt);
+        bindState(update, alert.id, alert.state);
         update.run();
     }
     transaction.commit();
+}
+
+bool AlertDatabase::replaceState(std::int64_t id, const AlertState& read, const AlertState& next)
+{
+    auto update =
+        connection_.prepare(std::string(updateState) + " AND holds = ?7 AND fired_at IS ?8");
+    bindState(update, id, next);
+    update.bind(7, std::int64_t{read.holds}).bind(8, firedSeconds(read));
+    update.run();
+    return sqlite3_changes(connection_.handle()) > 0;
 }
 
 std::vector<Alert> AlertDatabase::select(std::string_view condition, std::optional<std::int64_t> id)

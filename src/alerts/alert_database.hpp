@@ -18,6 +18,14 @@ public:
 
     // Saves a new alert in its initial state; returns it with its number.
     Alert add(const AlertRule& rule, std::chrono::days freshness = Alert::defaultFreshness);
+    // The alert of the same rule and freshness when there is one (`added` false), else a new
+    // one as add() makes it; in one transaction, so that two at once make one alert.
+    struct Addition {
+        Alert alert;
+        bool added = false;
+    };
+    Addition addUnlessPresent(const AlertRule& rule,
+                              std::chrono::days freshness = Alert::defaultFreshness);
     // By number.
     std::vector<Alert> all();
     std::optional<Alert> find(std::int64_t id);
@@ -29,6 +37,10 @@ public:
     bool setBelow(std::int64_t id, double below);
     // Saves the states of a check, in one transaction; alerts removed meanwhile stay removed.
     void saveStates(std::span<const Alert> alerts);
+    // Replaces an alert's state by `next` only while it is still `read` (whether it holds and
+    // its last firing), in one statement: of two checks at once, one claims a firing and the
+    // other's outdated view is dropped. True when replaced.
+    bool replaceState(std::int64_t id, const AlertState& read, const AlertState& next);
 
 private:
     std::vector<Alert> select(std::string_view condition, std::optional<std::int64_t> id);

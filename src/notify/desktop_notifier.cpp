@@ -33,10 +33,11 @@ QDBusMessage notifyCall(const DesktopNotification& notification)
 
 }  // namespace
 
-std::optional<std::string> notifyDesktop(std::span<const DesktopNotification> notifications,
-                                         std::chrono::milliseconds patience)
+void notifyDesktop(std::span<const DesktopNotification> notifications,
+                   std::chrono::milliseconds patience,
+                   const std::function<void(const NotificationDelivery&)>& sent)
 {
-    if (notifications.empty()) return std::nullopt;
+    if (notifications.empty()) return sent({});
     // Qt D-Bus delivers signals through an application's event loop.
     int argc = 1;
     char name[] = "daruvel";
@@ -45,9 +46,10 @@ std::optional<std::string> notifyDesktop(std::span<const DesktopNotification> no
     if (!QCoreApplication::instance()) application.emplace(argc, argv);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return "Bus de session injoignable, pas de notification : " +
-               bus.lastError().message().toStdString();
+    if (!bus.isConnected()) {
+        return sent({0, "Bus de session injoignable, pas de notification : " +
+                            bus.lastError().message().toStdString()});
+    }
 
     NotificationWatch watch;
     // Listening before the first call, so that no answer to it can be missed.
@@ -55,19 +57,23 @@ std::optional<std::string> notifyDesktop(std::span<const DesktopNotification> no
                 SLOT(onActionInvoked(uint, QString)));
     bus.connect(service, path, service, QStringLiteral("NotificationClosed"), &watch,
                 SLOT(onNotificationClosed(uint, uint)));
+    NotificationDelivery delivery;
     for (const DesktopNotification& notification : notifications) {
         const QDBusReply<uint> reply = bus.call(notifyCall(notification));
-        if (!reply.isValid())
-            return "Service de notifications injoignable : " +
-                   reply.error().message().toStdString();
+        if (!reply.isValid()) {
+            delivery.problem = "Service de notifications injoignable, pas de notification : " +
+                               reply.error().message().toStdString();
+            break;
+        }
         watch.follow(reply.value(), notification.stationId);
+        ++delivery.accepted;
     }
+    sent(delivery);
 
     QEventLoop loop;
     QObject::connect(&watch, &NotificationWatch::allFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(patience, &loop, &QEventLoop::quit);
     if (!watch.finished()) loop.exec();
-    return std::nullopt;
 }
 
 }  // namespace daruvel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,12 +16,20 @@ struct DesktopNotification {
     std::int64_t stationId = 0;  // the station its action opens
 };
 
+// How many of the notifications the service accepted, in their order (sending stops at the
+// first refused), and why the others were not sent, in French.
+struct NotificationDelivery {
+    std::size_t accepted = 0;
+    std::optional<std::string> problem;
+};
+
 // Shows notifications through the freedesktop notification service on the session bus. Each
-// one's default action, "Voir la station", runs `daruvel --open detail:ID`. The service tells
-// only the process that sent a notification when it is acted on, so this waits until each one
-// is closed or acted on, at most `patience`. Absent when all were sent, else why not, in
-// French. Needs no Qt from its caller.
-std::optional<std::string> notifyDesktop(std::span<const DesktopNotification> notifications,
-                                         std::chrono::milliseconds patience);
+// one's default action, "Voir la station", runs `daruvel --open detail:ID`. `sent` hears how
+// the sending went, once, before the wait: the service tells only the process that sent a
+// notification when it is acted on, so this then waits until each one is closed or acted on,
+// at most `patience`. Needs no Qt from its caller.
+void notifyDesktop(std::span<const DesktopNotification> notifications,
+                   std::chrono::milliseconds patience,
+                   const std::function<void(const NotificationDelivery&)>& sent);
 
 }  // namespace daruvel

@@ -35,14 +35,37 @@ std::string unreadable(const std::filesystem::path& file, const std::string& why
     return "Fichier illisible " + file.string() + " : " + why;
 }
 
+// Why `type` is not a file to import; empty for a regular file.
+std::string notAFile(std::filesystem::file_type type)
+{
+    using Type = std::filesystem::file_type;
+    switch (type) {
+        case Type::regular:
+            return {};
+        case Type::not_found:
+            return "fichier introuvable";
+        case Type::directory:
+            return "c'est un dossier, pas un fichier";
+        case Type::fifo:
+            return "c'est un tube nommé (FIFO), pas un fichier";
+        case Type::socket:
+            return "c'est une socket, pas un fichier";
+        case Type::block:
+        case Type::character:
+            return "c'est un périphérique, pas un fichier";
+        default:
+            return "pas un fichier ordinaire, ou inaccessible";
+    }
+}
+
 }  // namespace
 
 HistorySource::HistorySource(const std::filesystem::path& file)
     : handles_(std::make_unique<Handles>())
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw HistorySourceError(unreadable(file, "fichier introuvable"));
+    if (const auto why = notAFile(std::filesystem::status(file, error).type()); !why.empty())
+        throw HistorySourceError(unreadable(file, why));
     if (!isZip(file)) {
         handles_->plain.open(file, std::ios::binary);
         if (!handles_->plain) throw HistorySourceError(unreadable(file, "ouverture impossible"));

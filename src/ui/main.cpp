@@ -87,16 +87,19 @@ int run(QGuiApplication& application)
     auto feed = FeedSource::open(options->demo, options->feedUrl);
     if (!feed) return fail(QString::fromStdString(feed.error()));
 
-    DaruvelApp app({.configDirectory = *configDir,
-                    .positions = positionProvider(*options),
-                    .fetch = StationStore::fetchFrom(feed->api()),
-                    .demo = feed->demoUrl().has_value(),
-                    .favoritesFetch = FavoritesScreenModel::fetchFrom(feed->api()),
-                    .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
-                    .dataDirectory = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
-                                                   feed->demoUrl().has_value()),
-                    .routeFetch = RouteScreenModel::fetchFrom(feed->api(), TransportOptions{}.timeout),
-                    .routingUrl = routingUrlOverride(*feed)});
+    const auto dataDir = dataDirectory(options->dataDir, DataEnvironment::fromProcess(),
+                                       feed->demoUrl().has_value());
+    DaruvelApp app(
+        {.configDirectory = *configDir,
+         .positions = positionProvider(*options),
+         .fetch = StationStore::fetchFrom(feed->api()),
+         .demo = feed->demoUrl().has_value(),
+         .favoritesFetch = FavoritesScreenModel::fetchFrom(feed->api()),
+         .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
+         .dataDirectory = dataDir,
+         .alertTimer = AlertTimerSwitch::systemdTimer({dataDir, *configDir}),
+         .routeFetch = RouteScreenModel::fetchFrom(feed->api(), TransportOptions{}.timeout),
+         .routingUrl = routingUrlOverride(*feed)});
     app.registerForQml();
 
     if (options->dark) QGuiApplication::setPalette(darkSchemePalette());

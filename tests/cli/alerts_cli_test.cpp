@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 
 namespace daruvel {
 namespace {
@@ -78,11 +80,13 @@ protected:
         ::unsetenv("DARUVEL_DATA_DIR");
     }
 
-    std::unique_ptr<FeedEmulator> startFeed(std::vector<FaultRule> faults)
+    std::unique_ptr<FeedEmulator> startFeed(std::vector<FaultRule> faults,
+                                            std::chrono::milliseconds latency = {})
     {
         FeedEmulatorOptions options;
         options.clock = [now = now_] { return now->load(); };
         options.faults = std::move(faults);
+        options.latency = latency;
         return FeedEmulator::start(timeline_, std::move(options)).value();
     }
 
@@ -163,6 +167,11 @@ TEST_F(AlertsCliTest, RefusesWhatCannotBeAnAlert)
         {"alerts", "add", "station", "44000001", "--fuel", "diesel", "--below", "1.75"},
         {"alerts", "add", "station", "44000001", "--fuel", "e10"},
         {"alerts", "add", "station", "x1", "--fuel", "e10", "--below", "1.75"},
+        {"alerts", "add", "station", "0", "--fuel", "e10", "--below", "1.75"},
+        {"alerts", "add", "station", "-1", "--fuel", "e10", "--below", "1.75"},
+        {"alerts", "add", "station", "9223372036854775807", "--fuel", "e10", "--below", "1.75"},
+        {"alerts", "add", "restock", "99999999999999999999", "--fuel", "e10"},
+        {"alerts", "add", "restock", "100000000", "--fuel", "e10"},
         {"alerts", "add", "station", "44000001", "--fuel", "e10", "--below", "75"},
         {"alerts", "add", "area", "--radius", "5", "--fuel", "e10", "--below", "1.75"},
         {"alerts", "add", "area", "--near", "nulle-part-xyz", "--fuel", "e10", "--below", "1.7"},
@@ -170,10 +179,29 @@ TEST_F(AlertsCliTest, RefusesWhatCannotBeAnAlert)
         {"watch", "--now", "2026-12-15T08:00:00Z"},
     };
     for (const auto& arguments : refused) {
-        SCOPED_TRACE(arguments[2]);
-        EXPECT_EQ(runCli(arguments).exitCode, 2);
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = runCli(arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_THAT(outcome.err,
+                    ::testing::Not(::testing::ContainsRegex("[Vv]alue|required|convert")));
     }
     EXPECT_TRUE(list().empty());
+}
+
+TEST_F(AlertsCliTest, AnAlertAddedTwiceIsSaidToExist)
+{
+    const std::vector<std::string> add{"alerts", "add", "station", "44000001",
+                                       "--fuel", "e10", "--below", "1.75"};
+    runCli(add);
+    std::vector<std::string> sameToTheThousandth = add;
+    sameToTheThousandth.back() = "1.7500";
+    const Outcome again = runCli(sameToTheThousandth);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "L'alerte 1 existe déjà : SP95-E10 sous 1,750 € à la station 44000001\n");
+    std::vector<std::string> otherAge = add;
+    otherAge.insert(otherAge.end(), {"--max-age-days", "1"});
+    EXPECT_THAT(runCli(otherAge).out, HasSubstr("Alerte 2 ajoutée"));
+    EXPECT_EQ(list().size(), 2U);
 }
 
 TEST_F(AlertsCliTest, WatchFiresOnCrossingAndAgainOnlyAfterGoingBackUp)
@@ -214,6 +242,30 @@ TEST_F(AlertsCliTest, WatchFiresOnCrossingAndAgainOnlyAfterGoingBackUp)
     EXPECT_TRUE(firedNumbers(watchAt("2026-12-15T12:30:00Z")).empty());
 }
 
+TEST_F(AlertsCliTest, ChecksRunningAtOnceReportEachFiringOnce)
+{
+    runCli({"alerts", "add", "station", "44000001", "--fuel", "e10", "--below", "1.75"});
+    runCli(
+        {"alerts", "add", "area", "--at", "47.2184,-1.5536", "--fuel", "e10", "--below", "1.75"});
+    const char* at = "2026-12-15T09:05:00Z";
+    now_->store(parseInternetDateTime(at).value());
+    // A slow feed: every check reads the alerts before any has its answer.
+    const auto slow = startFeed({}, std::chrono::milliseconds(500));
+    std::vector<std::unique_ptr<test::CliProcess>> checks;
+    for (int i = 0; i < 3; ++i) {
+        checks.push_back(std::make_unique<test::CliProcess>(std::vector<std::string>{
+            "watch", "--once", "--json", "--now", at, "--feed-url", slow->recordsUrl()}));
+    }
+    std::map<std::int64_t, int> reports;
+    for (const auto& check : checks) {
+        const Outcome outcome = check->finish();
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        for (const std::int64_t number : firedNumbers(json::parse(outcome.out))) ++reports[number];
+    }
+    EXPECT_EQ(reports, (std::map<std::int64_t, int>{{1, 1}, {2, 1}}));
+    EXPECT_TRUE(firedNumbers(watchAt("2026-12-15T09:10:00Z")).empty());
+}
+
 TEST_F(AlertsCliTest, StalePricesNeverFire)
 {
     runCli({"alerts", "add", "station", "44000001", "--fuel", "e10", "--below", "1.75"});
@@ -222,31 +274,108 @@ TEST_F(AlertsCliTest, StalePricesNeverFire)
     EXPECT_EQ(list()[0]["state"]["holds"], false);
 }
 
-TEST_F(AlertsCliTest, EnableAndDisableSwitchTheUserTimer)
+// A systemctl on PATH that notes its arguments; `is-enabled` ends with $SYSTEMCTL_ENABLED, the
+// rest with $SYSTEMCTL_STATUS. The user's own systemd is never asked.
+class AlertTimerCliTest : public AlertsCliTest {
+protected:
+    void SetUp() override
+    {
+        AlertsCliTest::SetUp();
+        const auto bin = folder_.path() / "bin";
+        std::filesystem::create_directories(bin);
+        std::ofstream(bin / "systemctl")
+            << "#!/bin/sh\necho \"$@\" >>'" << log_.string() << "'\n"
+            << "[ \"$3\" = is-enabled ] && exit ${SYSTEMCTL_ENABLED:-0}\n"
+            << "exit ${SYSTEMCTL_STATUS:-0}\n";
+        std::filesystem::permissions(bin / "systemctl", std::filesystem::perms::owner_all);
+        ::setenv("PATH", (bin.string() + ":" + path_).c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (folder_.path() / "xdg").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::setenv("PATH", path_.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("SYSTEMCTL_STATUS");
+        ::unsetenv("SYSTEMCTL_ENABLED");
+        AlertsCliTest::TearDown();
+    }
+
+    std::string takeLog()
+    {
+        std::string logged = daruvel::testing::readFile(log_);
+        std::filesystem::remove(log_);
+        return logged;
+    }
+
+    std::filesystem::path log_ = folder_.path() / "systemctl.log";
+    std::string path_ = std::getenv("PATH");
+};
+
+TEST_F(AlertTimerCliTest, EnableAndDisableSayWhatTheTimerBecame)
 {
-    // A systemctl that notes its arguments and ends with $SYSTEMCTL_STATUS.
-    const auto bin = folder_.path() / "bin";
-    const auto log = folder_.path() / "systemctl.log";
-    std::filesystem::create_directories(bin);
-    std::ofstream(bin / "systemctl") << "#!/bin/sh\necho \"$@\" >>'" << log.string()
-                                     << "'\nexit ${SYSTEMCTL_STATUS:-0}\n";
-    std::filesystem::permissions(bin / "systemctl", std::filesystem::perms::owner_all);
-    const std::string path = std::getenv("PATH");
-    ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
-
-    EXPECT_EQ(runCli({"alerts", "enable"}).out, "Alertes activées\n");
-    EXPECT_EQ(runCli({"alerts", "disable"}).out, "Alertes désactivées\n");
-    ::setenv("SYSTEMCTL_STATUS", "1", 1);
-    const Outcome refused = runCli({"alerts", "enable"});
+    struct Case {
+        const char* command;
+        const char* status;   // of enable or disable
+        const char* enabled;  // of is-enabled, asked only after a failure
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"enable", "0", "0", 0, "Alertes activées\n", ""},
+        {"disable", "0", "1", 0, "Alertes désactivées\n", ""},
+        // Linked, but no user manager to start or stop it now.
+        {"enable", "1", "0", 0, "",
+         "Alertes activées pour les prochaines sessions, mais le "
+         "minuteur n'a pas démarré"},
+        {"disable", "1", "1", 0, "",
+         "Alertes désactivées pour les prochaines sessions, mais le "
+         "minuteur n'a pas pu être arrêté"},
+        {"enable", "1", "1", 1, "", "systemctl n'a pas pu activer daruvel-alerts.timer (code 1)"},
+        {"disable", "1", "0", 1, "", "systemctl n'a pas pu désactiver daruvel-alerts.timer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.status + " " + c.enabled);
+        ::setenv("SYSTEMCTL_STATUS", c.status, 1);
+        ::setenv("SYSTEMCTL_ENABLED", c.enabled, 1);
+        const Outcome outcome = runCli({"alerts", c.command});
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_THAT(outcome.err, HasSubstr(c.err));
+    }
     ::unsetenv("SYSTEMCTL_STATUS");
-    ::setenv("PATH", path.c_str(), 1);
+    ::unsetenv("SYSTEMCTL_ENABLED");
+    const std::string logged = takeLog();
+    EXPECT_THAT(logged, HasSubstr("--user --quiet daemon-reload\n"
+                                  "--user --quiet enable --now daruvel-alerts.timer\n"
+                                  "--user --quiet disable --now daruvel-alerts.timer\n"
+                                  "--user --quiet enable --now daruvel-alerts.timer\n"
+                                  "--user --quiet is-enabled daruvel-alerts.timer\n"));
+}
 
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_THAT(refused.err, HasSubstr("systemctl n'a pas pu activer daruvel-alerts.timer"));
-    EXPECT_EQ(daruvel::testing::readFile(log),
-              "--user --quiet enable --now daruvel-alerts.timer\n"
-              "--user --quiet disable --now daruvel-alerts.timer\n"
+TEST_F(AlertTimerCliTest, TheTimerChecksTheFoldersItWasEnabledWith)
+{
+    const auto data = folder_.path() / "data 100% \"sûr\"\\";
+    const auto config = folder_.path() / "réglages";
+    const auto dropIn =
+        folder_.path() / "xdg/systemd/user/daruvel-alerts.service.d/daruvel-folders.conf";
+    ASSERT_EQ(
+        runCli({"--data-dir", data.string(), "--config-dir", config.string(), "alerts", "enable"})
+            .exitCode,
+        0);
+    const std::string root = folder_.path().string();
+    EXPECT_THAT(daruvel::testing::readFile(dropIn),
+                HasSubstr("[Service]\nEnvironment=\"DARUVEL_DATA_DIR=" + root +
+                          "/data 100%% \\\"sûr\\\"\\\\\"\n"
+                          "Environment=\"DARUVEL_CONFIG_DIR=" +
+                          root + "/réglages\"\n"));
+    EXPECT_EQ(takeLog(),
+              "--user --quiet daemon-reload\n"
               "--user --quiet enable --now daruvel-alerts.timer\n");
+
+    // The same folders again: nothing for the manager to reread.
+    runCli({"--data-dir", data.string(), "--config-dir", config.string(), "alerts", "enable"});
+    EXPECT_EQ(takeLog(), "--user --quiet enable --now daruvel-alerts.timer\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,35 @@ TEST_F(CliTest, NumbersOutsideTheAppsRangesAreRefusedInFrench)
         EXPECT_THAT(outcome.err, HasSubstr("attendu, pas « ")) << outcome.err;
     }
     EXPECT_FALSE(std::filesystem::exists(feed_.configDir() / "defaults.json")) << "nothing written";
+}
+
+// What CLI11 finds wrong is said in French too: none of its English reaches the user.
+TEST_F(CliTest, ParsingErrorsAreSaidInFrench)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"frobnicate"}, "commande inconnue « frobnicate »"},
+        {{"alerts", "add", "station", "1", "--fuel", "e10", "--below", "1.7", "en trop"},
+         "argument inattendu : en trop"},
+        {{}, "une sous-commande est requise"},
+        {{"stations"}, "--ids est requis"},
+        {{"search", "--at"}, "--at : "},
+        {{"search", "--at", "47,-1", "--near", "nantes"}, "ne vont pas ensemble"},
+        {{"watch", "--now", "2026-12-15T08:00:00Z"}, "--now ne va qu'avec --once"},
+        {{"search", "--at", "47,-1", "--json=oui"}, "--json"},
+        {{"history", "35000001", "--days", "0"}, "--days: nombre entier de 1 à 36\u202F500 jours"},
+        {{"history", "99999999999999999999"}, "identifiant de station de 1 à 99999999 attendu"},
+        {{"stations", "--ids", "0"}, "--ids attend des identifiants"},
+        {{"alerts", "remove", "0"}, "numéro d'alerte (entier à partir de 1) attendu"},
+    };
+    const std::regex english(
+        "required|expected|[Cc]onvert|excludes|requires|range|[Vv]alue|"
+        "argument was|arguments were|subcommand");
+    for (const auto& [arguments, message] : cases) {
+        const Outcome outcome = runCli(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << ::testing::PrintToString(arguments);
+        EXPECT_THAT(outcome.err, HasSubstr(message)) << outcome.err;
+        EXPECT_FALSE(std::regex_search(outcome.err, english)) << outcome.err;
+    }
 }
 
 // A 24/24 station is open whatever its schedule says, in the JSON as on the app's detail and

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace daruvel {
 namespace {
@@ -183,9 +184,13 @@ TEST_F(HistoryCliTest, LibxmlErrorsReachTheUserOnlyAsTheImportsOwnReport)
 TEST_F(HistoryCliTest, SaysWhatWentWrongInFrench)
 {
     const std::string broken = writeFile("casse.xml", rennes.substr(0, 200));
+    const std::string fifo = (folder_.path() / "tube.xml").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::vector<std::string>, std::pair<int, std::string>> cases[] = {
         {{"history", "import", broken}, {1, "Fichier d'historique illisible"}},
         {{"history", "import", (folder_.path() / "absent.xml").string()}, {1, "introuvable"}},
+        {{"history", "import", folder_.path().string()}, {1, "c'est un dossier, pas un fichier"}},
+        {{"history", "import", fifo}, {1, "c'est un tube nommé (FIFO), pas un fichier"}},
         {{"history", "99"}, {1, "Station 99 absente de la base locale"}},
         {{"history", "35000001", "--fuel", "diesel"}, {2, "--fuel : carburant inconnu « diesel »"}},
         {{"history"}, {2, "ID de station requis"}},

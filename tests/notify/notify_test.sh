@@ -88,15 +88,36 @@ expect "second body, escaped for the notification markup" \
 expect "the app opened on the chosen station only" "--open detail:44000001" "$(cat "$work/opened")"
 expect "what fired, printed" 2 "$(wc -l <"$work/watch.out")"
 
-# Without a notification service the check still counts, and says why nobody was told.
+# Without a notification service nobody is told: the alert stays pending, stderr says why, and
+# the next check tries again. An output that cannot be written keeps it pending too; once
+# written it is reported, and only once.
 "$cli" alerts add station 44000001 --fuel e10 --below 1.80 >/dev/null
+watch_at() {  # MINUTE [watch's options]: exit status, out and err in $work/watch.*
+  local minute=$1
+  shift
+  status=0
+  "$cli" watch --once --now "2026-12-15T09:${minute}:00Z" --feed-url "$feed_url" "$@" \
+    >"$work/watch.out" 2>"$work/watch.err" || status=$?
+}
+for minute in 10 11; do
+  DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus watch_at "$minute" --notify
+  expect "exit status without a bus at $minute" 1 "$status"
+  expect "nothing reported without a bus at $minute" 0 "$(wc -l <"$work/watch.out")"
+  grep -q "pas de notification" "$work/watch.err" ||
+    { echo "FAIL no reason given at $minute" >&2; failures=$((failures + 1)); }
+  grep -q "Alerte 3 non signalée" "$work/watch.err" ||
+    { echo "FAIL alert 3 not said pending at $minute" >&2; failures=$((failures + 1)); }
+done
 status=0
-DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$cli" watch --once --notify \
-  --now 2026-12-15T09:10:00Z --feed-url "$feed_url" >"$work/watch.out" 2>"$work/watch.err" ||
-  status=$?
-expect "exit status without a bus" 1 "$status"
-expect "what fired, printed without a bus" 1 "$(wc -l <"$work/watch.out")"
-grep -q "pas de notification" "$work/watch.err" || { echo "FAIL no reason given" >&2; failures=$((failures + 1)); }
+"$cli" watch --once --now 2026-12-15T09:12:00Z --feed-url "$feed_url" >/dev/full \
+  2>"$work/watch.err" || status=$?
+expect "exit status on a full output" 1 "$status"
+watch_at 13
+expect "reported once written" \
+  "Alerte 3 : SP95-E10 à 1,739 € · 1 RUE DE LA PAIX, 44000 Nantes (SP95-E10 sous 1,800 € à la station 44000001)" \
+  "$(cat "$work/watch.out")"
+watch_at 14
+expect "then no more" "" "$(cat "$work/watch.out")"
 
 ((failures == 0)) && echo "the desktop was told"
 exit $((failures > 0))

@@ -36,12 +36,16 @@ Station stationShortOfSp98()
 // A timer that answers at once what the test tells it, and remembers what it was asked.
 struct FakeTimer {
     std::optional<bool> enabled = false;
-    std::optional<std::string> failure;
+    std::optional<AlertTimerOutcome> outcome;  // none: done as asked
     std::vector<bool> turned;
 
     AlertTimerSwitch::Timer timer()
     {
-        return {.turn = [this](bool on) { turned.push_back(on); return failure; },
+        return {.turn =
+                    [this](bool on) {
+                        turned.push_back(on);
+                        return outcome.value_or(AlertTimerOutcome{on, std::nullopt});
+                    },
                 .enabled = [this] { return enabled; }};
     }
 };
@@ -220,19 +224,44 @@ private slots:
         QVERIFY(!unknown.on());
         QVERIFY(unknown.explanation().contains(QString::fromUtf8("inconnu")));
 
-        timer.failure = "systemctl introuvable";
+        timer.outcome = AlertTimerOutcome{std::nullopt, "systemctl introuvable"};
         unknown.turn(true);
         QVERIFY(unknown.on());  // as asked, while it runs
         QTRY_VERIFY(!unknown.busy());
         QVERIFY(!unknown.on());
         QCOMPARE(unknown.explanation(), "systemctl introuvable");
 
-        timer.failure.reset();
+        timer.outcome.reset();
         unknown.turn(true);
         QTRY_VERIFY(!unknown.busy());
         QVERIFY(unknown.on());
         QVERIFY(unknown.message().isEmpty());
         QCOMPARE(timer.turned, (std::vector{true, true}));
+    }
+
+    // After a failure the switch shows the state the timer ended in, whatever was asked.
+    void theSwitchShowsWhatTheTimerReallyBecame_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("endsEnabled");
+        QTest::newRow("linked, not started") << true << true;
+        QTest::newRow("refused to turn on") << true << false;
+        QTest::newRow("unlinked, not stopped") << false << false;
+        QTest::newRow("refused to turn off") << false << true;
+    }
+    void theSwitchShowsWhatTheTimerReallyBecame()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, endsEnabled);
+        FakeTimer timer;
+        timer.enabled = !asked;
+        AlertTimerSwitch timerSwitch(timer.timer());
+        QTRY_VERIFY(!timerSwitch.busy());
+        timer.outcome = AlertTimerOutcome{endsEnabled, "le gestionnaire ne répond pas"};
+        timerSwitch.turn(asked);
+        QTRY_VERIFY(!timerSwitch.busy());
+        QCOMPARE(timerSwitch.on(), endsEnabled);
+        QCOMPARE(timerSwitch.explanation(), QString::fromUtf8("le gestionnaire ne répond pas"));
     }
 
     void aStationIsOpenedByIdLoadedOrNot()

@@ -44,23 +44,26 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
         .positions = std::make_unique<FixedPositionProvider>(paris),
         .fetch = [feed = feed_](const StationQuery&, std::stop_token) { return feed->answer(); },
         .positionCheckInterval = 1ms,
-        .favoritesFetch =
-            [feed = feed_](std::vector<std::int64_t> ids, std::stop_token) -> FuelAPI::Result {
-                auto answer = feed->answer();
-                if (!answer) return answer;
-                std::vector<Station> found;
-                std::ranges::copy_if(*answer, std::back_inserter(found), [&](const Station& s) {
-                    return std::ranges::find(ids, s.id) != ids.end();
-                });
-                return found;
-            },
+        .favoritesFetch = [feed = feed_](std::vector<std::int64_t> ids,
+                                         std::stop_token) -> FuelAPI::Result {
+            auto answer = feed->answer();
+            if (!answer) return answer;
+            std::vector<Station> found;
+            std::ranges::copy_if(*answer, std::back_inserter(found), [&](const Station& s) {
+                return std::ranges::find(ids, s.id) != ids.end();
+            });
+            return found;
+        },
         .urlOpener = std::move(opener),
         // Never the session's own timer.
-        .alertTimer = {.turn = [](bool) { return std::optional<std::string>(); },
+        .alertTimer = {.turn =
+                           [](bool on) {
+                               return AlertTimerOutcome{on, std::nullopt};
+                           },
                        .enabled = [] { return std::optional(false); }},
         // The straight line, and every station of the feed along it.
-        .routeFetch = [feed = feed_](const RouteScreenModel::TripRequest& request,
-                                     std::stop_token) -> Expected<RouteScreenModel::Trip, FeedError> {
+        .routeFetch = [feed = feed_](const RouteScreenModel::TripRequest& request, std::stop_token)
+            -> Expected<RouteScreenModel::Trip, FeedError> {
             auto answer = feed->answer();
             if (!answer) return answer.error();
             RouteScreenModel::Trip trip;

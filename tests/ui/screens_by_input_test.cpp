@@ -385,12 +385,12 @@ private:
                 position_ = new test::FakePositionProvider(Status::authorizedWhenInUse));
             services.positionCheckInterval = 1h;
             services.dataDirectory = dataDirectory_.path().toStdString();
-            services.alertTimer = {.turn =
-                                       [this](bool on) -> std::optional<std::string> {
-                                           if (!timerFailure_.empty()) return timerFailure_;
-                                           timerOn_ = on;
-                                           return std::nullopt;
-                                       },
+            services.alertTimer = {.turn = [this](bool on) -> AlertTimerOutcome {
+                                       if (!timerFailure_.empty())
+                                           return {timerOn_.load(), timerFailure_};
+                                       timerOn_ = on;
+                                       return {on, std::nullopt};
+                                   },
                                    .enabled = [this] { return std::optional(timerOn_.load()); }};
         }};
     QQuickWindow* window_ = nullptr;

@@ -92,7 +92,7 @@ AlertCommands::AlertCommands(CLI::App& app)
     remove_->footer(footer("  daruvel-cli alerts remove 2"));
     remove_->add_option("N", number_, "Numéro de l'alerte (alerts list)")
         ->required()
-        ->check(stationId());
+        ->check(alertNumber());
 
     enable_ = alerts_->add_subcommand(
         "enable", "Vérifier les alertes toutes les 30 minutes (minuteur systemd)");
@@ -101,15 +101,19 @@ AlertCommands::AlertCommands(CLI::App& app)
     disable_->footer(footer("  daruvel-cli alerts disable"));
 }
 
-int AlertCommands::run(LocalDatabase& local) const
+int AlertCommands::run(LocalDatabase& local, const std::filesystem::path& configDirectory) const
 {
     if (enable_->parsed() || disable_->parsed()) {
-        if (const auto problem = switchAlertTimer(enable_->parsed())) {
-            std::cerr << *problem << '\n';
-            return exitFeedFailure;
+        const bool on = enable_->parsed();
+        const AlertTimerOutcome outcome =
+            switchAlertTimer(on, {local.directory(), configDirectory});
+        if (!outcome.problem) {
+            std::cout << (on ? "Alertes activées\n" : "Alertes désactivées\n");
+            return exitOk;
         }
-        std::cout << (enable_->parsed() ? "Alertes activées\n" : "Alertes désactivées\n");
-        return exitOk;
+        // Switched for the next sessions but not right now is still what was asked: said, exit 0.
+        std::cerr << *outcome.problem << '\n';
+        return outcome.enabled == on ? exitOk : exitSaveFailure;
     }
     const auto& directory = local.directory();
     if (!directory)
@@ -153,9 +157,14 @@ int AlertCommands::runAdd(const std::filesystem::path& directory) const
     }
     auto database = openLocalDatabase<AlertDatabase>(directory);
     if (!database) return exitFeedFailure;
-    const Alert added = database->add(rule, std::chrono::days(maxAgeDays_));
-    std::cout << "Alerte " << added.id << " ajoutée : " << terminalSafe(alertTitle(added.rule))
-              << '\n';
+    const auto addition = database->addUnlessPresent(rule, std::chrono::days(maxAgeDays_));
+    const Alert& alert = addition.alert;
+    if (addition.added)
+        std::cout << "Alerte " << alert.id << " ajoutée : " << terminalSafe(alertTitle(alert.rule))
+                  << '\n';
+    else
+        std::cout << "L'alerte " << alert.id << " existe déjà : "
+                  << terminalSafe(alertTitle(alert.rule)) << '\n';
     return exitOk;
 }
 

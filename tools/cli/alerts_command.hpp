@@ -19,8 +19,9 @@ public:
 
     bool parsed() const { return alerts_->parsed(); }
 
-    // After parsing; returns the exit status.
-    int run(LocalDatabase& local) const;
+    // After parsing; `configDirectory` is the settings' folder, carried with the data folder
+    // into the timer. Returns the exit status.
+    int run(LocalDatabase& local, const std::filesystem::path& configDirectory) const;
 
 private:
     int runAdd(const std::filesystem::path& directory) const;

@@ -2,6 +2,7 @@
 
 #include "model/french_format.hpp"
 #include "model/parse_whole.hpp"
+#include "model/station_id.hpp"
 
 #include <cmath>
 
@@ -38,9 +39,11 @@ std::optional<Coordinate> parseCoordinate(std::string_view text)
     return Coordinate{*latitude, *longitude};
 }
 
-std::optional<std::int64_t> parseId(std::string_view text)
+std::optional<std::int64_t> parseStationId(std::string_view text)
 {
-    return parseWhole<std::int64_t>(text);
+    const auto id = parseWhole<std::int64_t>(text);
+    if (!id || *id < minStationId || *id > maxStationId) return std::nullopt;
+    return id;
 }
 
 std::optional<std::vector<std::int64_t>> parseIdList(std::string_view text)
@@ -48,7 +51,7 @@ std::optional<std::vector<std::int64_t>> parseIdList(std::string_view text)
     std::vector<std::int64_t> ids;
     while (true) {
         const auto comma = text.find(',');
-        const auto id = parseId(text.substr(0, comma));
+        const auto id = parseStationId(text.substr(0, comma));
         if (!id) return std::nullopt;
         ids.push_back(*id);
         if (comma == std::string_view::npos) return ids;

@@ -16,7 +16,8 @@ namespace daruvel::cli {
 // Readers for the CLI's own argument forms; absent when the text is not one.
 std::optional<Coordinate> parseCoordinate(std::string_view text);             // "47.2184,-1.5536"
 std::optional<std::vector<std::int64_t>> parseIdList(std::string_view text);  // "1,2,3"
-std::optional<std::int64_t> parseId(std::string_view text);  // decimal digits, 64-bit
+// A station's identifier: decimal digits, within the feed's range.
+std::optional<std::int64_t> parseStationId(std::string_view text);
 std::optional<double> parseDecimal(std::string_view text);   // with a dot, whatever the locale
 
 // The values a numeric argument takes: a closed range, of whole numbers or not, in a unit.
@@ -37,6 +38,7 @@ inline constexpr NumberRange maxPriceRange{StationFilters::minMaxPrice, StationF
                                            false, "€/L"};
 inline constexpr NumberRange maxAgeRange{StationFilters::minMaxAgeDays,
                                          StationFilters::maxMaxAgeDays, true, "jours"};
+inline constexpr NumberRange historyDaysRange{1, 36500, true, "jours"};
 inline constexpr NumberRange tankRange{UserSettings::tankLitersRange.lower,
                                        UserSettings::tankLitersRange.upper, false, "L"};
 inline constexpr NumberRange consumptionRange{

@@ -3,6 +3,7 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/history_output.hpp"
+#include "cli/option_checks.hpp"
 #include "cli/terminal_line.hpp"
 #include "model/raw_value.hpp"
 #include "storage/history_source.hpp"
@@ -18,11 +19,11 @@ HistoryCommands::HistoryCommands(CLI::App& app)
         "Exemple :\n  daruvel-cli history 44000001 --fuel e10 --days 90\n"
         "  daruvel-cli history import PrixCarburants_annuel_2024.zip\n\n"
         "Codes de sortie : 0 fait, 1 échec de la base ou du fichier, 2 argument invalide.");
-    history_->add_option("ID", stationId_, "Identifiant de la station");
+    history_->add_option("ID", stationId_, "Identifiant de la station")->check(stationId());
     history_->add_option("--fuel", fuel_, "Carburant (sinon celui des réglages)");
     history_->add_option("--days", days_, "Jours d'historique")
         ->capture_default_str()
-        ->check(CLI::Range(1, 36500));
+        ->check(within(historyDaysRange));
     history_->add_flag("--json", json_, "Un document JSON au lieu du tableau");
     history_->add_option("--now", now_, "Instant de référence RFC 3339");
 

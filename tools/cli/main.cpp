@@ -10,6 +10,7 @@
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/parse_error_text.hpp"
 #include "cli/route_command.hpp"
 #include "cli/search_command.hpp"
 #include "cli/settings_command.hpp"
@@ -229,7 +230,7 @@ int run(int argc, char** argv)
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
-        return usageError(error.what());
+        return usageError(parseErrorText(error, app.remaining()));
     }
 
     auto profile = UserProfile::open(configDir);
@@ -243,7 +244,7 @@ int run(int argc, char** argv)
         dataDirectory(explicitDataDirectory, DataEnvironment::fromProcess(), demo));
     if (history.parsed())
         return history.run(settings, database, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
-    if (alerts.parsed()) return alerts.run(database);
+    if (alerts.parsed()) return alerts.run(database, (*profile)->filePath().parent_path());
 
     if (settingsCommand->parsed()) {
         return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)

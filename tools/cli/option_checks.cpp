@@ -1,5 +1,8 @@
 #include "cli/option_checks.hpp"
 
+#include "model/parse_whole.hpp"
+#include "model/station_id.hpp"
+
 namespace daruvel::cli {
 
 CLI::Validator within(NumberRange range)
@@ -12,9 +15,22 @@ CLI::Validator stationId()
 {
     return CLI::Validator(
         [](const std::string& text) {
-            return parseId(text)
+            return parseStationId(text)
                        ? std::string()
-                       : "identifiant entier (chiffres décimaux) attendu, pas « " + text + " »";
+                       : "identifiant de station de " + std::to_string(minStationId) + " à " +
+                             std::to_string(maxStationId) + " attendu, pas « " + text + " »";
+        },
+        "");
+}
+
+CLI::Validator alertNumber()
+{
+    return CLI::Validator(
+        [](const std::string& text) {
+            const auto number = parseWhole<std::int64_t>(text);
+            return number && *number > 0
+                       ? std::string()
+                       : "numéro d'alerte (entier à partir de 1) attendu, pas « " + text + " »";
         },
         "");
 }

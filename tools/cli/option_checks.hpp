@@ -10,7 +10,10 @@ namespace daruvel::cli {
 // saturates 20-digit values, lets "nan" through and explains itself in English.
 CLI::Validator within(NumberRange range);
 
-// A station's identifier: decimal digits, 64-bit.
+// A station's identifier: decimal digits, within the feed's range.
 CLI::Validator stationId();
+
+// An alert's number: a whole number from 1.
+CLI::Validator alertNumber();
 
 }  // namespace daruvel::cli

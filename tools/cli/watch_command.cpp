@@ -10,7 +10,9 @@
 #include "cli/terminal_text.hpp"
 #include "notify/desktop_notifier.hpp"
 
+#include <algorithm>
 #include <iostream>
+#include <set>
 #include <thread>
 
 namespace daruvel::cli {
@@ -46,43 +48,35 @@ int WatchCommand::run(const FuelAPI& api, LocalDatabase& local) const
     }
 }
 
-int WatchCommand::check(const FuelAPI& api, const std::filesystem::path& directory,
-                        Timestamp now) const
+namespace {
+
+// Saves what the check saw of each alert unless another check changed it meanwhile; returns
+// the firings this process claimed, which it alone reports.
+std::vector<FiredAlert> claimFirings(AlertDatabase& database, std::span<const Alert> read,
+                                     AlertCheckResult checked)
 {
-    try {
-        auto database = openLocalDatabase<AlertDatabase>(directory);
-        if (!database) return exitFeedFailure;
-        FuelApiAlertFeed feed(api, {});
-        const auto checked = checkAlerts(database->all(), feed, now);
-        if (!checked) {
-            std::cerr << checked.error().message() << '\n';
-            return exitFeedFailure;
-        }
-        database->saveStates(checked->alerts);
-        report(now, checked->fired);
-        if (notify_) return notify(checked->fired);
-    } catch (const SqliteError& error) {
-        std::cerr << "Base locale inutilisable : " << error.what() << '\n';
-        return exitFeedFailure;
+    std::set<std::int64_t> saved;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (database.replaceState(read[i].id, read[i].state, checked.alerts[i].state))
+            saved.insert(read[i].id);
     }
-    return exitOk;
+    std::erase_if(checked.fired,
+                  [&](const FiredAlert& one) { return !saved.contains(one.alert.id); });
+    return std::move(checked.fired);
 }
 
-void WatchCommand::report(Timestamp now, std::span<const FiredAlert> fired) const
+// Arms a claimed alert again as it was read, so that the next check reports its firing.
+void giveBack(AlertDatabase& database, std::span<const Alert> read, const FiredAlert& fired)
 {
-    if (json_) {
-        std::cout << dump(checkJson(now, fired)) << '\n' << std::flush;
-        return;
-    }
-    for (const FiredAlert& one : fired) {
-        std::cout << "Alerte " << one.alert.id << " : " << firingHeadline(one) << " · "
-                  << terminalSafe(stationPlace(one.station)) << " ("
-                  << terminalSafe(alertTitle(one.alert.rule)) << ")\n";
-    }
-    std::cout << std::flush;
+    const auto before = std::ranges::find(read, fired.alert.id, &Alert::id);
+    AlertState pending = before->state;
+    pending.checkedAt = fired.alert.state.checkedAt;
+    database.replaceState(fired.alert.id, fired.alert.state, pending);
+    std::cerr << "Alerte " << fired.alert.id
+              << " non signalée : elle le sera à la prochaine vérification\n";
 }
 
-int WatchCommand::notify(std::span<const FiredAlert> fired) const
+std::vector<DesktopNotification> notificationsOf(std::span<const FiredAlert> fired)
 {
     std::vector<DesktopNotification> notifications;
     for (const FiredAlert& one : fired) {
@@ -92,11 +86,68 @@ int WatchCommand::notify(std::span<const FiredAlert> fired) const
                                      terminalSafe(alertTitle(one.alert.rule)),
                                  one.station.id});
     }
-    if (const auto problem = notifyDesktop(notifications, notificationPatience)) {
-        std::cerr << *problem << '\n';
+    return notifications;
+}
+
+}  // namespace
+
+int WatchCommand::check(const FuelAPI& api, const std::filesystem::path& directory,
+                        Timestamp now) const
+{
+    try {
+        auto database = openLocalDatabase<AlertDatabase>(directory);
+        if (!database) return exitFeedFailure;
+        FuelApiAlertFeed feed(api, {});
+        const std::vector<Alert> read = database->all();
+        auto checked = checkAlerts(read, feed, now);
+        if (!checked) {
+            std::cerr << checked.error().message() << '\n';
+            return exitFeedFailure;
+        }
+        const auto claimed = claimFirings(*database, read, std::move(checked).value());
+        return deliver(*database, read, now, claimed);
+    } catch (const SqliteError& error) {
+        std::cerr << "Base locale inutilisable : " << error.what() << '\n';
         return exitFeedFailure;
     }
-    return exitOk;
+}
+
+int WatchCommand::deliver(AlertDatabase& database, std::span<const Alert> read, Timestamp now,
+                          std::span<const FiredAlert> claimed) const
+{
+    if (!notify_) {
+        if (report(now, claimed)) return exitOk;
+        std::cerr << "Sortie impossible à écrire\n";
+        for (const FiredAlert& one : claimed) giveBack(database, read, one);
+        return exitFeedFailure;
+    }
+    int status = exitOk;
+    notifyDesktop(notificationsOf(claimed), notificationPatience,
+                  [&](const NotificationDelivery& delivery) {
+                      if (delivery.problem) {
+                          std::cerr << *delivery.problem << '\n';
+                          status = exitFeedFailure;
+                      }
+                      for (const FiredAlert& one : claimed.subspan(delivery.accepted))
+                          giveBack(database, read, one);
+                      if (!report(now, claimed.first(delivery.accepted))) status = exitFeedFailure;
+                  });
+    return status;
+}
+
+bool WatchCommand::report(Timestamp now, std::span<const FiredAlert> fired) const
+{
+    if (json_) {
+        std::cout << dump(checkJson(now, fired)) << '\n' << std::flush;
+        return !std::cout.fail();
+    }
+    for (const FiredAlert& one : fired) {
+        std::cout << "Alerte " << one.alert.id << " : " << firingHeadline(one) << " · "
+                  << terminalSafe(stationPlace(one.station)) << " ("
+                  << terminalSafe(alertTitle(one.alert.rule)) << ")\n";
+    }
+    std::cout << std::flush;
+    return !std::cout.fail();
 }
 
 }  // namespace daruvel::cli

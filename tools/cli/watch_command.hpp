@@ -1,10 +1,10 @@
 #pragma once
 
 #include "alerts/alert_check.hpp"
+#include "alerts/alert_database.hpp"
 #include "cli/local_database.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -34,9 +34,12 @@ public:
 
 private:
     int check(const FuelAPI& api, const std::filesystem::path& directory, Timestamp now) const;
-    void report(Timestamp now, std::span<const FiredAlert> fired) const;
-    // Returns the exit status.
-    int notify(std::span<const FiredAlert> fired) const;
+    // Prints what fired; false when the output could not be written.
+    bool report(Timestamp now, std::span<const FiredAlert> fired) const;
+    // Reports the firings this check claimed; one that cannot be reported is given back, to be
+    // reported by the next check. Returns the exit status.
+    int deliver(AlertDatabase& database, std::span<const Alert> read, Timestamp now,
+                std::span<const FiredAlert> claimed) const;
 
     CLI::App* watch_ = nullptr;
     bool once_ = false;

@@ -8,9 +8,11 @@
 
 namespace daruvel {
 
-AlertTimerSwitch::Timer AlertTimerSwitch::systemdTimer()
+AlertTimerSwitch::Timer AlertTimerSwitch::systemdTimer(AlertTimerFolders folders)
 {
-    return {.turn = switchAlertTimer, .enabled = alertTimerEnabled};
+    return {
+        .turn = [folders = std::move(folders)](bool on) { return switchAlertTimer(on, folders); },
+        .enabled = alertTimerEnabled};
 }
 
 AlertTimerSwitch::AlertTimerSwitch(Timer timer, QObject* parent)
@@ -44,10 +46,9 @@ void AlertTimerSwitch::turn(bool on)
     on_ = on;
     message_.clear();
     run([turn = timer_.turn, on] { return turn(on); },
-        [this, before](std::optional<std::string> failure) {
-            if (!failure) return;
-            on_ = before;
-            message_ = toQString(*failure);
+        [this, before](const AlertTimerOutcome& outcome) {
+            on_ = outcome.enabled.value_or(before);
+            if (outcome.problem) message_ = toQString(*outcome.problem);
         });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alerts/alert_timer.hpp"
+
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -11,7 +13,8 @@ namespace daruvel {
 
 // The "Alertes de prix" switch: the systemd user timer that runs the checks, read and turned
 // on or off on a worker thread (systemctl can take a while, or hang without a user session).
-// A failure leaves the timer as it was and says why, in French. Main thread only.
+// After a failure it shows the state the timer really ended in, and says why, in French. Main
+// thread only.
 class AlertTimerSwitch : public QObject {
     Q_OBJECT
     // The timer is on, or being turned on.
@@ -25,13 +28,12 @@ class AlertTimerSwitch : public QObject {
 public:
     // What the switch drives; blocking, run on a worker thread. Tests give a fake.
     struct Timer {
-        // Absent when it worked, else why not, in French.
-        std::function<std::optional<std::string>(bool on)> turn;
+        std::function<AlertTimerOutcome(bool on)> turn;
         // Absent when it cannot tell.
         std::function<std::optional<bool>()> enabled;
     };
-    // The systemd user timer of the package.
-    static Timer systemdTimer();
+    // The systemd user timer of the package, checking the alerts of these folders.
+    static Timer systemdTimer(AlertTimerFolders folders);
 
     // Reads the timer's state at once, on the worker.
     explicit AlertTimerSwitch(Timer timer, QObject* parent = nullptr);

@@ -82,7 +82,7 @@ std::optional<QString> AlertsScreenModel::change(Change&& apply)
 AlertDraft::Save AlertsScreenModel::saveNew()
 {
     return [this](const AlertRule& rule) {
-        auto failure = change([&] { database_->add(rule); });
+        auto failure = change([&] { database_->addUnlessPresent(rule); });
         emit changed();
         return failure;
     };

@@ -51,7 +51,7 @@ public:
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
         // The local database's folder; none keeps nothing (and shows nothing stored).
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
-        AlertTimerSwitch::Timer alertTimer = AlertTimerSwitch::systemdTimer();
+        AlertTimerSwitch::Timer alertTimer = AlertTimerSwitch::systemdTimer({});
         // The route and the stations along it; none computes no trip.
         RouteScreenModel::Fetch routeFetch = {};
         // The routing service over the saved one (the demo's stand-in, the environment's).
