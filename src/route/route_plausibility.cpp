@@ -1,5 +1,7 @@
 #include "route/route_plausibility.hpp"
 
+#include "route/route_line.hpp"
+
 namespace daruvel {
 
 namespace {
@@ -18,13 +20,6 @@ const std::string badLength = "longueur d'itinéraire invraisemblable";
 const std::string badDuration = "durée d'itinéraire invraisemblable";
 const std::string badShape = "tracé d'itinéraire invraisemblable";
 
-double drawnKm(std::span<const Coordinate> line)
-{
-    double km = 0;
-    for (std::size_t i = 1; i < line.size(); ++i) km += distanceKm(line[i - 1], line[i]);
-    return km;
-}
-
 }  // namespace
 
 std::optional<std::string> implausibleRoad(std::span<const Coordinate> line, double lengthKm,
@@ -36,7 +31,7 @@ std::optional<std::string> implausibleRoad(std::span<const Coordinate> line, dou
     const double slowest = lengthKm / slowestKmPerHour * 3600 + durationSlackSeconds;
     if (!(durationSeconds > 0 && durationSeconds >= fastest && durationSeconds <= slowest))
         return badDuration;
-    const double drawn = drawnKm(line);
+    const double drawn = RouteLine(line).lengthKm();
     if (!(drawn >= drawnShare * lengthKm - drawnSlackKm &&
           drawn * drawnShare <= lengthKm + drawnSlackKm))
         return badShape;
