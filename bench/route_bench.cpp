@@ -27,7 +27,7 @@ Route parisLyon()
 {
     const auto answer =
         standInRoute(*QueryParameters::decode("start=2.3522,48.8566&end=4.8357,45.7640"));
-    Route route = decodeRoute(answer.value()).value();
+    Route route = decodeRouteAnswer(200, answer.value()).value();
     std::vector<Coordinate> dense{route.line.front()};
     for (std::size_t i = 1; i < route.line.size(); ++i) {
         const Coordinate from = route.line[i - 1];

@@ -55,8 +55,7 @@ Expected<FeedSource, std::string> FeedSource::open(bool demo,
                                                    const std::optional<std::string>& feedUrl,
                                                    std::chrono::milliseconds timeout)
 {
-    FeedConfiguration configuration;
-    configuration.transport.timeout = timeout;
+    FeedConfiguration configuration{.transport = {.timeout = timeout}};
     std::unique_ptr<FeedEmulator> emulator;
     if (demo) {
         auto started = startDemoFeed();

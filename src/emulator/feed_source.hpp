@@ -19,7 +19,7 @@ class FeedEmulator;
 class FeedSource {
 public:
     // Fails with a French message when the demo feed cannot start or the URL is refused.
-    // Requests give up after `timeout` without data.
+    // Requests give up after `timeout` without data, a search after three times it in all.
     static Expected<FeedSource, std::string> open(
         bool demo, const std::optional<std::string>& feedUrl,
         std::chrono::milliseconds timeout = TransportOptions{}.timeout);

@@ -14,6 +14,9 @@ std::string transportMessage(TransportFailure failure)
             return "Le serveur des prix ne répond pas. Réessayez dans un instant.";
         case TransportFailure::tls:
             return "La connexion sécurisée au serveur des prix a échoué.";
+        case TransportFailure::redirectRefused:
+            return "Le serveur des prix renvoie vers une autre adresse, refusée car non "
+                   "sécurisée.";
         case TransportFailure::connectionLost:
             return "La connexion au serveur des prix a été interrompue. Réessayez dans un "
                    "instant.";

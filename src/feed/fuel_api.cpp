@@ -20,12 +20,17 @@ Expected<std::unique_ptr<FuelAPI>, ConfigurationError> FuelAPI::create(
     if (auto error = validate(configuration)) return std::move(*error);
     return std::make_unique<FuelAPI>(configuration.baseUrl,
                                      std::make_shared<CurlTransport>(configuration.transport),
-                                     std::make_shared<SteadyClock>());
+                                     std::make_shared<SteadyClock>(),
+                                     std::max(configuration.transport.deadline,
+                                              configuration.transport.timeout));
 }
 
 FuelAPI::FuelAPI(std::string baseUrl, std::shared_ptr<Transport> transport,
-                 std::shared_ptr<const Clock> clock)
-    : baseUrl_(std::move(baseUrl)), transport_(std::move(transport)), clock_(std::move(clock))
+                 std::shared_ptr<const Clock> clock, std::chrono::milliseconds searchDeadline)
+    : baseUrl_(std::move(baseUrl)),
+      transport_(std::move(transport)),
+      clock_(std::move(clock)),
+      searchDeadline_(searchDeadline)
 {
 }
 
@@ -36,7 +41,8 @@ FuelAPI::Result FuelAPI::fetchStations(const StationQuery& search, std::stop_tok
     const auto query = radiusQuery(search);
     if (!query) return FeedError::unwritableQuery();
     const auto session = transport_->openSession();
-    PageFetcher fetcher(*session, *clock_, std::move(stop), observer);
+    PageFetcher fetcher(*session, *clock_, clock_->now() + searchDeadline_, std::move(stop),
+                        observer);
     return fetchAll(*query, fetcher, observer);
 }
 
@@ -56,7 +62,8 @@ FuelAPI::Result FuelAPI::fetchStations(std::span<const FeedQuery> queries, std::
     std::vector<Station> stations;
     if (queries.empty()) return stations;
     const auto session = transport_->openSession();
-    PageFetcher fetcher(*session, *clock_, std::move(stop), observer);
+    PageFetcher fetcher(*session, *clock_, clock_->now() + searchDeadline_, std::move(stop),
+                        observer);
     std::unordered_set<std::int64_t> seen;
     for (const FeedQuery& query : queries) {
         auto found = fetchAll(query, fetcher, observer);

@@ -10,7 +10,9 @@
 #include "model/station_query.hpp"
 #include "net/clock.hpp"
 #include "net/transport.hpp"
+#include "net/transport_options.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,8 +37,10 @@ public:
     static Expected<std::unique_ptr<FuelAPI>, ConfigurationError> create(
         const FeedConfiguration& configuration);
 
+    // Each search, all its queries, pages and attempts, ends after `searchDeadline`.
     FuelAPI(std::string baseUrl, std::shared_ptr<Transport> transport,
-            std::shared_ptr<const Clock> clock);
+            std::shared_ptr<const Clock> clock,
+            std::chrono::milliseconds searchDeadline = TransportOptions{}.deadline);
 
     // Stations within the query's radius (at least 0.5 km) of its centre, at most 2000,
     // nearest first. None, without a request, when the query is not valid; refused, without a
@@ -63,6 +67,7 @@ private:
     std::string baseUrl_;
     std::shared_ptr<Transport> transport_;
     std::shared_ptr<const Clock> clock_;
+    std::chrono::milliseconds searchDeadline_;
 };
 
 }  // namespace daruvel

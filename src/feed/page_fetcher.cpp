@@ -42,9 +42,13 @@ std::vector<Slot>::iterator earliestPause(std::vector<Slot>& slots)
 
 }  // namespace
 
-PageFetcher::PageFetcher(TransportSession& session, const Clock& clock, std::stop_token stop,
-                         FeedObserver* observer)
-    : session_(session), clock_(clock), stop_(std::move(stop)), observer_(observer)
+PageFetcher::PageFetcher(TransportSession& session, const Clock& clock,
+                         Clock::TimePoint deadline, std::stop_token stop, FeedObserver* observer)
+    : session_(session),
+      clock_(clock),
+      deadline_(deadline),
+      stop_(std::move(stop)),
+      observer_(observer)
 {
 }
 
@@ -72,10 +76,14 @@ std::optional<FeedError> PageFetcher::fetch(
     std::size_t remaining = slots.size();
     while (remaining > 0) {
         const auto paused = earliestPause(slots);
-        auto finished = session_.wait(paused != slots.end() ? paused->resumeAt : std::nullopt);
+        auto finished = session_.wait(paused != slots.end() ? *paused->resumeAt : deadline_);
         if (stop_.stop_requested()) {
             abandonAll();
             return FeedError::cancellation();
+        }
+        if (!finished && clock_.now() >= deadline_) {
+            abandonAll();
+            return FeedError::transport(TransportFailure::timedOut);
         }
         if (finished) {
             const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) {
@@ -91,8 +99,13 @@ std::optional<FeedError> PageFetcher::fetch(
                 if (observer_) observer_->pageReceived();
                 onPage(static_cast<std::size_t>(slot - slots.begin()), std::move(page).value());
             } else {
+                const auto resumeAt = clock_.now() + pauseStep * (slot->attempt + 1);
+                if (resumeAt >= deadline_) {  // no time left for another attempt
+                    abandonAll();
+                    return std::move(page).error();
+                }
                 slot->lastError = std::move(page).error();
-                slot->resumeAt = clock_.now() + pauseStep * (slot->attempt + 1);
+                slot->resumeAt = resumeAt;
             }
         }
 

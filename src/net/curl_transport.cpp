@@ -185,7 +185,7 @@ private:
                         continue;
                     }
                     finish(*transfer.channel,
-                           TransportResult{transfer.request, TransportFailure::tls});
+                           TransportResult{transfer.request, TransportFailure::redirectRefused});
                 } else {
                     complete(transfer, message->data.result);  // a last redirect is its status
                 }

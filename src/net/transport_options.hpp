@@ -17,8 +17,9 @@ struct TransportOptions {
     // A request gives up after this long without receiving anything.
     std::chrono::milliseconds timeout{std::chrono::seconds(20)};
     // And after this long in all, redirects included, however it trickles in (never before
-    // `timeout`).
-    std::chrono::milliseconds deadline{std::chrono::seconds(60)};
+    // `timeout`). A feed search, all its attempts and pages together, ends by then too.
+    // Unless given, three timeouts: room for a slow answer and its retries.
+    std::chrono::milliseconds deadline{3 * timeout};
     std::string userAgent = defaultUserAgent();
 
     // "Daruvel/" and the project version.

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <cmath>
 #include <optional>
 
 namespace daruvel {
@@ -39,6 +40,8 @@ std::optional<PlaceSuggestion> suggestionOf(dom::element feature)
     if (label.empty() || coordinates.size() < 2 || coordinates.at(0).get_double().get(longitude) ||
         coordinates.at(1).get_double().get(latitude))
         return std::nullopt;
+    // A point off the globe would send the map and the search nowhere.
+    if (std::abs(latitude) > 90 || std::abs(longitude) > 180) return std::nullopt;
 
     return PlaceSuggestion{
         std::string(label),

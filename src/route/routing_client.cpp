@@ -1,5 +1,6 @@
 #include "route/routing_client.hpp"
 
+#include "route/route_plausibility.hpp"
 #include "route/routing_request.hpp"
 
 namespace daruvel {
@@ -15,6 +16,9 @@ std::string transportReason(TransportFailure failure)
             return "le service d'itinéraire ne répond pas";
         case TransportFailure::tls:
             return "la connexion sécurisée au service d'itinéraire a échoué";
+        case TransportFailure::redirectRefused:
+            return "le service d'itinéraire renvoie vers une autre adresse, refusée car non "
+                   "sécurisée";
         case TransportFailure::connectionLost:
             return "la connexion au service d'itinéraire a été interrompue";
         case TransportFailure::other:
@@ -44,11 +48,10 @@ Expected<Route, std::string> RoutingClient::fetchRoute(Coordinate from, Coordina
         if (const auto* failure = std::get_if<TransportFailure>(&finished->outcome))
             return transportReason(*failure);
         const auto& response = std::get<HttpResponse>(finished->outcome);
-        // OSRM explains a missing route in the body of a 400.
-        if (response.status / 100 != 2 && response.status != 400)
-            return "le service d'itinéraire a répondu avec une erreur (" +
-                   std::to_string(response.status) + ")";
-        return decodeRoute(response.body);
+        auto route = decodeRouteAnswer(response.status, response.body);
+        if (!route) return route;
+        if (auto why = implausibleTrip(*route, from, to)) return std::move(*why);
+        return route;
     }
 }
 

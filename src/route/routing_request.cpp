@@ -1,5 +1,7 @@
 #include "route/routing_request.hpp"
 
+#include "route/route_plausibility.hpp"
+
 #include <simdjson.h>
 
 #include <array>
@@ -15,6 +17,7 @@ using simdjson::dom::element;
 using simdjson::dom::object;
 
 const std::string unreadable = "réponse illisible du service d'itinéraire";
+const std::string noRoute = "aucune route entre ces deux points";
 
 std::string decimal(double value)
 {
@@ -74,12 +77,31 @@ Expected<Route, std::string> routeOf(const object& route, double kmPerUnit, doub
         if (std::abs(lat) > 90 || std::abs(lon) > 180) return unreadable;
         result.line.push_back({lat, lon});
     }
-    if (result.line.size() < 2 || !std::isfinite(distance) || !std::isfinite(duration) ||
-        distance < 0 || duration < 0)
-        return unreadable;
+    if (result.line.size() < 2) return unreadable;
     result.lengthKm = distance * kmPerUnit;
-    result.duration = std::chrono::seconds(std::lround(duration * secondsPerUnit));
+    const double seconds = duration * secondsPerUnit;
+    if (auto why = implausibleRoad(result.line, result.lengthKm, seconds)) return std::move(*why);
+    result.duration = std::chrono::seconds(std::lround(seconds));
     return result;
+}
+
+// Why the service found no route, whatever the status it came with: OSRM's code other than
+// "Ok" (sent with a 400), or the Géoplateforme's {"error": {"message": " No path found "}}
+// (with a 404).
+std::optional<std::string> noRouteReason(const object& answer)
+{
+    if (const auto code = textAt(answer, "code")) {
+        if (*code == "Ok") return std::nullopt;
+        if (*code == "NoRoute") return noRoute;
+        return noRoute + " (" + std::string(*code) + ")";
+    }
+    std::string_view message;
+    if (answer["error"]["message"].get(message) != simdjson::SUCCESS) return std::nullopt;
+    const auto first = message.find_first_not_of(' ');
+    const auto last = message.find_last_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    if (message.substr(first, last - first + 1) != "No path found") return std::nullopt;
+    return noRoute;
 }
 
 }  // namespace
@@ -107,19 +129,26 @@ std::string routeRequestUrl(std::string_view baseUrl, Coordinate from, Coordinat
            "&timeUnit=second";
 }
 
-Expected<Route, std::string> decodeRoute(std::string_view body)
+Expected<Route, std::string> decodeRouteAnswer(long status, std::string_view body)
 {
+    const auto failed = [status] {
+        return "le service d'itinéraire a répondu avec une erreur (" + std::to_string(status) +
+               ")";
+    };
+    const bool ok = status / 100 == 2;
     simdjson::dom::parser parser;
     object answer;
-    if (parser.parse(body.data(), body.size()).get(answer) != simdjson::SUCCESS) return unreadable;
+    if (parser.parse(body.data(), body.size()).get(answer) != simdjson::SUCCESS)
+        return ok ? unreadable : failed();
+    if (auto reason = noRouteReason(answer)) return std::move(*reason);
+    if (!ok) return failed();
 
-    if (const auto code = textAt(answer, "code")) {
-        if (*code != "Ok") return "aucune route entre ces deux points (" + std::string(*code) + ")";
+    if (textAt(answer, "code")) {
         array routes;
         object first;
         if (answer["routes"].get(routes) != simdjson::SUCCESS || routes.size() == 0 ||
             routes.at(0).get(first) != simdjson::SUCCESS)
-            return std::string("aucune route entre ces deux points");
+            return noRoute;
         return routeOf(first, 0.001, 1);
     }
     const auto km = kilometresPer(textAt(answer, "distanceUnit").value_or("kilometer"));

@@ -26,10 +26,12 @@ RoutingProtocol routingProtocol(std::string_view baseUrl);
 //   OSRM:          BASE/LON,LAT;LON,LAT?overview=full&geometries=geojson&steps=false
 std::string routeRequestUrl(std::string_view baseUrl, Coordinate from, Coordinate to);
 
-// The route of either answer: the Géoplateforme's {"geometry": {"coordinates": [[lon, lat],
-// …]}, "distance", "duration", "distanceUnit", "timeUnit"}, or OSRM's {"code": "Ok",
-// "routes": [{"geometry", "distance" (m), "duration" (s)}]}. The error says in French why
-// there is no route.
-Expected<Route, std::string> decodeRoute(std::string_view body);
+// The route of either answer, given with a 2xx status: the Géoplateforme's {"geometry":
+// {"coordinates": [[lon, lat], …]}, "distance", "duration", "distanceUnit", "timeUnit"}, or
+// OSRM's {"code": "Ok", "routes": [{"geometry", "distance" (m), "duration" (s)}]}. The error
+// says in French why there is no route: each service's "no route" answer in the same words,
+// whatever its status, another status as such, and a route no road can be (see
+// implausibleRoad).
+Expected<Route, std::string> decodeRouteAnswer(long status, std::string_view body);
 
 }  // namespace daruvel

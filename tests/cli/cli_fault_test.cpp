@@ -104,5 +104,27 @@ TEST(CliFaultTest, EveryFaultEndsInTheMessageOrTheStationsItShould)
     }
 }
 
+// Three bytes a second never stall a request; the search's deadline, three times --timeout,
+// ends it in its first attempt (each attempt once ran to a deadline of its own).
+TEST(CliFaultTest, ADrippingFeedEndsTheSearchAtItsDeadline)
+{
+    FeedEmulatorOptions options;
+    options.faults.push_back(parseFaultRule("drip=333").value());
+    const auto feed = FeedEmulator::start(twoPages(), options).value();
+    testing::TemporaryDirectory data;
+    test::CliProcess run({"search", "--feed-url", feed->recordsUrl(), "--timeout", "2", "--at",
+                          "47.2184,-1.5536", "--any-age", "--json", "--config-dir",
+                          (data.path() / "config").string(), "--data-dir",
+                          (data.path() / "data").string()});
+
+    const test::Outcome outcome = run.finish(60s);
+
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.starts_with(
+        "Le serveur des prix ne répond pas. Réessayez dans un instant.\n"))
+        << outcome.err;
+    EXPECT_EQ(feed->requestCount(), 1);
+}
+
 }  // namespace
 }  // namespace daruvel

@@ -1,6 +1,7 @@
 // daruvel-cli as a user runs it: a separate process against the emulator on loopback.
 
 #include "cli_process.hpp"
+#include "loopback_server.hpp"
 #include "emulator/fault_rule.hpp"
 #include "settings/defaults_store.hpp"
 #include "settings/settings_keys.hpp"
@@ -437,6 +438,60 @@ TEST_F(RouteCliTest, WithoutTheRoutingServiceTheStraightLineStandsInAndTheOutput
     EXPECT_EQ(document["route"]["straightLineReason"], "aucun service d'itinéraire n'est réglé");
     EXPECT_NEAR(document["route"]["lengthKm"].get<double>(), 392, 3);  // as the crow flies
     EXPECT_EQ(idsOf(document["stations"]), (std::vector<std::int64_t>{69000001, 75000001}));
+}
+
+// A routing service that answers nonsense or no route: the trip is the straight line, the
+// output says why, and every figure stays that of the straight line.
+TEST_F(RouteCliTest, AHostileRoutingServiceGivesTheStraightLineAndWhy)
+{
+    const std::string line = R"("geometry": {"coordinates": [[2.35, 48.85], [4.83, 45.76]]})";
+    std::string samePoint = R"({"distance": 10, "duration": 600, "geometry": {"coordinates": [)";
+    for (int i = 0; i < 1000; ++i) samePoint += std::string(i ? "," : "") + "[2.35, 48.85]";
+    samePoint += "]}}";
+    const struct {
+        unsigned status;
+        std::string body;
+        std::string reason;
+    } cases[] = {
+        {200, R"({"distance": 1e308, "duration": 16000, )" + line + "}",
+         "longueur d'itinéraire invraisemblable"},
+        {200, R"({"distance": 465, "duration": 1e308, )" + line + "}",
+         "durée d'itinéraire invraisemblable"},
+        {200, R"({"distance": 465, "duration": -1, )" + line + "}",
+         "durée d'itinéraire invraisemblable"},
+        {200, R"({"distance": 4000, "duration": 160000, )" + line + "}",
+         "longueur d'itinéraire invraisemblable"},
+        {200, samePoint, "tracé d'itinéraire invraisemblable"},
+        {200, R"({"code": "Ok", "routes": [{"distance": 465000, "duration": 1e308, )" + line +
+                  "}]}",
+         "durée d'itinéraire invraisemblable"},
+        {404, R"({"error":{"message":" No path found "}})", "aucune route entre ces deux points"},
+        {400, R"({"code": "NoRoute", "message": "Impossible route between points"})",
+         "aucune route entre ces deux points"},
+        {404, "<html>Not Found</html>", "le service d'itinéraire a répondu avec une erreur (404)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 80));
+        const test::LoopbackServer service(c.status, c.body);
+        const Outcome outcome = route(service.baseUrl() + "/navigation/itineraire", {"--json"});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        const json document = json::parse(outcome.out);
+        const json& trip = document["route"];
+        EXPECT_TRUE(trip["straightLine"]);
+        EXPECT_EQ(trip["straightLineReason"], c.reason);
+        EXPECT_NEAR(trip["lengthKm"].get<double>(), 392, 3);
+        EXPECT_NEAR(trip["durationSeconds"].get<double>(), 392 / 80.0 * 3600, 200);
+    }
+}
+
+// However far apart the ends, the corridor's queries fit in URLs the feed accepts.
+TEST_F(RouteCliTest, AFourThousandKilometreStraightTripIsAskedInQueriesThatFit)
+{
+    const Outcome outcome =
+        runCli({"--feed-url", feed_.recordsUrl(), "route", "--from", "51.0,2.3", "--to",
+                "16.0,-18.0", "--routing-url", "", "--any-age", "--json"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_GT(json::parse(outcome.out)["route"]["lengthKm"].get<double>(), 4000);
 }
 
 TEST_F(RouteCliTest, TheAppsRoutingSettingServesWithoutOptionOrVariable)

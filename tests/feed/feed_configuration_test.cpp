@@ -63,7 +63,7 @@ TEST(FeedErrorTest, MessagesAreFrenchSentences)
               "Réponse illisible.");
     for (const auto failure :
          {TransportFailure::cannotConnect, TransportFailure::timedOut, TransportFailure::tls,
-          TransportFailure::connectionLost, TransportFailure::other}) {
+          TransportFailure::redirectRefused, TransportFailure::connectionLost, TransportFailure::other}) {
         const auto error = FeedError::transport(failure);
         EXPECT_FALSE(error.isCancellation());
         EXPECT_TRUE(error.message().ends_with("."));

@@ -199,6 +199,55 @@ TEST_F(FuelAPITest, RetriesAFailingPageThreeTimesWithGrowingPauses)
     }
 }
 
+// However the server answers, a search ends by its deadline (here 1 s): a retry starts only if
+// its pause ends before it, and what has not ended by then is abandoned.
+TEST_F(FuelAPITest, TheDeadlineBoundsEveryAttemptAndPageOfASearch)
+{
+    using Choice = std::optional<std::size_t>;
+    struct Case {
+        std::string name;
+        std::function<FakeTransport::Outcome(const std::string&)> respond;
+        std::function<Choice(const std::vector<std::string>&)> choose;
+        std::vector<std::int64_t> offsets;  // of the requests made
+        std::vector<std::chrono::milliseconds> sleeps;
+        int cancelled;
+        FeedError error;
+    };
+    const auto failing = [](const std::string&) -> FakeTransport::Outcome {
+        return HttpResponse{500, ""};
+    };
+    const auto feedOf300 = [](const std::string& url) { return pageOfFeed(300, url); };
+    const auto holdAll = [](const std::vector<std::string>&) -> Choice { return std::nullopt; };
+    const auto onlyTheFirstPage = [](const std::vector<std::string>& pending) -> Choice {
+        if (offsetOf(pending.front()) == 0) return 0;
+        return std::nullopt;
+    };
+    const FeedError timedOut = FeedError::transport(TransportFailure::timedOut);
+    const std::vector<Case> cases{
+        {"a request that never ends", failing, holdAll, {0}, {1000ms}, 1, timedOut},
+        {"no attempt after the deadline", failing, {}, {0, 0}, {400ms}, 0,
+         FeedError::badStatus(500)},
+        {"later pages that never end", feedOf300, onlyTheFirstPage, {0, 100, 200}, {1000ms}, 2,
+         timedOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fake = std::make_shared<FakeTransport>(clock);
+        fake->respond = c.respond;
+        fake->choose = c.choose;
+        clock->sleeps.clear();
+        const FuelAPI hurried{std::string(base), fake, clock, 1s};
+
+        const auto result = hurried.fetchStations({{47.21837, -1.55362}, 10}, {});
+
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), c.error);
+        EXPECT_EQ(offsetsOf(fake->urls), c.offsets);
+        EXPECT_EQ(clock->sleeps, c.sleeps);
+        EXPECT_EQ(fake->cancelled, c.cancelled);
+    }
+}
+
 TEST_F(FuelAPITest, UndecodablePagesFailWithTheDecodingMessage)
 {
     transport->respond = [](const std::string&) { return HttpResponse{200, R"({"results":[]})"}; };

@@ -87,7 +87,7 @@ TEST(CurlTransportTest, FollowsUpToThreeRedirectsThatKeepToThePolicy)
     } cases[] = {
         {"/hop/3", HttpResponse{200, "arrived"}, 4},
         {"/hop/4", HttpResponse{302, ""}, 4},  // the fourth is not followed
-        {"/away", TransportFailure::tls, 1},   // clear text may not leave the machine
+        {"/away", TransportFailure::redirectRefused, 1},  // clear text may not leave the machine
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

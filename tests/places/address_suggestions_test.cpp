@@ -37,5 +37,18 @@ TEST(AddressSuggestionsTest, GivesNothingForAnythingButACollection)
     EXPECT_THAT(decodeAddressSuggestions(R"({"features": []})"), IsEmpty());
 }
 
+// Found by fuzzing: a latitude of 367 was a suggestion.
+TEST(AddressSuggestionsTest, LeavesOutPositionsOffTheGlobe)
+{
+    const auto feature = [](const char* coordinates) {
+        return std::string(R"({"properties": {"label": "Nantes"}, "geometry": {"coordinates": )") +
+               coordinates + "}}";
+    };
+    EXPECT_THAT(decodeAddressSuggestions(R"({"features": [)" + feature("[-1.55414, 367.218637]") +
+                                         "," + feature("[181, 47]") + "," +
+                                         feature("[-180, -90]") + "]}"),
+                ElementsAre(PlaceSuggestion{"Nantes", "", {-90, -180}}));
+}
+
 }  // namespace
 }  // namespace daruvel::test

@@ -1,6 +1,7 @@
 #include "route/corridor_query.hpp"
 
 #include "emulator/dataset.hpp"
+#include "emulator/feed_emulator.hpp"
 #include "emulator/stand_in_route.hpp"
 #include "emulator/station_generator.hpp"
 #include "emulator/where_filter.hpp"
@@ -45,28 +46,46 @@ std::vector<Coordinate> windingLine(double km, unsigned seed)
 }
 
 // Every point the ranking keeps must come back from the feed: a point within the corridor of
-// the road lies in some disc of some query, as the emulator reads them.
-TEST(CorridorQueries, CoverTheWholeCorridorInLegs)
+// the road lies in some disc of some query, as the emulator reads them. However long the line
+// and its segments, each query's page URL stays short enough for any server.
+TEST(CorridorQueries, CoverTheWholeCorridorInShortQueries)
 {
-    const std::vector<Coordinate> line = windingLine(450, 3);
-    const RouteLine measured(line);
-    for (const double corridorKm : {1.0, 5.0, 20.0}) {
+    const struct {
+        std::string name;
+        std::vector<Coordinate> line;
+        std::vector<double> corridorsKm;
+        std::size_t minimumQueries;
+    } lines[] = {
+        {"450 km winding", windingLine(450, 3), {1, 5, 20}, 3},
+        {"4000 km in one segment", {{51.0, 2.3}, {16.0, -18.0}}, {5}, 20},
+    };
+    for (const auto& [name, line, corridorsKm, minimumQueries] : lines)
+    for (const double corridorKm : corridorsKm) {
+        SCOPED_TRACE(name + ", " + std::to_string(corridorKm) + " km");
+        const RouteLine measured(line);
         const auto queries = corridorQueries(line, corridorKm);
         ASSERT_TRUE(queries);
-        EXPECT_EQ(queries->size(), 3u) << "450 km in legs of at most 200 km";
+        EXPECT_GE(queries->size(), minimumQueries) << "legs of at most 200 km";
         std::vector<WithinDistance> discs;
         for (const FeedQuery& query : *queries) {
+            EXPECT_LE(pageUrl(FeedEmulator::recordsPath, query, 1900).size(), 5000u);
             const auto filter = parseWhereFilter(query.where);
             ASSERT_TRUE(filter) << query.where;
             const auto& union_ = std::get<WithinAnyDistance>(*filter).discs;
             discs.insert(discs.end(), union_.begin(), union_.end());
         }
         std::mt19937 random(11);
-        std::uniform_int_distribution<std::size_t> vertex(0, line.size() - 1);
+        std::uniform_int_distribution<std::size_t> segment(0, line.size() - 2);
+        std::uniform_real_distribution<double> share(0, 1);
         std::uniform_real_distribution<double> azimuth(0, 360);
         std::uniform_real_distribution<double> km(0, corridorKm * 1.2);
         for (int i = 0; i < 2000; ++i) {
-            const Coordinate point = pointAt(line[vertex(random)], azimuth(random), km(random));
+            const std::size_t s = segment(random);
+            const double f = share(random);
+            const Coordinate along{
+                line[s].latitude + f * (line[s + 1].latitude - line[s].latitude),
+                line[s].longitude + f * (line[s + 1].longitude - line[s].longitude)};
+            const Coordinate point = pointAt(along, azimuth(random), km(random));
             if (measured.nearest(point).offRouteKm > corridorKm) continue;
             const bool covered = std::ranges::any_of(discs, [&](const WithinDistance& disc) {
                 return distanceKm({disc.latitude, disc.longitude}, point) * 1000 <=
@@ -94,7 +113,7 @@ TEST(CorridorQueries, StayUnderTheRecordCapFromParisToMarseille)
     const auto answer =
         standInRoute(*QueryParameters::decode("start=2.3522,48.8566&end=5.3698,43.2965"));
     ASSERT_TRUE(answer);
-    const auto route = decodeRoute(*answer);
+    const auto route = decodeRouteAnswer(200, *answer);
     ASSERT_TRUE(route) << route.error();
     EXPECT_GT(route->lengthKm, 700);
 

@@ -24,7 +24,7 @@ TEST(RoutingRequest, AsksEachProtocolForACarRouteAsGeoJson)
 
 TEST(RoutingRequest, ReadsBothAnswersInTheirUnits)
 {
-    const auto geoplateforme = decodeRoute(R"({"resource": "bdtopo-osrm", "distance": 465.2,
+    const auto geoplateforme = decodeRouteAnswer(200, R"({"resource": "bdtopo-osrm", "distance": 465.2,
         "duration": 4.5, "distanceUnit": "kilometer", "timeUnit": "hour",
         "geometry": {"type": "LineString", "coordinates": [[2.35, 48.85], [3.5, 47.8], [4.83, 45.76]]}})");
     ASSERT_TRUE(geoplateforme) << geoplateforme.error();
@@ -34,7 +34,7 @@ TEST(RoutingRequest, ReadsBothAnswersInTheirUnits)
     EXPECT_EQ(geoplateforme->duration, std::chrono::seconds(16200));
     EXPECT_FALSE(geoplateforme->straightLine);
 
-    const auto osrm = decodeRoute(R"({"code": "Ok", "routes": [{"distance": 465200.0,
+    const auto osrm = decodeRouteAnswer(200, R"({"code": "Ok", "routes": [{"distance": 465200.0,
         "duration": 16200.4, "geometry": {"type": "LineString",
         "coordinates": [[2.35, 48.85], [4.83, 45.76]]}}], "waypoints": []})");
     ASSERT_TRUE(osrm) << osrm.error();
@@ -50,7 +50,7 @@ TEST(RoutingRequest, ReadsBothAnswersInTheirUnits)
              R"( "geometry": {"coordinates": [[2, 48], [3, 47]]}})",
              "<html>502 Bad Gateway</html>",
          })
-        EXPECT_FALSE(decodeRoute(body)) << body;
+        EXPECT_FALSE(decodeRouteAnswer(200, body)) << body;
 }
 
 // Whatever goes wrong with the service, the trip still has a route: the straight line, and
@@ -66,8 +66,18 @@ TEST(PlanRoute, FallsBackToTheStraightLineAndSaysWhy)
         {TransportFailure::timedOut, "le service d'itinéraire ne répond pas"},
         {HttpResponse{503, "busy"}, "le service d'itinéraire a répondu avec une erreur (503)"},
         {HttpResponse{200, "{}"}, "réponse illisible du service d'itinéraire"},
-        {HttpResponse{400, R"({"code": "NoRoute"})"},
-         "aucune route entre ces deux points (NoRoute)"},
+        {TransportFailure::redirectRefused,
+         "le service d'itinéraire renvoie vers une autre adresse, refusée car non sécurisée"},
+        // One wording for either service's "no route", whatever its status.
+        {HttpResponse{400, R"({"code": "NoRoute"})"}, "aucune route entre ces deux points"},
+        {HttpResponse{404, R"({"error":{"message":" No path found "}})"},
+         "aucune route entre ces deux points"},
+        {HttpResponse{400, R"({"code": "NoSegment"})"},
+         "aucune route entre ces deux points (NoSegment)"},
+        // Paris to Lyon by Brest and Nice, drawn as long: no service means such a detour.
+        {HttpResponse{200, R"({"distance": 1800, "duration": 72000, "geometry": {"coordinates":
+            [[2.35, 48.85], [-4.48, 48.39], [7.26, 43.7], [4.83, 45.76]]}})"},
+         "longueur d'itinéraire invraisemblable"},
     };
     for (const Case& c : cases) {
         auto transport = std::make_shared<test::FakeTransport>(std::make_shared<test::FakeClock>());

@@ -125,8 +125,9 @@ void StationStoreFeedTest::serve(std::vector<FaultRule> faults,
     configuration.baseUrl = emulator_->recordsUrl();
     configuration.transport.timeout = timeout;
     transport_ = std::make_shared<CurlTransport>(configuration.transport);
+    // The clock runs two seconds a reading: a deadline of its own would come within a search.
     api_ = std::make_unique<FuelAPI>(configuration.baseUrl, transport_,
-                                     std::make_shared<HurriedClock>());
+                                     std::make_shared<HurriedClock>(), std::chrono::hours(24 * 730));
     store_ = std::make_unique<StationStore>(*settings_, StationStore::fetchFrom(*api_));
 }
 

@@ -127,7 +127,8 @@ int run(int argc, char** argv)
     std::int64_t timeoutSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(TransportOptions{}.timeout).count();
     app.add_option("--timeout", timeoutSeconds,
-                   "Secondes sans données avant d'abandonner une requête au flux")
+                   "Secondes sans données avant d'abandonner une requête au flux ; une "
+                   "recherche entière s'arrête après trois fois ce temps")
         ->capture_default_str()
         ->check(within(timeoutRange));
     app.add_option("--config-dir", configDir,
