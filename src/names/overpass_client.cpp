@@ -1,0 +1,88 @@
+#include "names/overpass_client.hpp"
+
+#include "names/overpass_answer.hpp"
+#include "net/url_policy.hpp"
+
+#include <array>
+#include <charconv>
+
+namespace daruvel {
+
+namespace {
+
+std::string decimal(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, 5)
+                         .ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::string transportReason(TransportFailure failure)
+{
+    switch (failure) {
+        case TransportFailure::cannotConnect:
+            return "service des noms de stations injoignable";
+        case TransportFailure::timedOut:
+            return "le service des noms de stations ne répond pas";
+        case TransportFailure::tls:
+            return "la connexion sécurisée au service des noms de stations a échoué";
+        case TransportFailure::connectionLost:
+            return "la connexion au service des noms de stations a été interrompue";
+        case TransportFailure::other:
+            break;
+    }
+    return "la requête au service des noms de stations a échoué";
+}
+
+}  // namespace
+
+std::string overpassEndpoint(const std::optional<std::string>& fromEnvironment,
+                             const std::optional<std::string>& demo,
+                             const std::optional<std::string>& saved)
+{
+    if (fromEnvironment) return *fromEnvironment;
+    if (demo) return *demo;
+    return saved.value_or(std::string(publicOverpassUrl));
+}
+
+std::string overpassRequestUrl(std::string_view endpoint, const GeoBox& area)
+{
+    const std::string query = "[out:json][timeout:25];nwr[\"amenity\"=\"fuel\"](" +
+                              decimal(area.south) + "," + decimal(area.west) + "," +
+                              decimal(area.north) + "," + decimal(area.east) +
+                              ");out center tags;";
+    std::string url(endpoint);
+    url += url.find('?') == std::string::npos ? '?' : '&';
+    return url + "data=" + percentEncoded(query).value_or(std::string());
+}
+
+OverpassClient::OverpassClient(std::string endpoint, std::shared_ptr<Transport> transport)
+    : endpoint_(std::move(endpoint)), transport_(std::move(transport))
+{
+}
+
+Expected<std::vector<OsmFuelStation>, std::string> OverpassClient::fuelStations(
+    const GeoBox& area, std::stop_token stop) const
+{
+    const auto session = transport_->openSession();
+    const std::stop_callback wakeOnStop(stop, [&session] { session->wake(); });
+    if (stop.stop_requested()) return std::string("annulé");
+    const RequestId request = session->start(overpassRequestUrl(endpoint_, area));
+    while (true) {
+        auto finished = session->wait(std::nullopt);
+        if (stop.stop_requested()) return std::string("annulé");
+        if (!finished || finished->request != request) continue;
+        if (const auto* failure = std::get_if<TransportFailure>(&finished->outcome))
+            return transportReason(*failure);
+        const auto& response = std::get<HttpResponse>(finished->outcome);
+        // 429 and 504 are how Overpass says it is at capacity.
+        if (response.status / 100 != 2)
+            return "le service des noms de stations a refusé la requête (" +
+                   std::to_string(response.status) + ")";
+        return readOverpassAnswer(response.body);
+    }
+}
+
+}  // namespace daruvel
