@@ -15,6 +15,5 @@ function(daruvel_test name)
     DARUVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   daruvel_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
-      "DARUVEL_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-data;DARUVEL_OVERPASS_URL=")
+    PROPERTIES ENVIRONMENT "DARUVEL_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-data")
 endfunction()
