@@ -4,6 +4,15 @@
 
 namespace daruvel {
 
+std::vector<StationName> namesOf(std::span<const Station> stations)
+{
+    std::vector<StationName> names;
+    for (const Station& station : stations) {
+        if (station.name) names.push_back({station.id, station.brand, *station.name});
+    }
+    return names;
+}
+
 void applyNames(std::span<Station> stations, std::span<const StationName> names)
 {
     std::unordered_map<std::int64_t, const StationName*> byId;
