@@ -1,6 +1,7 @@
 #include "names/overpass_client.hpp"
 
 #include "names/overpass_answer.hpp"
+#include "net/single_request.hpp"
 #include "net/url_policy.hpp"
 
 #include <array>
@@ -17,23 +18,6 @@ std::string decimal(double value)
                                    std::chars_format::fixed, 5)
                          .ptr;
     return std::string(buffer.data(), end);
-}
-
-std::string transportReason(TransportFailure failure)
-{
-    switch (failure) {
-        case TransportFailure::cannotConnect:
-            return "service des noms de stations injoignable";
-        case TransportFailure::timedOut:
-            return "le service des noms de stations ne répond pas";
-        case TransportFailure::tls:
-            return "la connexion sécurisée au service des noms de stations a échoué";
-        case TransportFailure::connectionLost:
-            return "la connexion au service des noms de stations a été interrompue";
-        case TransportFailure::other:
-            break;
-    }
-    return "la requête au service des noms de stations a échoué";
 }
 
 }  // namespace
@@ -66,23 +50,17 @@ OverpassClient::OverpassClient(std::string endpoint, std::shared_ptr<Transport> 
 Expected<std::vector<OsmFuelStation>, std::string> OverpassClient::fuelStations(
     const GeoBox& area, std::stop_token stop) const
 {
-    const auto session = transport_->openSession();
-    const std::stop_callback wakeOnStop(stop, [&session] { session->wake(); });
-    if (stop.stop_requested()) return std::string("annulé");
-    const RequestId request = session->start(overpassRequestUrl(endpoint_, area));
-    while (true) {
-        auto finished = session->wait(std::nullopt);
-        if (stop.stop_requested()) return std::string("annulé");
-        if (!finished || finished->request != request) continue;
-        if (const auto* failure = std::get_if<TransportFailure>(&finished->outcome))
-            return transportReason(*failure);
-        const auto& response = std::get<HttpResponse>(finished->outcome);
-        // 429 and 504 are how Overpass says it is at capacity.
-        if (response.status / 100 != 2)
-            return "le service des noms de stations a refusé la requête (" +
-                   std::to_string(response.status) + ")";
-        return readOverpassAnswer(response.body);
-    }
+    const auto outcome =
+        requestOnce(*transport_, overpassRequestUrl(endpoint_, area), std::move(stop));
+    if (!outcome) return std::string("annulé");
+    if (const auto* failure = std::get_if<TransportFailure>(&*outcome))
+        return failureReason(*failure, "service des noms de stations");
+    const auto& response = std::get<HttpResponse>(*outcome);
+    // 429 and 504 are how Overpass says it is at capacity.
+    if (response.status / 100 != 2)
+        return "le service des noms de stations a refusé la requête (" +
+               std::to_string(response.status) + ")";
+    return readOverpassAnswer(response.body);
 }
 
 }  // namespace daruvel
