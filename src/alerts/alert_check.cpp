@@ -36,7 +36,8 @@ std::string firingHeadline(const FiredAlert& fired)
 
 std::string stationPlace(const Station& station)
 {
-    return station.address + ", " + station.cityLine();
+    const auto title = station.title();
+    return (title ? *title + ", " : std::string()) + station.address + ", " + station.cityLine();
 }
 
 Expected<AlertCheckResult, FeedError> checkAlerts(std::span<const Alert> alerts, AlertFeed& feed,

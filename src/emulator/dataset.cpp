@@ -216,4 +216,15 @@ std::string Dataset::answer(const RecordsQuery& query) const
     return out;
 }
 
+std::vector<LocatedStation> Dataset::stationsIn(const GeoBox& box) const
+{
+    std::vector<LocatedStation> found;
+    for (const Record& record : records_) {
+        if (!record.id || !record.position) continue;
+        const Coordinate position{record.position->latitude, record.position->longitude};
+        if (box.contains(position)) found.push_back({*record.id, position});
+    }
+    return found;
+}
+
 }  // namespace daruvel

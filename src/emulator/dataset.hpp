@@ -2,6 +2,7 @@
 
 #include "model/expected.hpp"
 #include "emulator/records_query.hpp"
+#include "model/geo_box.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,11 @@ namespace daruvel {
 // The records the emulator serves, kept as the exact JSON text they came in so that odd
 // values (wrong types, strange numbers) reach clients untouched. Immutable once built, so
 // any number of request threads may read it.
+struct LocatedStation {
+    std::int64_t id = 0;
+    Coordinate position;
+};
+
 class Dataset {
 public:
     // `json` is a JSON array of record objects, as the portal returns them in "results".
@@ -23,6 +29,9 @@ public:
 
     // The portal's answer body: {"total_count": N, "results": [...]}.
     std::string answer(const RecordsQuery& query) const;
+
+    // The stations with an id and a position inside the box, by ascending id.
+    std::vector<LocatedStation> stationsIn(const GeoBox& box) const;
 
 private:
     struct Position {

@@ -2,6 +2,7 @@
 
 #include "emulator/fault_injector.hpp"
 #include "emulator/faulty_body.hpp"
+#include "emulator/overpass_endpoint.hpp"
 #include "emulator/history_endpoint.hpp"
 #include "emulator/request_log.hpp"
 #include "emulator/stand_in_route.hpp"
@@ -148,7 +149,8 @@ struct FeedEmulator::Server {
           host(options.host),
           latency(options.latency),
           historyStations(options.historyStations),
-          faults(std::move(options.faults))
+          faults(std::move(options.faults)),
+          overpassAtCapacity(options.overpassAtCapacity)
     {
     }
 
@@ -158,6 +160,7 @@ struct FeedEmulator::Server {
     const std::chrono::milliseconds latency;
     const std::int64_t historyStations;
     FaultInjector faults;
+    const bool overpassAtCapacity;
     std::unique_ptr<RequestLog> log;
     MHD_Daemon* daemon = nullptr;
     std::uint16_t port = 0;
@@ -189,6 +192,17 @@ struct FeedEmulator::Server {
         return {MHD_HTTP_OK, served->at(clock()).answer(*query)};
     }
 
+    Answer answerOverpass(const QueryParameters& parameters) const
+    {
+        if (overpassAtCapacity)
+            return {MHD_HTTP_TOO_MANY_REQUESTS, std::string(overpassCapacityPage()), "text/html"};
+        const auto& served = timeline.get();
+        auto elements = served ? overpassAnswer(served->at(clock()), parameters) : std::nullopt;
+        if (!elements)
+            return {MHD_HTTP_BAD_REQUEST, "Error: no bounding box in the query", "text/plain"};
+        return {MHD_HTTP_OK, std::move(*elements)};
+    }
+
     MHD_Result handle(MHD_Connection* connection, const std::string& uri, std::string_view method)
     {
         ++requestCount;
@@ -209,6 +223,8 @@ struct FeedEmulator::Server {
             answer = route ? Answer{MHD_HTTP_OK, std::move(*route)}
                            : errorAnswer(MHD_HTTP_BAD_REQUEST, "InvalidParameter",
                                          "start and end must each be LON,LAT.");
+        } else if (path == overpassPath && parameters) {
+            answer = answerOverpass(*parameters);
         } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {
@@ -373,6 +389,11 @@ std::string FeedEmulator::historyUrl(std::string_view file) const
 std::string FeedEmulator::routeUrl() const
 {
     return origin() + std::string(routePath);
+}
+
+std::string FeedEmulator::overpassUrl() const
+{
+    return origin() + std::string(overpassPath);
 }
 
 std::int64_t FeedEmulator::requestCount() const

@@ -27,6 +27,8 @@ struct FeedEmulatorOptions {
     std::vector<FaultRule> faults;
     std::optional<std::filesystem::path> logFile;
     std::int64_t historyStations = 100;  // in each history file served
+    // The Overpass stand-in turns every request away, as the public server does when busy.
+    bool overpassAtCapacity = false;
     // The instant each request is answered at, which picks the timeline's dataset.
     std::function<Timestamp()> clock = [] { return std::chrono::system_clock::now(); };
 };
@@ -43,6 +45,8 @@ public:
         "records";
     // A stand-in for the Géoplateforme's road routing service (see standInRoute).
     static constexpr std::string_view routePath = "/navigation/itineraire";
+    // A stand-in for the Overpass API, naming the stations (see overpassAnswer).
+    static constexpr std::string_view overpassPath = "/api/interpreter";
 
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
@@ -68,6 +72,8 @@ public:
     std::string historyUrl(std::string_view file) const;
     // http://127.0.0.1:PORT/navigation/itineraire
     std::string routeUrl() const;
+    // http://127.0.0.1:PORT/api/interpreter
+    std::string overpassUrl() const;
 
     // Requests received on any path, faulty answers included.
     std::int64_t requestCount() const;

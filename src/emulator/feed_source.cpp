@@ -51,6 +51,12 @@ std::optional<std::string> FeedSource::demoRoutingUrl() const
     return demo_->routeUrl();
 }
 
+std::optional<std::string> FeedSource::demoOverpassUrl() const
+{
+    if (!demo_) return std::nullopt;
+    return demo_->overpassUrl();
+}
+
 Expected<FeedSource, std::string> FeedSource::open(bool demo,
                                                    const std::optional<std::string>& feedUrl,
                                                    std::chrono::milliseconds timeout)

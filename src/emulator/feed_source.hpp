@@ -32,6 +32,8 @@ public:
     std::optional<std::string> demoUrl() const;
     // The demo feed's stand-in routing service; absent on a real feed.
     std::optional<std::string> demoRoutingUrl() const;
+    // The demo feed's stand-in Overpass endpoint; absent on a real feed.
+    std::optional<std::string> demoOverpassUrl() const;
     // The program's client of this feed, for as long as the source lives.
     const FuelAPI& api() const { return *api_; }
 

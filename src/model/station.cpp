@@ -21,4 +21,17 @@ std::optional<bool> Station::isOpen(ParisWeekTime at) const
     return schedule->isOpen(at);
 }
 
+std::optional<std::string> Station::title() const
+{
+    if (!brand) return name;
+    // "Esso Express" already says "Esso".
+    if (!name || name->starts_with(*brand)) return name ? name : brand;
+    return *brand + " · " + *name;
+}
+
+std::string Station::heading() const
+{
+    return title().value_or(capitalizeWords(address));
+}
+
 }  // namespace daruvel

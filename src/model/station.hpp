@@ -52,6 +52,10 @@ struct Station {
     FuelPrices prices;
     FuelSet temporaryShortages;
     std::optional<WeekSchedule> schedule;
+    // Not from the feed: OpenStreetMap's brand as it writes it, and the name (the brand when
+    // OSM gives none); both absent when no OSM station is this one.
+    std::optional<std::string> brand;
+    std::optional<std::string> name;
 
     std::optional<double> price(FuelType fuel) const
     {
@@ -67,6 +71,12 @@ struct Station {
     // is none or it cannot tell.
     std::optional<bool> isOpen(Timestamp at) const;
     std::optional<bool> isOpen(ParisWeekTime at) const;
+
+    // The brand, then the name when it says more ("TotalEnergies · Relais de l'Erdre"), or the
+    // name alone when it starts with the brand ("Esso Express"); absent without either.
+    std::optional<std::string> title() const;
+    // The title, else the capitalised street address: how one line names the station.
+    std::string heading() const;
 
     friend bool operator==(const Station&, const Station&) = default;
 };

@@ -22,6 +22,9 @@ struct StationFilters {
     bool hideShortages = true;
     RoadType roadType = RoadType::all;
     std::set<std::string> requiredServices;  // exact service names, all required
+    // OpenStreetMap brands as written; a station passes with any one of them, letter case and
+    // accents aside. Empty: every station, named or not.
+    std::set<std::string> brands;
     SortMode sort = SortMode::price;
 
     // What the filters sheet offers: its radius and price sliders, its shortest and longest
@@ -30,7 +33,8 @@ struct StationFilters {
     static constexpr double minMaxPrice = 0.8, maxMaxPrice = 3.0;
     static constexpr int minMaxAgeDays = 1, maxMaxAgeDays = 30;
 
-    // The badge on the filter buttons; fuel, radius, sort and hideShortages never count.
+    // The badge on the filter buttons; fuel, radius, sort and hideShortages never count, the
+    // brands count as one.
     int activeFilterCount() const;
 
     friend bool operator==(const StationFilters&, const StationFilters&) = default;

@@ -1,5 +1,7 @@
 #include "ranking/station_matcher.hpp"
 
+#include "places/place_key.hpp"
+
 #include <algorithm>
 #include <chrono>
 
@@ -9,6 +11,12 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr double radiusTolerance = 1.05;
+
+// "E.Leclerc", "e leclerc" and "E. LECLERC" meet; so do "Intermarché" and "intermarche".
+std::string brandKey(std::string_view brand)
+{
+    return placeKey(placeWords(brand), false);
+}
 
 }  // namespace
 
@@ -28,6 +36,7 @@ StationMatcher::StationMatcher(const StationFilters& filters, std::optional<Radi
 {
     if (filters.maxAgeDays) maxAgeSeconds_ = std::int64_t{*filters.maxAgeDays} * secondsPerDay;
     if (filters.openNow) parisNow_ = ParisWeekTime::at(now);
+    for (const std::string& brand : filters.brands) brandKeys_.insert(brandKey(brand));
 }
 
 bool StationMatcher::matches(const Station& station) const
@@ -59,7 +68,7 @@ bool StationMatcher::passesBesidesRadius(const Station& station,
     if (filters_.only24h && !station.is24h) return false;
     if (!StationMatcher::openAt(station, openAt)) return false;
     if (!onRequestedRoad(station)) return false;
-    return hasRequiredServices(station);
+    return hasRequiredServices(station) && hasChosenBrand(station);
 }
 
 bool StationMatcher::freshEnough(const FuelPrice& price) const
@@ -102,6 +111,12 @@ bool matches(const Station& station, const StationFilters& filters, Coordinate c
              Timestamp now)
 {
     return StationMatcher(filters, center, now).matches(station);
+}
+
+bool StationMatcher::hasChosenBrand(const Station& station) const
+{
+    if (brandKeys_.empty()) return true;
+    return station.brand && brandKeys_.contains(brandKey(*station.brand));
 }
 
 }  // namespace daruvel

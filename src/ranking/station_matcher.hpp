@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace daruvel {
 
@@ -36,12 +38,14 @@ private:
     static bool openAt(const Station& station, const std::optional<ParisWeekTime>& time);
     bool onRequestedRoad(const Station& station) const;
     bool hasRequiredServices(const Station& station) const;
+    bool hasChosenBrand(const Station& station) const;
 
     StationFilters filters_;
     std::optional<RadiusCheck> radius_;
     Timestamp now_;
     std::optional<std::int64_t> maxAgeSeconds_;
     std::optional<ParisWeekTime> parisNow_;
+    std::set<std::string> brandKeys_;
 };
 
 // `center` is the search centre, not the user's position.

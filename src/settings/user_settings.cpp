@@ -90,4 +90,9 @@ std::optional<std::string> UserSettings::routingUrl() const
     return store_.stringValue(SettingsKeys::routingUrl);
 }
 
+std::optional<std::string> UserSettings::overpassUrl() const
+{
+    return store_.stringValue(SettingsKeys::overpassUrl);
+}
+
 }  // namespace daruvel

@@ -64,6 +64,8 @@ public:
     // The routing service's address, when one is saved; saved empty, trips take the straight
     // line.
     std::optional<std::string> routingUrl() const;
+    // The Overpass endpoint that names the stations, when one is saved.
+    std::optional<std::string> overpassUrl() const;
 
 private:
     std::optional<double> within(std::string_view key, Range range) const;

@@ -1,5 +1,7 @@
 #include "state/station_store.hpp"
 
+#include "names/area_names.hpp"
+
 #include <QMetaObject>
 #include <utility>
 
@@ -138,6 +140,25 @@ void StationStore::search(Coordinate center, std::optional<QString> placeName,
     reload();
 }
 
+void StationStore::nameWith(StationNamer& namer)
+{
+    namer_ = &namer;
+    connect(&namer, &StationNamer::namesKnown, this, &StationStore::showNames);
+}
+
+void StationStore::askNames()
+{
+    if (namer_ && !stations_.empty())
+        namer_->nameArea(nameAreaOf(searchCenter_, filters_.radiusKm), stations_);
+}
+
+void StationStore::showNames(const std::vector<StationName>& names)
+{
+    std::vector<Station> named = stations_;
+    applyNames(named, names);
+    if (named != stations_) replaceStations(std::move(named));
+}
+
 void StationStore::keepIn(StationArchive& archive)
 {
     archive_ = &archive;
@@ -175,7 +196,11 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
     // A superseded load leaves everything, loading included, to the newer one.
     if (load != newestLoad_) return;
     if (result) {
-        replaceStations(std::move(result).value());
+        // The names already shown stay while the namer looks for the others.
+        std::vector<Station> loaded = std::move(result).value();
+        applyNames(loaded, namesOf(stations_));
+        replaceStations(std::move(loaded));
+        askNames();
         lastLoaded_ = now_();
         emit lastLoadedChanged();
         storedAt_.reset();
@@ -205,6 +230,7 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
 void StationStore::showStored(StoredArea area)
 {
     replaceStations(std::move(area.stations));
+    askNames();
     storedAt_ = area.storedAt;
     emit storedAtChanged();
 }

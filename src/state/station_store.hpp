@@ -11,6 +11,7 @@
 #include "state/meta_types.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_archive.hpp"
+#include "state/station_namer.hpp"
 #include "state/visible_stations_view.hpp"
 
 #include <QObject>
@@ -103,6 +104,9 @@ public:
 
     // Stores every load from now on. The archive outlives the store.
     void keepIn(StationArchive& archive);
+    // Hands every load's stations to the namer and shows the names it finds. The namer
+    // outlives the store.
+    void nameWith(StationNamer& namer);
     // Shows the last search's stored stations from the archive, unless a load applies first.
     // The app asks once its window has shown, so that the first frame comes sooner.
     Q_INVOKABLE void showLastStored();
@@ -141,6 +145,8 @@ private:
     void finishLoad(std::uint64_t load, FuelAPI::Result result);
     void showStored(StoredArea area);
     void replaceStations(std::vector<Station> stations);
+    void askNames();
+    void showNames(const std::vector<StationName>& names);
     void setLoading(bool loading);
     void setErrorMessage(std::optional<QString> message);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
@@ -169,6 +175,7 @@ private:
     std::stop_source loadStop_{std::nostopstate};
     QThreadPool workers_;
     StationArchive* archive_ = nullptr;
+    StationNamer* namer_ = nullptr;
 };
 
 }  // namespace daruvel

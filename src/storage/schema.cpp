@@ -77,6 +77,24 @@ constexpr std::array<std::string_view, currentSchemaVersion> steps{
         fired_price_millis INTEGER
     );
     )sql",
+    // OpenStreetMap's names of stations, and the areas they were fetched for (to ask an area
+    // again only once its names are old).
+    R"sql(
+    CREATE TABLE station_name (
+        station_id INTEGER PRIMARY KEY,
+        brand TEXT,
+        name TEXT NOT NULL,
+        fetched_at INTEGER NOT NULL
+    );
+    CREATE TABLE name_area (
+        id INTEGER PRIMARY KEY,
+        south REAL NOT NULL,
+        west REAL NOT NULL,
+        north REAL NOT NULL,
+        east REAL NOT NULL,
+        fetched_at INTEGER NOT NULL
+    );
+    )sql",
 };
 
 int userVersion(SqliteConnection& connection)

@@ -56,6 +56,14 @@ std::optional<std::string> routingUrlOverride(const FeedSource& feed)
     return feed.demoRoutingUrl();
 }
 
+// DARUVEL_OVERPASS_URL, else the demo's stand-in, over the saved Overpass endpoint.
+std::optional<std::string> overpassUrlOverride(const FeedSource& feed)
+{
+    if (qEnvironmentVariableIsSet(overpassUrlVariable))
+        return qEnvironmentVariable(overpassUrlVariable).toStdString();
+    return feed.demoOverpassUrl();
+}
+
 std::unique_ptr<PositionProvider> positionProvider(const AppOptions& options)
 {
     if (options.position) return std::make_unique<FixedPositionProvider>(*options.position);
@@ -99,7 +107,9 @@ int run(QGuiApplication& application)
          .dataDirectory = dataDir,
          .alertTimer = AlertTimerSwitch::systemdTimer({dataDir, *configDir}),
          .routeFetch = RouteScreenModel::fetchFrom(feed->api(), TransportOptions{}.timeout),
-         .routingUrl = routingUrlOverride(*feed)});
+         .routingUrl = routingUrlOverride(*feed),
+         .askOverpass = true,
+         .overpassUrl = overpassUrlOverride(*feed)});
     app.registerForQml();
 
     if (options->dark) QGuiApplication::setPalette(darkSchemePalette());

@@ -31,6 +31,9 @@ std::filesystem::path freshFile(const char* prefix)
 CliProcess::CliProcess(std::vector<std::string> arguments)
     : outPath_(freshFile("daruvel-cli-out-")), errPath_(freshFile("daruvel-cli-err-"))
 {
+    // A search names its stations from Overpass: never the public server from a test, only
+    // the loopback one a test sets.
+    ::setenv("DARUVEL_OVERPASS_URL", "", 0);
     arguments.insert(arguments.begin(), DARUVEL_CLI);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

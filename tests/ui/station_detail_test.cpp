@@ -100,6 +100,28 @@ private slots:
                                    "https://maps.apple.com/?ll=48.8566,5e-05&q=Station"));
     }
 
+    // The title and the share text name the station as OpenStreetMap does, with its licence at
+    // the foot; without a name the detail reads as before.
+    void namesComeFromOpenStreetMapWithItsAttribution()
+    {
+        Station named = pricedStation(1, 48.8566, 0.00005, 1.859);
+        named.brand = "TotalEnergies";
+        named.name = "Relais de la Paix";
+        Detail withName(named);
+        QCOMPARE(withName.model->title(), QString::fromUtf8("TotalEnergies · Relais de la Paix"));
+        QCOMPARE(withName.model->address(), QStringLiteral("12 Rue De La Paix"));
+        QVERIFY(withName.model->sourceText().endsWith(
+            QString::fromUtf8("Nom : © les contributeurs d'OpenStreetMap, ODbL")));
+        QCOMPARE(QString::fromStdString(shareText(named, FuelType::gazole, ExternalHosts{})),
+                 QString::fromUtf8("⛽️ Gazole à 1,859 € – TotalEnergies · Relais de la Paix, "
+                                   "12 Rue De La Paix, 75002 Paris\n"
+                                   "https://maps.apple.com/?ll=48.8566,5e-05&q=Station"));
+
+        Detail withoutName(pricedStation(2, 48.8566, 0.00005, 1.859));
+        QCOMPARE(withoutName.model->title(), QStringLiteral("Paris"));
+        QVERIFY(!withoutName.model->sourceText().contains(QStringLiteral("OpenStreetMap")));
+    }
+
     void appLinkFirstThenTheWebLink()
     {
         RecordingOpener opener;

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(std::optional<std::string>)
+
 namespace daruvel {
 
 using testing::allRows;
@@ -119,6 +121,38 @@ private slots:
         for (const Station* station : narrowByQuery(pointers, query.toStdString()))
             ids.append(station->id);
         QCOMPARE(ids, kept);
+    }
+
+    void rowNamesTheStationAboveItsAddress_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("brand");
+        QTest::addColumn<std::optional<std::string>>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no OSM station") << std::optional<std::string>() << std::optional<std::string>() << QString();
+        QTest::newRow("a brand alone") << std::optional<std::string>("BP") << std::optional<std::string>("BP")
+                                        << QStringLiteral("BP");
+        QTest::newRow("a name saying more")
+            << std::optional<std::string>("E.Leclerc") << std::optional<std::string>("Relais de l'Erdre")
+            << QString::fromUtf8("E.Leclerc · Relais de l'Erdre");
+        QTest::newRow("a name starting with the brand")
+            << std::optional<std::string>("Esso") << std::optional<std::string>("Esso Express")
+            << QStringLiteral("Esso Express");
+        QTest::newRow("a name without a brand")
+            << std::optional<std::string>() << std::optional<std::string>("Garage du Centre")
+            << QStringLiteral("Garage du Centre");
+    }
+
+    void rowNamesTheStationAboveItsAddress()
+    {
+        QFETCH(std::optional<std::string>, brand);
+        QFETCH(std::optional<std::string>, name);
+        QFETCH(QString, title);
+        Station station = makeStation({7, "12 RUE SAINT-MARTIN", "PARIS", "75004", 1.70});
+        station.brand = brand;
+        station.name = name;
+        const auto row = StationRow::make(station, FuelType::gazole, std::nullopt, 1.5, 2, fixedNow());
+        QCOMPARE(row.title, title);
+        QCOMPARE(row.address, QStringLiteral("12 Rue Saint-Martin"));
     }
 
     void rowShowsPriceDeltaAndCaption()

@@ -7,7 +7,7 @@ _daruvel_cli()
     local fuels="gazole sp95 e10 sp98 e85 gplc"
     local common="--demo --feed-url --config-dir --data-dir --timeout --quiet -q --help -h --version"
     local valued=" --feed-url --config-dir --timeout --at --near --from --radius --fuel --sort --max-price
-                   --max-age-days --road --service --tank --consumption --now --limit --ids --data-dir --days
+                   --max-age-days --road --service --brand --tank --consumption --now --limit --ids --data-dir --days
                    --below --interval --to --corridor --routing-url "
     valued=${valued//$'\n'/ }
 
@@ -36,11 +36,11 @@ _daruvel_cli()
         "") words="search route stations favorites settings history alerts watch $common" ;;
         search)
             words="--at --near --radius --fuel --sort --max-price --max-age-days --any-age
-                   --show-shortages --open-now --only-24h --road --service --from --tank
+                   --show-shortages --open-now --only-24h --road --service --brand --from --tank
                    --consumption --now --offline --json --limit $common" ;;
         route)
             words="--from --to --corridor --routing-url --fuel --max-price --max-age-days --any-age
-                   --show-shortages --open-now --only-24h --road --service --tank --consumption
+                   --show-shortages --open-now --only-24h --road --service --brand --tank --consumption
                    --now --json --limit $common" ;;
         stations) words="--ids --fuel --now --json --limit $common" ;;
         favorites) words="list add remove --help -h" ;;

@@ -20,6 +20,8 @@ void addFilterOptions(CLI::App& command, StationFilters& filters, FilterTexts& t
     command.add_flag("--only-24h", filters.only24h, "Automate 24/24 seulement");
     command.add_option("--road", texts.road, "Route : all, road, highway")->capture_default_str();
     command.add_option("--service", filters.requiredServices, "Service requis (répétable)");
+    command.add_option("--brand", filters.brands,
+                       "Enseigne OpenStreetMap, sans égard à la casse ni aux accents (répétable)");
 }
 
 std::optional<std::string> completeFilters(const FilterTexts& texts, StationFilters& filters)

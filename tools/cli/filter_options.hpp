@@ -19,7 +19,7 @@ struct FilterTexts {
 };
 
 // --max-price, --max-age-days, --any-age, --show-shortages, --open-now (helped by
-// `openNowHelp`), --only-24h, --road and --service, into `filters` and `texts`.
+// `openNowHelp`), --only-24h, --road, --service and --brand, into `filters` and `texts`.
 void addFilterOptions(CLI::App& command, StationFilters& filters, FilterTexts& texts,
                       std::string_view openNowHelp);
 

@@ -60,6 +60,8 @@ json stationJson(const ReportRow& row, Timestamp now)
     return {
         {"rank", orNull(row.rank)},
         {"id", station.id},
+        {"brand", orNull(station.brand)},
+        {"name", orNull(station.name)},
         {"address", station.address},
         {"city", station.city},
         {"postalCode", station.postalCode},

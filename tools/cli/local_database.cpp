@@ -1,5 +1,8 @@
 #include "cli/local_database.hpp"
 
+#include "cli/terminal_text.hpp"
+#include "names/area_names.hpp"
+
 #include <iostream>
 
 namespace daruvel::cli {
@@ -36,6 +39,31 @@ std::optional<StoredArea> LocalDatabase::area(Coordinate center, double radiusKm
     } catch (const SqliteError& error) {
         warn("Lecture de", error);
         return std::nullopt;
+    }
+}
+
+void LocalDatabase::name(std::vector<Station>& stations, const GeoBox& area,
+                         const OverpassClient* client)
+{
+    if (!names_ && !namesFailed_ && directory_) {
+        names_ = openLocalDatabase<StationNameDatabase>(*directory_);
+        namesFailed_ = !names_;
+    }
+    if (!names_) return;
+    try {
+        if (client) {
+            // One request a command: the backoff only matters across the app's refreshes.
+            const SteadyClock clock;
+            RequestBackoff backoff(clock);
+            const auto refresh = refreshAreaNames(*client, *names_, backoff, area, stations,
+                                                  std::chrono::system_clock::now(), {});
+            if (refresh.failure)
+                std::cerr << "Noms des stations non mis à jour : "
+                          << terminalSafe(*refresh.failure) << '\n';
+        }
+        names_->applyStoredNames(stations);
+    } catch (const SqliteError& error) {
+        warn("Lecture de", error);
     }
 }
 

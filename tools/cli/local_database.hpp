@@ -4,7 +4,9 @@
 #include "model/coordinate.hpp"
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
+#include "names/overpass_client.hpp"
 #include "storage/station_database.hpp"
+#include "storage/station_name_database.hpp"
 
 #include <iostream>
 
@@ -50,12 +52,19 @@ public:
     // The stored stations of an area; absent when there are none or the database fails.
     std::optional<StoredArea> area(Coordinate center, double radiusKm);
 
+    // Gives the stations the names stored for them. With a client, first asks the names of
+    // `area` once when they are missing or a week old; a failure is said on stderr and leaves
+    // the stored names as they were.
+    void name(std::vector<Station>& stations, const GeoBox& area, const OverpassClient* client);
+
 private:
     void warn(const char* doing, const std::exception& error);
 
     std::optional<std::filesystem::path> directory_;
     std::optional<StationDatabase> database_;
     bool failed_ = false;
+    std::optional<StationNameDatabase> names_;
+    bool namesFailed_ = false;
 };
 
 }  // namespace daruvel::cli

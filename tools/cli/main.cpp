@@ -19,6 +19,7 @@
 #include "cli/user_profile.hpp"
 #include "cli/watch_command.hpp"
 #include "model/raw_value.hpp"
+#include "names/overpass_client.hpp"
 #include "model/version.hpp"
 #include "places/place_index.hpp"
 #include "storage/data_directory.hpp"
@@ -279,7 +280,13 @@ int run(int argc, char** argv)
     auto feed = FeedSelection::open(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
     if (watch.parsed()) return watch.run(feed->api(), database);
-    if (searchCommand->parsed()) return runSearch(feed->api(), search, database);
+    if (searchCommand->parsed()) {
+        const char* overpassVariable = std::getenv(overpassUrlVariable);
+        search.overpassUrl = overpassEndpoint(
+            overpassVariable ? std::optional<std::string>(overpassVariable) : std::nullopt,
+            feed->demoOverpassUrl(), settings.overpassUrl());
+        return runSearch(feed->api(), search, database);
+    }
     if (route.parsed())
         return route.run(*feed, database, terminal, std::chrono::seconds(timeoutSeconds));
     if (stationsCommand->parsed()) return runStations(feed->api(), stations, database);

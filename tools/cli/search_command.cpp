@@ -2,10 +2,28 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "names/area_names.hpp"
+#include "net/curl_transport.hpp"
+#include "net/url_policy.hpp"
 
 #include <iostream>
 
 namespace daruvel::cli {
+
+namespace {
+
+// A search waits this long at most for the names of its area.
+constexpr std::chrono::seconds namesTimeout{5};
+constexpr std::chrono::seconds namesDeadline{10};
+
+std::optional<OverpassClient> namesClient(const std::string& endpoint)
+{
+    if (endpoint.empty() || urlRefusal(endpoint)) return std::nullopt;
+    return OverpassClient(endpoint, std::make_shared<CurlTransport>(TransportOptions{
+                                        .timeout = namesTimeout, .deadline = namesDeadline}));
+}
+
+}  // namespace
 
 int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& database)
 {
@@ -22,7 +40,12 @@ int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& d
                                          .now = *now},
                             options.placeName);
     };
-    const auto stored = [&] { return database.area(options.center, options.filters.radiusKm); };
+    const GeoBox nameArea = nameAreaOf(options.center, options.filters.radiusKm);
+    const auto stored = [&] {
+        auto area = database.area(options.center, options.filters.radiusKm);
+        if (area) database.name(area->stations, nameArea, nullptr);
+        return area;
+    };
     if (options.offline) {
         if (const auto area = stored()) return printStored(*area, report, options.output);
         std::cerr << "Aucune station enregistrée dans la base locale autour de ce point.\n";
@@ -30,9 +53,14 @@ int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& d
     }
     return fetchAndPrint(
         [&](FeedObserver* progress) {
-            return database.kept(
+            auto fetched = database.kept(
                 api.fetchStations(options.query(), {}, progress),
                 StoredSearch{options.center, options.filters.radiusKm, options.placeName, {}});
+            if (fetched) {
+                const auto client = namesClient(options.overpassUrl);
+                database.name(fetched.value(), nameArea, client ? &*client : nullptr);
+            }
+            return fetched;
         },
         report, options.output, stored);
 }

@@ -33,6 +33,7 @@ constexpr std::array columns{
     Column{"Coût du détour", Align::right},
     Column{"Coût réel", Align::right},
     Column{"Mis à jour", Align::left},
+    Column{"Enseigne", Align::left},
     Column{"Station", Align::left},
 };
 
@@ -61,6 +62,7 @@ Cells cellsOf(const ReportRow& row, Timestamp now)
             onRoute ? detourCostText(onRoute->detourCost) : std::string(),
             onRoute && row.realCost ? formatEuros(*row.realCost) : std::string(),
             formatRelativeDate(row.updatedAt, now),
+            terminalSafe(row.station->title().value_or(std::string())),
             stationText(*row.station)};
 }
 

@@ -22,7 +22,8 @@ using namespace daruvel;
 constexpr std::string_view usage = R"(usage: daruvel-feed-emulator [options]
 
 Besides the records endpoint, generated history files in the ministry's form are served at
-/opendata/jour/YYYYMMDD (a day) and /opendata/annee/YYYY (a year).
+/opendata/jour/YYYYMMDD (a day) and /opendata/annee/YYYY (a year), and the fuel stations of
+OpenStreetMap as the Overpass API gives them at /api/interpreter.
 
 Data (a generated France unless --dataset is given):
   --dataset FILE        serve the records of FILE, a JSON array as the portal returns them
@@ -46,6 +47,7 @@ Server:
                                   | total=N | empty | repeat
                           count:  times=K (first K matches; default every match)
                         e.g. --fault 'offset=300,status=503,times=2'
+  --overpass-at-capacity  /api/interpreter turns every request away (429, Overpass's page)
 )";
 
 constexpr std::array<std::string_view, 10> valueOptions = {
@@ -69,6 +71,10 @@ Expected<Arguments, std::string> parseArguments(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--generate") continue;
+        if (option == "--overpass-at-capacity") {
+            arguments.server.overpassAtCapacity = true;
+            continue;
+        }
         if (option == "--help" || option == "-h") return std::string(usage);
         if (std::find(valueOptions.begin(), valueOptions.end(), option) == valueOptions.end())
             return "unknown option " + std::string(option) + "\n\n" + std::string(usage);

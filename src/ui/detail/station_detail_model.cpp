@@ -1,5 +1,7 @@
 #include "ui/detail/station_detail_model.hpp"
 
+#include "model/station_name.hpp"
+
 #include "model/french_format.hpp"
 #include "ui/detail/fuel_dot_color.hpp"
 #include "ui/shared/to_qstring.hpp"
@@ -61,7 +63,7 @@ StationDetailModel::StationDetailModel(Station station, StationStore& store,
 
 QString StationDetailModel::title() const
 {
-    return toQString(capitalizeWords(station_.city));
+    return toQString(station_.title().value_or(capitalizeWords(station_.city)));
 }
 
 QString StationDetailModel::address() const
@@ -205,8 +207,11 @@ QVariantList StationDetailModel::services() const
 
 QString StationDetailModel::sourceText() const
 {
-    return QStringLiteral("Source : ") + toQString(hosts_.officialSiteHost) +
-           QStringLiteral(" (données ouvertes, mises à jour par les stations).");
+    QString text = QStringLiteral("Source : ") + toQString(hosts_.officialSiteHost) +
+                   QStringLiteral(" (données ouvertes, mises à jour par les stations).");
+    if (station_.title())
+        text += QStringLiteral("\nNom : ") + toQString(std::string(openStreetMapAttribution));
+    return text;
 }
 
 bool StationDetailModel::isFavorite() const

@@ -44,7 +44,9 @@ std::string shareText(const Station& station, FuelType fuel, const ExternalHosts
     std::string text = "\u26FD\uFE0F ";
     if (const auto price = station.price(fuel))
         text += std::string(label(fuel)) + " à " + formatPrice(*price);
-    text += " \u2013 " + capitalizeWords(station.address) + ", " + station.cityLine() + "\n";
+    text += " \u2013 ";
+    if (const auto title = station.title()) text += *title + ", ";
+    text += capitalizeWords(station.address) + ", " + station.cityLine() + "\n";
     text += "https://" + hosts.appleMapsHost + "/?ll=" + coordinateText(Coordinate::of(station)) +
             "&q=Station";
     return text;

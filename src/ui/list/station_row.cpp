@@ -30,6 +30,7 @@ StationRow StationRow::make(const Station& station, FuelType fuel,
     if (rank)
         row.rankColor = *rank <= accentedRanks ? withOpacity(palette::accent, 0.2)
                                                : withOpacity(palette::secondary, 0.12);
+    row.title = toQString(station.title().value_or(std::string()));
     row.address = toQString(capitalizeWords(station.address));
     row.cityLine = toQString(station.cityLine());
     row.distanceText = toQString(formatDistance(distanceKm));

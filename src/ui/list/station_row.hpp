@@ -18,6 +18,7 @@ struct StationRow {
     std::int64_t stationId = 0;
     std::optional<int> rank;  // no circle when absent
     QColor rankColor;         // accent-tinted for the first three, grey after
+    QString title;            // OpenStreetMap's brand and name; empty without them
     QString address;          // capitalised word by word
     QString cityLine;
     QString distanceText;

@@ -50,6 +50,8 @@ QVariant StationRows::data(const QModelIndex& index, int role) const
             return row.rank.value_or(0);
         case rankColorRole:
             return row.rankColor;
+        case titleRole:
+            return row.title;
         case addressRole:
             return row.address;
         case cityLineRole:
@@ -88,6 +90,7 @@ QHash<int, QByteArray> StationRows::roleNames() const
         {hasRankRole, "hasRank"},
         {rankRole, "rank"},
         {rankColorRole, "rankColor"},
+        {titleRole, "title"},
         {addressRole, "address"},
         {cityLineRole, "cityLine"},
         {distanceTextRole, "distanceText"},

@@ -24,6 +24,7 @@ public:
         hasRankRole,
         rankRole,
         rankColorRole,
+        titleRole,
         addressRole,
         cityLineRole,
         distanceTextRole,

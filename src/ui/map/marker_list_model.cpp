@@ -30,7 +30,7 @@ void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers,
                         .isSelected = marker.isSelected,
                         .title = memberCount > 1
                                      ? QStringLiteral("%1 stations").arg(memberCount)
-                                     : QString::fromStdString(capitalizeWords(station.address)),
+                                     : QString::fromStdString(station.heading()),
                         .stackOrder = marker.stackOrder,
                         .memberCount = memberCount,
                         .south = markers[south].station->latitude,

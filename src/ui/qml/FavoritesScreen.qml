@@ -100,12 +100,14 @@ StackView {
                 bottomPadding: 8
                 removeText: "Retirer"
                 removeSymbol: "star.slash"
-                Accessible.name: model.address + ", " + model.priceText
+                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
+                                 + model.priceText
                 onClicked: stack.push(detailPage,
                                       {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})
                 onRemoveRequested: FavoritesModel.remove(index)
 
                 contentItem: StationRow {
+                    title: model.title
                     address: model.address
                     cityLine: model.cityLine
                     distanceText: model.distanceText

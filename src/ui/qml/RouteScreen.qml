@@ -259,13 +259,15 @@ Page {
                 leftPadding: 16
                 rightPadding: 16
                 background: Rectangle { color: Theme.card }
-                Accessible.name: model.address + ", " + model.priceText
+                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
+                                 + model.priceText
                 onClicked: screen.openDetail(model.stationId)
 
                 contentItem: StationRow {
                     hasRank: model.hasRank
                     rank: model.rank
                     rankColor: model.rankColor
+                    title: model.title
                     address: model.address
                     cityLine: model.cityLine
                     distanceText: model.distanceText

@@ -187,7 +187,8 @@ StackView {
                     border.width: list.activeFocus && parent.ListView.isCurrentItem ? 2 : 0
                     border.color: Theme.accent
                 }
-                Accessible.name: model.address + ", " + model.priceText
+                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
+                                 + model.priceText
                 onClicked: {
                     list.currentIndex = index
                     stack.openDetail(model.stationId)
@@ -197,6 +198,7 @@ StackView {
                     hasRank: model.hasRank
                     rank: model.rank
                     rankColor: model.rankColor
+                    title: model.title
                     address: model.address
                     cityLine: model.cityLine
                     distanceText: model.distanceText

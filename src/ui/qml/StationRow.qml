@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// One station: its rank, address, city and caption line, and its price with the gap to the
+// One station: its rank, OpenStreetMap name, address, city and caption line, and its price with the gap to the
 // average. Every text and colour comes ready from a StationRows row.
 RowLayout {
     id: row
@@ -10,6 +10,7 @@ RowLayout {
     property bool hasRank: false
     property int rank: 0
     property color rankColor: "transparent"
+    property string title
     property string address
     property string cityLine
     property string distanceText
@@ -47,6 +48,18 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 3
 
+        Text {
+            objectName: "title"
+            visible: row.title !== ""
+            Layout.fillWidth: true
+            text: row.title
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.subheadline.pixelSize
+            font.weight: Font.DemiBold
+            color: Theme.primary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
         Text {
             objectName: "address"
             Layout.fillWidth: true

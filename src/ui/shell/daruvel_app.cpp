@@ -36,14 +36,46 @@ Fetch archived(Fetch fetch, StationArchive* archive, StationsOf stationsOf)
     };
 }
 
-const std::vector<Station>& stationsOfFavorites(const std::vector<Station>& stations)
+// The favourites and the trips show the names stored for their stations, as a search does.
+template <class Fetch, class StationsOf>
+Fetch named(Fetch fetch, const std::optional<std::filesystem::path>& directory,
+            StationsOf stationsOf)
+{
+    if (!directory || !fetch) return fetch;
+    return [fetch = std::move(fetch), directory = *directory, stationsOf](auto request,
+                                                                         std::stop_token stop) {
+        auto result = fetch(std::move(request), std::move(stop));
+        if (!result) return result;
+        try {
+            StationNameDatabase(directory).applyStoredNames(stationsOf(result.value()));
+        } catch (const std::exception&) {
+            // Unnamed stations read well.
+        }
+        return result;
+    };
+}
+
+template <class Stations>
+Stations& stationsOfFavorites(Stations& stations)
 {
     return stations;
 }
 
-const std::vector<Station>& stationsOfTrip(const RouteScreenModel::Trip& trip)
+template <class Trip>
+auto& stationsOfTrip(Trip& trip)
 {
     return trip.stations;
+}
+
+std::unique_ptr<StationNamer> namerIn(const DaruvelApp::Services& services,
+                                      const UserSettings& settings)
+{
+    if (!services.dataDirectory) return nullptr;
+    return std::make_unique<StationNamer>(
+        *services.dataDirectory,
+        services.askOverpass
+            ? overpassEndpoint(services.overpassUrl, std::nullopt, settings.overpassUrl())
+            : std::string());
 }
 
 }  // namespace
@@ -53,6 +85,7 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       defaults_(services.configDirectory),
       settingsFile_(defaults_),
       archive_(archiveIn(services.dataDirectory)),
+      namer_(namerIn(services, settingsFile_.settings())),
       store_(settingsFile_, std::move(services.fetch)),
       positionChoice_(new PositionChoice(std::move(services.positions), settingsFile_.settings())),
       location_(std::unique_ptr<PositionProvider>(positionChoice_)),
@@ -62,7 +95,9 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       urlOpener_(std::move(services.urlOpener)),
       stationList_(store_),
       favoritesScreen_(store_, favorites_,
-                       archived(services.favoritesFetch, archive_.get(), stationsOfFavorites)),
+                       named(archived(services.favoritesFetch, archive_.get(),
+                                      stationsOfFavorites<const std::vector<Station>>),
+                             services.dataDirectory, stationsOfFavorites<std::vector<Station>>)),
       settingsScreen_(
           store_, *urlOpener_,
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
@@ -71,19 +106,23 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
                      std::move(services.placeSearchOnline), services.positionCheckInterval),
       route_(store_, location_, settingsFile_,
-             archived(std::move(services.routeFetch), archive_.get(), stationsOfTrip),
+             named(archived(std::move(services.routeFetch), archive_.get(),
+                            stationsOfTrip<const RouteScreenModel::Trip>),
+                   services.dataDirectory, stationsOfTrip<RouteScreenModel::Trip>),
              std::move(services.routingUrl)),
       screens_(store_, favorites_, *urlOpener_,
                ExternalHosts::read(defaults_, tileServerFromEnvironment())),
       alerts_(services.dataDirectory, store_),
       alertTimer_(std::move(services.alertTimer)),
       stationOpener_(store_, screens_,
-                     archived(std::move(services.favoritesFetch), archive_.get(),
-                              stationsOfFavorites)),
+                     named(archived(std::move(services.favoritesFetch), archive_.get(),
+                                    stationsOfFavorites<const std::vector<Station>>),
+                           services.dataDirectory, stationsOfFavorites<std::vector<Station>>)),
       demo_(services.demo)
 {
     connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
     if (archive_) store_.keepIn(*archive_);
+    if (namer_) store_.nameWith(*namer_);
     screens_.readHistoryFrom(archive_.get());
 }
 

@@ -56,6 +56,10 @@ public:
         RouteScreenModel::Fetch routeFetch = {};
         // The routing service over the saved one (the demo's stand-in, the environment's).
         std::optional<std::string> routingUrl = std::nullopt;
+        // Whether the stations' names are asked of Overpass (else only the stored ones show),
+        // and the endpoint over the saved one (the environment's, the demo's stand-in).
+        bool askOverpass = false;
+        std::optional<std::string> overpassUrl = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -83,6 +87,7 @@ private:
     DefaultsStore defaults_;
     SettingsFile settingsFile_;
     std::unique_ptr<StationArchive> archive_;  // outlives everything that stores in it
+    std::unique_ptr<StationNamer> namer_;      // and this everything it names for
     StationStore store_;
     PositionChoice* positionChoice_;  // the location manager's provider, owned by it
     LocationManager location_;
