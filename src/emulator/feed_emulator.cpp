@@ -4,7 +4,9 @@
 #include "emulator/faulty_body.hpp"
 #include "emulator/history_endpoint.hpp"
 #include "emulator/request_log.hpp"
+#include "emulator/geocoder_endpoint.hpp"
 #include "emulator/stand_in_route.hpp"
+#include "emulator/tile_endpoint.hpp"
 
 #include <microhttpd.h>
 #include <nlohmann/json.hpp>
@@ -148,6 +150,7 @@ struct FeedEmulator::Server {
           host(options.host),
           latency(options.latency),
           historyStations(options.historyStations),
+          geocoderRefusals(options.geocoderRefusals),
           faults(std::move(options.faults))
     {
     }
@@ -157,6 +160,7 @@ struct FeedEmulator::Server {
     const std::string host;
     const std::chrono::milliseconds latency;
     const std::int64_t historyStations;
+    std::atomic<int> geocoderRefusals;
     FaultInjector faults;
     std::unique_ptr<RequestLog> log;
     MHD_Daemon* daemon = nullptr;
@@ -209,6 +213,17 @@ struct FeedEmulator::Server {
             answer = route ? Answer{MHD_HTTP_OK, std::move(*route)}
                            : errorAnswer(MHD_HTTP_BAD_REQUEST, "InvalidParameter",
                                          "start and end must each be LON,LAT.");
+        } else if (path == geocoderPath && parameters) {
+            if (geocoderRefusals.fetch_sub(1) > 0) {
+                answer = gatewayPage(MHD_HTTP_TOO_MANY_REQUESTS);
+            } else {
+                auto found = standInGeocoderAnswer(*parameters);
+                answer = {found.status, std::move(found.body)};
+            }
+        } else if (path.starts_with(tilesPath)) {
+            auto tile = standInTile(path.substr(tilesPath.size()));
+            answer = tile ? Answer{MHD_HTTP_OK, std::move(*tile), "image/png"}
+                          : errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "No such tile.");
         } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {
@@ -373,6 +388,16 @@ std::string FeedEmulator::historyUrl(std::string_view file) const
 std::string FeedEmulator::routeUrl() const
 {
     return origin() + std::string(routePath);
+}
+
+std::string FeedEmulator::geocoderUrl() const
+{
+    return origin() + std::string(geocoderPath.substr(0, geocoderPath.rfind('/')));
+}
+
+std::string FeedEmulator::tileUrlTemplate() const
+{
+    return origin() + std::string(tilesPath) + "{z}/{x}/{y}.png";
 }
 
 std::int64_t FeedEmulator::requestCount() const

@@ -27,14 +27,16 @@ struct FeedEmulatorOptions {
     std::vector<FaultRule> faults;
     std::optional<std::filesystem::path> logFile;
     std::int64_t historyStations = 100;  // in each history file served
+    // The first this many requests to the address search get the service's HTML 429.
+    int geocoderRefusals = 0;
     // The instant each request is answered at, which picks the timeline's dataset.
     std::function<Timestamp()> clock = [] { return std::chrono::system_clock::now(); };
 };
 
 // A local stand-in for the open-data portal's records endpoint, serving a dataset (or the one a
 // timeline has at the request's instant) over HTTP/1.1, generated history files at the
-// ministry's paths (see historyFileAt) and a stand-in road routing service (so that routes work
-// offline), with a thread per connection (a stalled answer holds up no other client). It serves
+// ministry's paths (see historyFileAt), stand-ins for the road routing service, the address
+// search and the map tiles (so that routes, addresses and the map work offline), with a thread per connection (a stalled answer holds up no other client). It serves
 // from construction until stop() or destruction; every member may be called from any thread.
 class FeedEmulator {
 public:
@@ -43,6 +45,10 @@ public:
         "records";
     // A stand-in for the Géoplateforme's road routing service (see standInRoute).
     static constexpr std::string_view routePath = "/navigation/itineraire";
+    // Stand-ins for the Géoplateforme's address search (see standInGeocoderAnswer) and for its
+    // map tiles (see standInTile).
+    static constexpr std::string_view geocoderPath = "/geocodage/search";
+    static constexpr std::string_view tilesPath = "/tiles/";
 
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
@@ -68,6 +74,10 @@ public:
     std::string historyUrl(std::string_view file) const;
     // http://127.0.0.1:PORT/navigation/itineraire
     std::string routeUrl() const;
+    // http://127.0.0.1:PORT/geocodage, the base its /search hangs from
+    std::string geocoderUrl() const;
+    // http://127.0.0.1:PORT/tiles/{z}/{x}/{y}.png
+    std::string tileUrlTemplate() const;
 
     // Requests received on any path, faulty answers included.
     std::int64_t requestCount() const;

@@ -51,6 +51,18 @@ std::optional<std::string> FeedSource::demoRoutingUrl() const
     return demo_->routeUrl();
 }
 
+std::optional<std::string> FeedSource::demoGeocoderUrl() const
+{
+    if (!demo_) return std::nullopt;
+    return demo_->geocoderUrl();
+}
+
+std::optional<std::string> FeedSource::demoTileUrlTemplate() const
+{
+    if (!demo_) return std::nullopt;
+    return demo_->tileUrlTemplate();
+}
+
 Expected<FeedSource, std::string> FeedSource::open(bool demo,
                                                    const std::optional<std::string>& feedUrl,
                                                    std::chrono::milliseconds timeout)

@@ -32,6 +32,9 @@ public:
     std::optional<std::string> demoUrl() const;
     // The demo feed's stand-in routing service; absent on a real feed.
     std::optional<std::string> demoRoutingUrl() const;
+    // The demo feed's stand-in address search (a base) and map tiles (a URL template).
+    std::optional<std::string> demoGeocoderUrl() const;
+    std::optional<std::string> demoTileUrlTemplate() const;
     // The program's client of this feed, for as long as the source lives.
     const FuelAPI& api() const { return *api_; }
 

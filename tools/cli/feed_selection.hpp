@@ -22,6 +22,8 @@ public:
 
     // The demo feed's stand-in routing service; absent on a real feed.
     std::optional<std::string> demoRoutingUrl() const { return source_.demoRoutingUrl(); }
+    // The demo feed's stand-in address search; absent on a real feed.
+    std::optional<std::string> demoGeocoderUrl() const { return source_.demoGeocoderUrl(); }
 
 private:
     explicit FeedSelection(FeedSource source) : source_(std::move(source)) {}

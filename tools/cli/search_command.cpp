@@ -20,7 +20,7 @@ int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& d
                                          .tankLiters = options.tankLiters,
                                          .consumption = options.consumption,
                                          .now = *now},
-                            options.placeName);
+                            options.place);
     };
     const auto stored = [&] { return database.area(options.center, options.filters.radiusKm); };
     if (options.offline) {
@@ -32,7 +32,9 @@ int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& d
         [&](FeedObserver* progress) {
             return database.kept(
                 api.fetchStations(options.query(), {}, progress),
-                StoredSearch{options.center, options.filters.radiusKm, options.placeName, {}});
+                StoredSearch{options.center, options.filters.radiusKm,
+                             options.place ? std::optional(options.place->label) : std::nullopt,
+                             {}});
         },
         report, options.output, stored);
 }

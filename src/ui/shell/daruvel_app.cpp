@@ -12,9 +12,10 @@ namespace {
 
 constexpr char qmlModule[] = "Daruvel";
 
-std::optional<std::string> tileServerFromEnvironment()
+// DARUVEL_TILE_SERVER, else the demo's stand-in.
+std::optional<std::string> runTileServer(std::optional<std::string> demo)
 {
-    if (!qEnvironmentVariableIsSet(ExternalHosts::tileServerVariable)) return std::nullopt;
+    if (!qEnvironmentVariableIsSet(ExternalHosts::tileServerVariable)) return demo;
     return qEnvironmentVariable(ExternalHosts::tileServerVariable).toStdString();
 }
 
@@ -69,13 +70,17 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
           QString::fromUtf8(projectVersion)),
       positionSetting_(*positionChoice_, store_),
+      mapBackground_(settingsFile_),
       placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
-                     std::move(services.placeSearchOnline), services.positionCheckInterval),
+                     services.placeSearchOnline
+                         ? services.placeSearchOnline(settingsFile_.settings())
+                         : PlaceCompleter::OnlineSearch{},
+                     services.positionCheckInterval),
       route_(store_, location_, settingsFile_,
              archived(std::move(services.routeFetch), archive_.get(), stationsOfTrip),
              std::move(services.routingUrl)),
       screens_(store_, favorites_, *urlOpener_,
-               ExternalHosts::read(defaults_, tileServerFromEnvironment())),
+               ExternalHosts::read(defaults_, runTileServer(std::move(services.tileServer)))),
       alerts_(services.dataDirectory, store_),
       alertTimer_(std::move(services.alertTimer)),
       stationOpener_(store_, screens_,
@@ -105,6 +110,7 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesModel", &favoritesScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "MapBackgroundSetting", &mapBackground_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "TripModel", &route_);
     qmlRegisterUncreatableType<RouteScreenModel>(qmlModule, 1, 0, "RouteScreenModel",

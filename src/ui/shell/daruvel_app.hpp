@@ -20,6 +20,7 @@
 #include "ui/shell/screen_models.hpp"
 #include "ui/shell/station_opener.hpp"
 #include "ui/settings/position_setting_model.hpp"
+#include "ui/settings/map_background_setting.hpp"
 #include "ui/settings/settings_screen_model.hpp"
 #include "ui/startup/startup_sequence.hpp"
 #include "ui/shared/store_summary.hpp"
@@ -48,7 +49,8 @@ public:
         std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
         bool demo = false;  // prices come from the local demo feed
         FavoritesScreenModel::Fetch favoritesFetch;
-        PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
+        // Makes the online place search, with the saved settings; none: the offline index alone.
+        std::function<PlaceCompleter::OnlineSearch(const UserSettings&)> placeSearchOnline = {};
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
         // The local database's folder; none keeps nothing (and shows nothing stored).
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
@@ -57,6 +59,9 @@ public:
         RouteScreenModel::Fetch routeFetch = {};
         // The routing service over the saved one (the demo's stand-in, the environment's).
         std::optional<std::string> routingUrl = std::nullopt;
+        // The map's tiles over the saved background (the demo's stand-in); DARUVEL_TILE_SERVER
+        // wins over both.
+        std::optional<std::string> tileServer = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -77,6 +82,7 @@ public:
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore,
     // LocationManager, FavoritesStore, SettingsFile, Theme, Icons, FuelChoices, Startup,
     // StoreSummary, App, StationListModel, FavoritesModel, SettingsModel, PositionSetting,
+    // MapBackgroundSetting,
     // PlaceSearches, Alerts, AlertTimer, StationOpener, TripModel) and the QML files and icon font
     // reachable. Once per process.
     void registerForQml();
@@ -99,6 +105,7 @@ private:
     FavoritesScreenModel favoritesScreen_;
     SettingsScreenModel settingsScreen_;
     PositionSettingModel positionSetting_;
+    MapBackgroundSetting mapBackground_;
     PlaceSearchSheets placeSearches_;
     RouteScreenModel route_;
     ScreenModels screens_;
