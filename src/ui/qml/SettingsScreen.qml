@@ -72,24 +72,6 @@ Page {
             }
 
             Item {
-                Kirigami.FormData.isSection: true
-                Kirigami.FormData.label: "Carte"
-            }
-            MenuField {
-                objectName: "mapBackgroundPicker"
-                Kirigami.FormData.label: "Fond de carte"
-                model: MapBackgroundSetting.labels
-                chosenIndex: MapBackgroundSetting.index
-                onActivated: MapBackgroundSetting.index = index
-            }
-            FormNote {
-                objectName: "mapBackgroundNote"
-                text: MapBackgroundSetting.changed
-                      ? "Le nouveau fond de carte s'affichera au prochain démarrage."
-                      : "Plan IGN et OpenStreetMap se chargent par Internet ; une zone déjà vue s'affiche aussi hors ligne."
-            }
-
-            Item {
                 objectName: "alertTimerSection"
                 Kirigami.FormData.isSection: true
                 Kirigami.FormData.label: "Alertes"
@@ -133,6 +115,23 @@ Page {
                 symbol: "curlybraces"
                 text: SettingsModel.datasetLabel
                 onClicked: SettingsModel.openDataset()
+            }
+
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Carte"
+            }
+            MenuField {
+                objectName: "mapBackgroundPicker"
+                Kirigami.FormData.label: "Fond de carte"
+                model: MapBackgroundSetting.labels
+                chosenIndex: MapBackgroundSetting.index
+                onActivated: MapBackgroundSetting.index = index
+            }
+            FormNote {
+                objectName: "mapBackgroundNote"
+                visible: MapBackgroundSetting.changed
+                text: "Le nouveau fond de carte s'affichera au prochain démarrage."
             }
         }
     }
