@@ -89,8 +89,15 @@ public:
     qint64 selectedStationId() const { return selected_.value_or(-1); }
     bool selectionOpensLarge() const { return selectionOpensLarge_; }
     QString mapPluginName() const;
-    QString tileProviders() const { return tileFiles_ ? tileFiles_->providersAddress : QString(); }
-    QString tileCacheDirectory() const { return tileFiles_ ? tileFiles_->cacheDirectory : QString(); }
+    // Empty, not null, without tiles: the plugin waits for every parameter to have a value.
+    QString tileProviders() const
+    {
+        return tileFiles_ ? tileFiles_->providersAddress : QStringLiteral("");
+    }
+    QString tileCacheDirectory() const
+    {
+        return tileFiles_ ? tileFiles_->cacheDirectory : QStringLiteral("");
+    }
     qint64 tileCacheBytes() const { return tileCacheLimit; }
     QString userAgent() const;
     QString attributionText() const;

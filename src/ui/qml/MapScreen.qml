@@ -49,9 +49,11 @@ Page {
             PluginParameter { name: "osm.useragent"; value: screen.model.userAgent }
         }
 
+        // The street map of the providers repository, or the plain background's one type.
         onSupportedMapTypesChanged: {
             for (let i = 0; i < supportedMapTypes.length; ++i) {
-                if (supportedMapTypes[i].style === MapType.StreetMap)
+                if (supportedMapTypes[i].style === MapType.StreetMap
+                    || supportedMapTypes[i].style === MapType.CustomMap)
                     activeMapType = supportedMapTypes[i]
             }
         }
