@@ -6,8 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    for (const auto& suggestion :
-         daruvel::decodeAddressSuggestions(daruvel::fuzzText(data, size))) {
+    const auto suggestions = daruvel::decodeAddressSuggestions(daruvel::fuzzText(data, size));
+    if (!suggestions) return 0;
+    for (const auto& suggestion : *suggestions) {
         const auto& at = suggestion.coordinate;
         if (!(std::abs(at.latitude) <= 90 && std::abs(at.longitude) <= 180)) __builtin_trap();
     }

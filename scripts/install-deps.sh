@@ -10,6 +10,8 @@ packages=(
   libsimdjson-dev libicu-dev libcurl4-openssl-dev libgeographiclib-dev nlohmann-json3-dev
   # feed emulator
   libmicrohttpd-dev
+  # its stand-in map tiles
+  libpng-dev
   # command-line tool (Qt D-Bus, in qtbase5-dev, for its desktop notifications)
   libcli11-dev
   # local database and the import of the published price history

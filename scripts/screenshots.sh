@@ -26,8 +26,9 @@ export DARUVEL_BUILD_DIR=$build_dir
 
 "$root/scripts/build.sh" >&2
 
-# Offline: no map tiles, so the map draws markers and circle on its plain background.
-export DARUVEL_TILE_SERVER=
+# Offline: the demo's maps draw the emulator's stand-in tiles, cached apart from the user's.
+unset DARUVEL_TILE_SERVER
+export XDG_CACHE_HOME=$build_dir/screenshots-cache
 nantes=47.2184,-1.5536
 
 render() {  # OUTDIR SIZE, then app options (--dark)

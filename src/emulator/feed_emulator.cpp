@@ -5,7 +5,9 @@
 #include "emulator/overpass_endpoint.hpp"
 #include "emulator/history_endpoint.hpp"
 #include "emulator/request_log.hpp"
+#include "emulator/geocoder_endpoint.hpp"
 #include "emulator/stand_in_route.hpp"
+#include "emulator/tile_endpoint.hpp"
 
 #include <microhttpd.h>
 #include <nlohmann/json.hpp>
@@ -149,6 +151,7 @@ struct FeedEmulator::Server {
           host(options.host),
           latency(options.latency),
           historyStations(options.historyStations),
+          geocoderRefusals(options.geocoderRefusals),
           faults(std::move(options.faults)),
           overpassAtCapacity(options.overpassAtCapacity)
     {
@@ -159,6 +162,7 @@ struct FeedEmulator::Server {
     const std::string host;
     const std::chrono::milliseconds latency;
     const std::int64_t historyStations;
+    std::atomic<int> geocoderRefusals;
     FaultInjector faults;
     const bool overpassAtCapacity;
     std::unique_ptr<RequestLog> log;
@@ -225,6 +229,17 @@ struct FeedEmulator::Server {
                                          "start and end must each be LON,LAT.");
         } else if (path == overpassPath && parameters) {
             answer = answerOverpass(*parameters);
+        } else if (path == geocoderPath && parameters) {
+            if (geocoderRefusals.fetch_sub(1) > 0) {
+                answer = gatewayPage(MHD_HTTP_TOO_MANY_REQUESTS);
+            } else {
+                auto found = standInGeocoderAnswer(*parameters);
+                answer = {found.status, std::move(found.body)};
+            }
+        } else if (path.starts_with(tilesPath)) {
+            auto tile = standInTile(path.substr(tilesPath.size()));
+            answer = tile ? Answer{MHD_HTTP_OK, std::move(*tile), "image/png"}
+                          : errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "No such tile.");
         } else if (path != recordsPath) {
             answer = errorAnswer(MHD_HTTP_NOT_FOUND, "NotFound", "Unknown path.");
         } else if (method != MHD_HTTP_METHOD_GET) {
@@ -394,6 +409,16 @@ std::string FeedEmulator::routeUrl() const
 std::string FeedEmulator::overpassUrl() const
 {
     return origin() + std::string(overpassPath);
+}
+
+std::string FeedEmulator::geocoderUrl() const
+{
+    return origin() + std::string(geocoderPath.substr(0, geocoderPath.rfind('/')));
+}
+
+std::string FeedEmulator::tileUrlTemplate() const
+{
+    return origin() + std::string(tilesPath) + "{z}/{x}/{y}.png";
 }
 
 std::int64_t FeedEmulator::requestCount() const

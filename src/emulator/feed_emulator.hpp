@@ -29,14 +29,16 @@ struct FeedEmulatorOptions {
     std::int64_t historyStations = 100;  // in each history file served
     // The Overpass stand-in turns every request away, as the public server does when busy.
     bool overpassAtCapacity = false;
+    // The first this many requests to the address search get the service's HTML 429.
+    int geocoderRefusals = 0;
     // The instant each request is answered at, which picks the timeline's dataset.
     std::function<Timestamp()> clock = [] { return std::chrono::system_clock::now(); };
 };
 
 // A local stand-in for the open-data portal's records endpoint, serving a dataset (or the one a
 // timeline has at the request's instant) over HTTP/1.1, generated history files at the
-// ministry's paths (see historyFileAt) and a stand-in road routing service (so that routes work
-// offline), with a thread per connection (a stalled answer holds up no other client). It serves
+// ministry's paths (see historyFileAt), stand-ins for the road routing service, the address
+// search and the map tiles (so that routes, addresses and the map work offline), with a thread per connection (a stalled answer holds up no other client). It serves
 // from construction until stop() or destruction; every member may be called from any thread.
 class FeedEmulator {
 public:
@@ -47,6 +49,10 @@ public:
     static constexpr std::string_view routePath = "/navigation/itineraire";
     // A stand-in for the Overpass API, naming the stations (see overpassAnswer).
     static constexpr std::string_view overpassPath = "/api/interpreter";
+    // Stand-ins for the Géoplateforme's address search (see standInGeocoderAnswer) and for its
+    // map tiles (see standInTile).
+    static constexpr std::string_view geocoderPath = "/geocodage/search";
+    static constexpr std::string_view tilesPath = "/tiles/";
 
     // Fails with an English message when the host is not loopback, the port cannot be bound or
     // the log cannot be opened.
@@ -74,6 +80,10 @@ public:
     std::string routeUrl() const;
     // http://127.0.0.1:PORT/api/interpreter
     std::string overpassUrl() const;
+    // http://127.0.0.1:PORT/geocodage, the base its /search hangs from
+    std::string geocoderUrl() const;
+    // http://127.0.0.1:PORT/tiles/{z}/{x}/{y}.png
+    std::string tileUrlTemplate() const;
 
     // Requests received on any path, faulty answers included.
     std::int64_t requestCount() const;

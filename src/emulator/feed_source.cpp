@@ -57,6 +57,18 @@ std::optional<std::string> FeedSource::demoOverpassUrl() const
     return demo_->overpassUrl();
 }
 
+std::optional<std::string> FeedSource::demoGeocoderUrl() const
+{
+    if (!demo_) return std::nullopt;
+    return demo_->geocoderUrl();
+}
+
+std::optional<std::string> FeedSource::demoTileUrlTemplate() const
+{
+    if (!demo_) return std::nullopt;
+    return demo_->tileUrlTemplate();
+}
+
 Expected<FeedSource, std::string> FeedSource::open(bool demo,
                                                    const std::optional<std::string>& feedUrl,
                                                    std::chrono::milliseconds timeout)

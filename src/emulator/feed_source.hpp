@@ -34,6 +34,9 @@ public:
     std::optional<std::string> demoRoutingUrl() const;
     // The demo feed's stand-in Overpass endpoint; absent on a real feed.
     std::optional<std::string> demoOverpassUrl() const;
+    // The demo feed's stand-in address search (a base) and map tiles (a URL template).
+    std::optional<std::string> demoGeocoderUrl() const;
+    std::optional<std::string> demoTileUrlTemplate() const;
     // The program's client of this feed, for as long as the source lives.
     const FuelAPI& api() const { return *api_; }
 

@@ -28,11 +28,15 @@ std::optional<PlaceSuggestion> coordinateSuggestion(QString text)
 
 }  // namespace
 
-PlaceCompleter::PlaceCompleter(const PlaceIndex& index, OnlineSearch online, QObject* parent)
+PlaceCompleter::PlaceCompleter(const PlaceIndex& index, OnlineSearch online,
+                               std::chrono::milliseconds debounce, QObject* parent)
     : QAbstractListModel(parent), index_(index), online_(std::move(online))
 {
     // One search at a time is worth running; a superseded one stops at once.
     pool_.setMaxThreadCount(2);
+    debounce_.setSingleShot(true);
+    debounce_.setInterval(debounce);
+    connect(&debounce_, &QTimer::timeout, this, &PlaceCompleter::searchOnline);
 }
 
 PlaceCompleter::~PlaceCompleter()
@@ -70,26 +74,52 @@ void PlaceCompleter::update(const QString& text)
 {
     // Whatever the older text still has to say is no longer wanted.
     search_.request_stop();
+    debounce_.stop();
+    typed_.clear();
     if (isBlank(text)) {
         setResults({});
+        setState(Online::idle);
         return;
     }
     if (auto point = coordinateSuggestion(text)) {
         setResults({std::move(*point)});
+        setState(Online::idle);
         return;
     }
-    auto typed = text.toStdString();
-    setResults(index_.suggestions(typed, offlineLimit));
-    if (!online_) return;
+    typed_ = text.toStdString();
+    setResults(index_.suggestions(typed_, offlineLimit));
+    if (!online_) {
+        setState(Online::answered);
+        return;
+    }
+    setState(Online::waiting);
+    debounce_.start();
+}
 
+void PlaceCompleter::retry()
+{
+    if (typed_.empty() || !online_) return;
+    search_.request_stop();
+    debounce_.stop();
+    searchOnline();
+}
+
+bool PlaceCompleter::noResult() const
+{
+    return state_ == Online::answered && failureText_.isEmpty() && results_.empty();
+}
+
+void PlaceCompleter::searchOnline()
+{
+    setState(Online::searching);
     search_ = std::stop_source();
-    pool_.start([this, stop = search_.get_token(), typed = std::move(typed)] {
+    pool_.start([this, stop = search_.get_token(), typed = typed_] {
         auto found = online_(typed, stop);
         if (stop.stop_requested()) return;
         QMetaObject::invokeMethod(
             this,
             [this, stop, found = std::move(found)] {
-                if (!stop.stop_requested()) appendOnline(found);
+                if (!stop.stop_requested()) finishOnline(found);
             },
             Qt::QueuedConnection);
     });
@@ -109,10 +139,22 @@ void PlaceCompleter::setResults(std::vector<PlaceSuggestion> results)
     endResetModel();
 }
 
-void PlaceCompleter::appendOnline(const std::vector<PlaceSuggestion>& found)
+void PlaceCompleter::setState(Online state, QString failureText)
 {
+    state_ = state;
+    failureText_ = std::move(failureText);
+    emit onlineStateChanged();
+}
+
+void PlaceCompleter::finishOnline(const AddressSearchResult& found)
+{
+    if (!found) {
+        const auto text = addressSearchFailureText(found.error());
+        setState(Online::answered, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        return;
+    }
     auto results = results_;
-    for (const auto& suggestion : found) {
+    for (const auto& suggestion : *found) {
         // A place both sources know is shown once, as the index has it.
         const bool shown = std::any_of(results.begin(), results.end(), [&](const auto& other) {
             return other.title == suggestion.title && other.subtitle == suggestion.subtitle;
@@ -120,6 +162,7 @@ void PlaceCompleter::appendOnline(const std::vector<PlaceSuggestion>& found)
         if (!shown) results.push_back(suggestion);
     }
     setResults(std::move(results));
+    setState(Online::answered);
 }
 
 }  // namespace daruvel

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/expected.hpp"
+#include "places/address_geocoder.hpp"
 #include "places/place_index.hpp"
 #include "places/place_suggestion.hpp"
 
 #include <QAbstractListModel>
 #include <QThreadPool>
+#include <QTimer>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <stop_token>
@@ -15,24 +18,31 @@
 namespace daruvel {
 
 // The live suggestions for the text of the place search field: the offline towns index at
-// once, then what the online source finds, after them. A newer text supersedes an older
-// one: the online answer of an older text is never shown. Main thread only; the online
-// source runs on a worker thread.
+// once, then what the online source finds, after them. The online source is asked once the
+// text has stayed the same for `debounce` (it allows so many requests a second), and a newer
+// text supersedes an older one: the online answer of an older text is never shown. While it
+// is asked, `searching`; when it fails, `failureText` says why until retry() or a new text;
+// when neither source finds anything, `noResult`. Main thread only; the online source runs on a
+// worker thread.
 class PlaceCompleter : public QAbstractListModel {
     Q_OBJECT
+    Q_PROPERTY(bool searching READ searching NOTIFY onlineStateChanged)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY onlineStateChanged)
+    Q_PROPERTY(bool noResult READ noResult NOTIFY onlineStateChanged)
 
 public:
     enum Role { TitleRole = Qt::UserRole + 1, SubtitleRole };
 
-    // Blocking, called off the main thread, ends early on a stop request; any failure is an
-    // empty list.
+    // Blocking, called off the main thread, ends early on a stop request.
     using OnlineSearch =
-        std::function<std::vector<PlaceSuggestion>(std::string_view text, std::stop_token)>;
+        std::function<AddressSearchResult(std::string_view text, std::stop_token)>;
 
     static constexpr std::size_t offlineLimit = 10;
+    static constexpr std::chrono::milliseconds defaultDebounce{300};
 
     // `index` must outlive the completer; without `online`, only the index answers.
     explicit PlaceCompleter(const PlaceIndex& index, OnlineSearch online = {},
+                            std::chrono::milliseconds debounce = defaultDebounce,
                             QObject* parent = nullptr);
     // Stops the online search and waits for it.
     ~PlaceCompleter() override;
@@ -47,17 +57,34 @@ public:
     void update(const QString& text);
 
     const std::vector<PlaceSuggestion>& results() const { return results_; }
+    bool searching() const { return state_ == Online::searching; }
+    QString failureText() const { return failureText_; }
+    bool noResult() const;
+
+    // Asks the online source again for the current text, at once.
+    Q_INVOKABLE void retry();
 
     // The suggestion shown at `row`, or "Lieu introuvable.".
     Expected<PlaceSuggestion, QString> resolve(int row) const;
 
+signals:
+    void onlineStateChanged();
+
 private:
+    enum class Online { idle, waiting, searching, answered };
+
+    void searchOnline();
     void setResults(std::vector<PlaceSuggestion> results);
-    void appendOnline(const std::vector<PlaceSuggestion>& found);
+    void finishOnline(const AddressSearchResult& found);
+    void setState(Online state, QString failureText = {});
 
     const PlaceIndex& index_;
     const OnlineSearch online_;
     std::vector<PlaceSuggestion> results_;
+    std::string typed_;  // what the online source is or will be asked
+    Online state_ = Online::idle;
+    QString failureText_;
+    QTimer debounce_;
     std::stop_source search_;
     // Last, so that it waits for the online search before anything it uses goes.
     QThreadPool pool_;

@@ -6,7 +6,7 @@ namespace daruvel {
 
 std::string TransportOptions::defaultUserAgent()
 {
-    return std::string("Daruvel/") + projectVersion;
+    return std::string("Daruvel/") + projectVersion + " (+" + projectHomepage + ")";
 }
 
 }  // namespace daruvel

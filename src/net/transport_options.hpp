@@ -22,7 +22,8 @@ struct TransportOptions {
     std::chrono::milliseconds deadline{3 * timeout};
     std::string userAgent = defaultUserAgent();
 
-    // "Daruvel/" and the project version.
+    // "Daruvel/0.1.0 (+https://daruvel.org)": the project version and its web page, for every
+    // request the programs make, the map's tiles included.
     static std::string defaultUserAgent();
 
     friend bool operator==(const TransportOptions&, const TransportOptions&) = default;

@@ -27,6 +27,31 @@ std::string_view departementOf(std::string_view context)
     return rest.substr(0, rest.find(separator));
 }
 
+std::string joined(std::string_view first, std::string_view second)
+{
+    std::string text(first);
+    if (!text.empty() && !second.empty()) text += ' ';
+    text += second;
+    return text;
+}
+
+// The title and subtitle the list shows for a feature of this type.
+std::pair<std::string, std::string> textsOf(dom::object properties, std::string_view label)
+{
+    const auto type = textOr(properties, "type");
+    const auto name = textOr(properties, "name");
+    const auto postcode = textOr(properties, "postcode");
+    const auto departement = departementOf(textOr(properties, "context"));
+    const auto town = joined(postcode, textOr(properties, "city"));
+    if (type == "municipality" && !name.empty())
+        return {std::string(name), placeSubtitle(postcode, departement)};
+    if ((type == "housenumber" || type == "street") && !name.empty())
+        return {std::string(name), placeSubtitle(town, departement)};
+    if (type == "locality" && !name.empty())
+        return {std::string(name), "Lieu-dit · " + placeSubtitle(town, departement)};
+    return {std::string(label), placeSubtitle(postcode, departement)};
+}
+
 std::optional<PlaceSuggestion> suggestionOf(dom::element feature)
 {
     dom::object properties;
@@ -43,20 +68,18 @@ std::optional<PlaceSuggestion> suggestionOf(dom::element feature)
     // A point off the globe would send the map and the search nowhere.
     if (std::abs(latitude) > 90 || std::abs(longitude) > 180) return std::nullopt;
 
-    return PlaceSuggestion{
-        std::string(label),
-        placeSubtitle(textOr(properties, "postcode"), departementOf(textOr(properties, "context"))),
-        {latitude, longitude}};
+    auto [title, subtitle] = textsOf(properties, label);
+    return PlaceSuggestion{std::move(title), std::move(subtitle), {latitude, longitude}};
 }
 
 }  // namespace
 
-std::vector<PlaceSuggestion> decodeAddressSuggestions(std::string_view bytes)
+std::optional<std::vector<PlaceSuggestion>> decodeAddressSuggestions(std::string_view bytes)
 {
     dom::parser parser;
     dom::array features;
     if (parser.parse(bytes.data(), bytes.size()).get_object()["features"].get_array().get(features))
-        return {};
+        return std::nullopt;
     std::vector<PlaceSuggestion> suggestions;
     for (const dom::element feature : features) {
         if (auto suggestion = suggestionOf(feature)) suggestions.push_back(std::move(*suggestion));

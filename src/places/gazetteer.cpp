@@ -12,6 +12,7 @@ namespace daruvel {
 // Generated from data/*.tsv.
 std::string_view bundledTownsTsv();
 std::string_view bundledDepartementsTsv();
+std::string_view bundledArrondissementsTsv();
 
 namespace {
 
@@ -37,10 +38,41 @@ std::string fault(std::string_view file, std::size_t line)
            std::to_string(line) + ".";
 }
 
+// The lines of towns.tsv's columns in `text`, or the first that is not one.
+Expected<std::vector<Town>, std::string> parseTowns(std::string_view text, std::string_view file)
+{
+    const auto townLines = lines(text);
+    std::vector<Town> towns;
+    towns.reserve(townLines.size());
+    for (std::size_t i = 0; i < townLines.size(); ++i) {
+        const auto fields = splitText(townLines[i], '\t');
+        if (fields.size() != 6) return fault(file, i + 1);
+        const auto latitude = parseWhole<double>(fields[3]);
+        const auto longitude = parseWhole<double>(fields[4]);
+        const auto population = parseWhole<std::int64_t>(fields[5]);
+        if (fields[0].empty() || fields[2].empty() || !latitude || !longitude || !population)
+            return fault(file, i + 1);
+
+        Town town{.name = std::string(fields[0]),
+                  .postalCodes = {},
+                  .departement = std::string(fields[2]),
+                  .latitude = *latitude,
+                  .longitude = *longitude,
+                  .population = *population};
+        for (const auto code : splitText(fields[1], ',')) {
+            if (!isDigits(code)) return fault(file, i + 1);
+            town.postalCodes.emplace_back(code);
+        }
+        towns.push_back(std::move(town));
+    }
+    return towns;
+}
+
 }  // namespace
 
 Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
-                                                  std::string_view departements)
+                                                  std::string_view departements,
+                                                  std::string_view arrondissements)
 {
     Gazetteer gazetteer;
     const auto departementLines = lines(departements);
@@ -51,36 +83,20 @@ Expected<Gazetteer, std::string> Gazetteer::parse(std::string_view towns,
         gazetteer.departementNames_.emplace(fields[0], fields[1]);
     }
 
-    const auto townLines = lines(towns);
-    gazetteer.towns_.reserve(townLines.size());
-    for (std::size_t i = 0; i < townLines.size(); ++i) {
-        const auto fields = splitText(townLines[i], '\t');
-        if (fields.size() != 6) return fault("towns.tsv", i + 1);
-        const auto latitude = parseWhole<double>(fields[3]);
-        const auto longitude = parseWhole<double>(fields[4]);
-        const auto population = parseWhole<std::int64_t>(fields[5]);
-        if (fields[0].empty() || fields[2].empty() || !latitude || !longitude || !population)
-            return fault("towns.tsv", i + 1);
-
-        Town town{.name = std::string(fields[0]),
-                  .postalCodes = {},
-                  .departement = std::string(fields[2]),
-                  .latitude = *latitude,
-                  .longitude = *longitude,
-                  .population = *population};
-        for (const auto code : splitText(fields[1], ',')) {
-            if (!isDigits(code)) return fault("towns.tsv", i + 1);
-            town.postalCodes.emplace_back(code);
-        }
-        gazetteer.towns_.push_back(std::move(town));
-    }
+    auto parsedTowns = parseTowns(towns, "towns.tsv");
+    if (!parsedTowns) return std::move(parsedTowns).error();
+    gazetteer.towns_ = std::move(parsedTowns).value();
+    auto parsedArrondissements = parseTowns(arrondissements, "arrondissements.tsv");
+    if (!parsedArrondissements) return std::move(parsedArrondissements).error();
+    gazetteer.arrondissements_ = std::move(parsedArrondissements).value();
     return gazetteer;
 }
 
 const Gazetteer& Gazetteer::bundled()
 {
     static const Gazetteer gazetteer = [] {
-        auto parsed = parse(bundledTownsTsv(), bundledDepartementsTsv());
+        auto parsed =
+            parse(bundledTownsTsv(), bundledDepartementsTsv(), bundledArrondissementsTsv());
         // The build embeds data/ as committed; failing here is a packaging fault.
         if (!parsed) throw std::logic_error(parsed.error());
         return std::move(parsed).value();

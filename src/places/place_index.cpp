@@ -10,7 +10,7 @@ namespace daruvel {
 namespace {
 
 // Better kinds of match come first.
-enum class Tier { departement, postalCode, namePrefix, wordPrefix };
+enum class Tier { departement, arrondissement, postalCode, namePrefix, wordPrefix };
 
 bool isDigits(std::string_view text)
 {
@@ -27,12 +27,25 @@ std::optional<Tier> nameTier(std::string_view key, std::string_view query)
     return std::nullopt;
 }
 
+// "Lyon 3e Arrondissement" → "lyon 3", as people type it.
+std::string arrondissementKey(std::string_view name)
+{
+    std::vector<std::string> words;
+    for (auto& word : placeWords(name)) {
+        if (word == "arrondissement") continue;
+        const auto suffix = word.find_first_not_of("0123456789");
+        if (suffix != 0 && suffix != std::string::npos) word.erase(suffix);
+        words.push_back(std::move(word));
+    }
+    return placeKey(words, false);
+}
+
 }  // namespace
 
 PlaceIndex::PlaceIndex(const Gazetteer& gazetteer)
 {
-    entries_.reserve(gazetteer.towns().size());
-    for (const Town& source : gazetteer.towns()) {
+    entries_.reserve(gazetteer.towns().size() + gazetteer.arrondissements().size());
+    const auto add = [&](const Town& source, std::string shortKey) {
         entries_.push_back(Entry{.name = source.name,
                                  .postalCodes = source.postalCodes,
                                  .departementKey = placeKey(placeWords(source.departement), false),
@@ -40,8 +53,12 @@ PlaceIndex::PlaceIndex(const Gazetteer& gazetteer)
                                      gazetteer.departementName(source.departement).value_or("")),
                                  .coordinate = {source.latitude, source.longitude},
                                  .population = source.population,
-                                 .key = placeKey(placeWords(source.name), true)});
-    }
+                                 .key = placeKey(placeWords(source.name), true),
+                                 .shortKey = std::move(shortKey)});
+    };
+    for (const Town& town : gazetteer.towns()) add(town, {});
+    for (const Town& arrondissement : gazetteer.arrondissements())
+        add(arrondissement, arrondissementKey(arrondissement.name));
 }
 
 const PlaceIndex& PlaceIndex::bundled()
@@ -78,7 +95,8 @@ std::vector<PlaceSuggestion> PlaceIndex::suggestions(std::string_view fragment,
             if (code != town.postalCodes.end()) matches.push_back({Tier::postalCode, &town, *code});
             continue;
         }
-        auto tier = nameTier(town.key, literal);
+        auto tier = literal == town.shortKey ? std::optional(Tier::arrondissement)
+                                             : nameTier(town.key, literal);
         if (expanded != literal) {
             const auto other = nameTier(town.key, expanded);
             if (other && (!tier || *other < *tier)) tier = other;

@@ -14,7 +14,8 @@ namespace daruvel {
 
 // The offline place search over a towns gazetteer. A fragment finds the
 // towns whose département code it is ("44", "2A"), those with a postal code it starts
-// ("440", "44000"), those whose name it starts ("st malo", "saint-malo", "orleans") and
+// ("440", "44000"), an arrondissement of Paris, Lyon or Marseille as people write it ("lyon 3",
+// "paris 15"), those whose name it starts ("st malo", "saint-malo", "orleans", "paris 15e") and
 // last those with a later word it starts ("malo"); larger towns first within each kind.
 // Immutable once loaded: every member is safe to call from several threads.
 class PlaceIndex {
@@ -40,6 +41,7 @@ private:
         Coordinate coordinate;
         std::int64_t population = 0;
         std::string key;  // the name's words, abbreviations written out
+        std::string shortKey;  // an arrondissement's city and number: "lyon 3"; else empty
     };
 
     std::vector<Entry> entries_;

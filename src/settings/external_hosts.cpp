@@ -4,19 +4,19 @@
 namespace daruvel {
 
 ExternalHosts ExternalHosts::read(const DefaultsStore& store,
-                                  const std::optional<std::string>& tileServerFromEnvironment)
+                                  const std::optional<std::string>& runTileServer)
 {
     ExternalHosts hosts;
     const auto take = [&store](std::string_view key, std::string& value) {
         if (auto saved = store.stringValue(key)) value = std::move(*saved);
     };
-    take(SettingsKeys::mapTileServer, hosts.tileServer);
     take(SettingsKeys::googleMapsHost, hosts.googleMapsHost);
     take(SettingsKeys::wazeHost, hosts.wazeHost);
     take(SettingsKeys::appleMapsHost, hosts.appleMapsHost);
     take(SettingsKeys::openStreetMapHost, hosts.openStreetMapHost);
     take(SettingsKeys::officialSiteHost, hosts.officialSiteHost);
-    if (tileServerFromEnvironment) hosts.tileServer = *tileServerFromEnvironment;
+    hosts.tiles = mapTiles(savedMapBackground(store.stringValue(SettingsKeys::mapBackground)),
+                           store.stringValue(SettingsKeys::mapTileServer), runTileServer);
     return hosts;
 }
 

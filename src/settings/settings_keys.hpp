@@ -14,6 +14,8 @@ struct SettingsKeys {
     static constexpr std::string_view positionPlace = "positionPlace";
     static constexpr std::string_view routingUrl = "routingUrl";
     static constexpr std::string_view overpassUrl = "overpassUrl";
+    static constexpr std::string_view geocoderUrl = "geocoderUrl";
+    static constexpr std::string_view mapBackground = "mapBackground";
 
     static constexpr std::string_view mapTileServer = "mapTileServer";
     static constexpr std::string_view googleMapsHost = "googleMapsHost";

@@ -95,4 +95,19 @@ std::optional<std::string> UserSettings::overpassUrl() const
     return store_.stringValue(SettingsKeys::overpassUrl);
 }
 
+std::optional<std::string> UserSettings::geocoderUrl() const
+{
+    return store_.stringValue(SettingsKeys::geocoderUrl);
+}
+
+MapBackground UserSettings::mapBackground() const
+{
+    return savedMapBackground(store_.stringValue(SettingsKeys::mapBackground));
+}
+
+std::error_code UserSettings::setMapBackground(MapBackground background)
+{
+    return store_.setString(SettingsKeys::mapBackground, rawValue(background));
+}
+
 }  // namespace daruvel

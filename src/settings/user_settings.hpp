@@ -3,6 +3,7 @@
 #include "model/expected.hpp"
 #include "model/fuel_type.hpp"
 #include "settings/defaults_store.hpp"
+#include "settings/map_tiles.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -66,6 +67,13 @@ public:
     std::optional<std::string> routingUrl() const;
     // The Overpass endpoint that names the stations, when one is saved.
     std::optional<std::string> overpassUrl() const;
+
+    // The address search's base (its /search is asked), when one is saved.
+    std::optional<std::string> geocoderUrl() const;
+
+    // The map's background; Plan IGN when none (or an unknown one) is saved.
+    MapBackground mapBackground() const;
+    [[nodiscard]] std::error_code setMapBackground(MapBackground background);
 
 private:
     std::optional<double> within(std::string_view key, Range range) const;

@@ -38,13 +38,20 @@ int fail(const QString& message)
     return 1;
 }
 
-// The national address search behind the offline towns; none in the demo, which runs offline.
-PlaceCompleter::OnlineSearch placeSearchOnline(bool demo)
+// The address search behind the offline towns: DARUVEL_GEOCODER_URL, else the demo's stand-in,
+// else the saved one, else the Géoplateforme.
+std::function<PlaceCompleter::OnlineSearch(const UserSettings&)> placeSearchOnline(
+    const FeedSource& feed)
 {
-    if (demo) return {};
-    auto geocoder = std::make_shared<const AddressGeocoder>();
-    return [geocoder](std::string_view text, std::stop_token stop) {
-        return geocoder->suggestions(text, std::move(stop));
+    std::optional<std::string> variable;
+    if (qEnvironmentVariableIsSet(geocoderUrlVariable))
+        variable = qEnvironmentVariable(geocoderUrlVariable).toStdString();
+    return [variable, demo = feed.demoGeocoderUrl()](const UserSettings& settings) {
+        auto geocoder = std::make_shared<const AddressGeocoder>(GeocoderConfiguration{
+            .baseUrl = chosenGeocoderUrl(variable, demo, settings.geocoderUrl())});
+        return [geocoder](std::string_view text, std::stop_token stop) {
+            return geocoder->search(text, std::move(stop));
+        };
     };
 }
 
@@ -103,13 +110,14 @@ int run(QGuiApplication& application)
          .fetch = StationStore::fetchFrom(feed->api()),
          .demo = feed->demoUrl().has_value(),
          .favoritesFetch = FavoritesScreenModel::fetchFrom(feed->api()),
-         .placeSearchOnline = placeSearchOnline(feed->demoUrl().has_value()),
+         .placeSearchOnline = placeSearchOnline(*feed),
          .dataDirectory = dataDir,
          .alertTimer = AlertTimerSwitch::systemdTimer({dataDir, *configDir}),
          .routeFetch = RouteScreenModel::fetchFrom(feed->api(), TransportOptions{}.timeout),
          .routingUrl = routingUrlOverride(*feed),
          .askOverpass = true,
-         .overpassUrl = overpassUrlOverride(*feed)});
+         .overpassUrl = overpassUrlOverride(*feed),
+         .tileServer = feed->demoTileUrlTemplate()});
     app.registerForQml();
 
     if (options->dark) QGuiApplication::setPalette(darkSchemePalette());

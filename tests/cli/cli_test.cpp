@@ -38,9 +38,12 @@ protected:
         ::setenv("DARUVEL_CONFIG_DIR", feed_.configDir().c_str(), 1);
         // And a database of its own: no station stored by another test answers for the feed.
         ::setenv("DARUVEL_DATA_DIR", (feed_.configDir() / "data").c_str(), 1);
+        // Addresses are looked up in the emulator's stand-in, never online.
+        ::setenv("DARUVEL_GEOCODER_URL", feed_.geocoderUrl().c_str(), 1);
     }
     void TearDown() override
     {
+        ::unsetenv("DARUVEL_GEOCODER_URL");
         ::unsetenv("DARUVEL_CONFIG_DIR");
         ::unsetenv("DARUVEL_DATA_DIR");
     }
@@ -364,15 +367,47 @@ TEST_F(CliProfileTest, ChangesThatCannotBeSavedFail)
     }
 }
 
-TEST_F(CliProfileTest, NearSearchesAroundTheFirstTownFound)
+TEST_F(CliProfileTest, NearFindsTownsFirstThenAddresses)
 {
+    const struct {
+        std::string near;
+        std::string label;
+        std::string resolvedBy;
+        double lat;
+        double lon;
+    } cases[] = {
+        {"nantes", "Nantes", "towns", 47.22, -1.55},
+        {"lyon 3", "Lyon 3e Arrondissement", "towns", 45.76, 4.85},
+        {"paris 15e", "Paris 15e Arrondissement", "towns", 48.84, 2.30},
+        // No town of that name: the emulator's address search places it in a large town.
+        {"9 bd chevalier", "9 Boulevard Chevalier", "geocoder", 0, 0},
+    };
+    for (const auto& [near, label, resolvedBy, lat, lon] : cases) {
+        const Outcome outcome = withProfile({"search", "--feed-url", feed_.recordsUrl(), "--near",
+                                             near, "--json", "--now", "2026-12-15T08:00:00Z"});
+        ASSERT_EQ(outcome.exitCode, 0) << near << outcome.err;
+        const json center = json::parse(outcome.out)["center"];
+        EXPECT_EQ(center["label"], label) << near;
+        EXPECT_EQ(center["resolvedBy"], resolvedBy) << near;
+        if (resolvedBy == "towns") {
+            EXPECT_NEAR(center["lat"].get<double>(), lat, 0.01) << near;
+            EXPECT_NEAR(center["lon"].get<double>(), lon, 0.01) << near;
+        }
+    }
+    const Outcome unknown = withProfile({"search", "--near", "zzqx"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_THAT(unknown.err, HasSubstr("--near : lieu introuvable « zzqx »"));
+}
+
+TEST_F(CliProfileTest, NearSaysWhenTheAddressSearchIsSaturated)
+{
+    feed_.start({}, 2);
+    ::setenv("DARUVEL_GEOCODER_URL", feed_.geocoderUrl().c_str(), 1);
     const Outcome outcome = withProfile({"search", "--feed-url", feed_.recordsUrl(), "--near",
-                                         "nantes", "--json", "--now", "2026-12-15T08:00:00Z"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-    const json center = json::parse(outcome.out)["center"];
-    EXPECT_NEAR(center["lat"].get<double>(), 47.2, 0.1);
-    EXPECT_NEAR(center["lon"].get<double>(), -1.55, 0.1);
-    EXPECT_EQ(withProfile({"search", "--near", "zzqx"}).exitCode, 2);
+                                         "9 bd chevalier", "--json"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "daruvel-cli : --near : service d'adresses saturé, réessayez\n");
 }
 
 // Paris to Lyon over the emulator's stand-in road, with the test feed's two stations there.

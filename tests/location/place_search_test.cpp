@@ -24,22 +24,36 @@ using namespace std::chrono_literals;
 using Status = PositionProvider::AuthorizationStatus;
 
 // The online source: "Nan" is slow (it only ends when stopped, answering a stale place), any
-// other text gets `answer` at once.
+// other text gets `answer` at once; every text asked is kept.
 class ScriptedOnline {
 public:
-    std::vector<PlaceSuggestion> answer;
+    AddressSearchResult answer = std::vector<PlaceSuggestion>{};
     static inline const PlaceSuggestion stale{"Ancien lieu", "", {1, 1}};
 
     PlaceCompleter::OnlineSearch search()
     {
-        return [this](std::string_view text, std::stop_token stop) {
-            if (text != "Nan") return answer;
+        return [this](std::string_view text, std::stop_token stop) -> AddressSearchResult {
             std::unique_lock lock(mutex_);
+            asked_.emplace_back(text);
+            changed_.notify_all();
+            if (text != "Nan") return answer;
             changed_.wait(lock, stop, [] { return false; });
             stoppedSlowSearches_++;
             changed_.notify_all();
             return std::vector{stale};
         };
+    }
+
+    std::vector<std::string> asked()
+    {
+        const std::lock_guard lock(mutex_);
+        return asked_;
+    }
+
+    void waitForAsked(std::size_t count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return asked_.size() == count; });
     }
 
     void waitForStoppedSlowSearches(int count)
@@ -52,6 +66,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     int stoppedSlowSearches_ = 0;
+    std::vector<std::string> asked_;
 };
 
 QStringList titles(const PlaceCompleter& completer)
@@ -97,8 +112,8 @@ private:
     void reopenSheet()
     {
         model_ = std::make_unique<PlaceSearchModel>(
-            std::make_unique<PlaceCompleter>(PlaceIndex::bundled(), online_->search()), *location_,
-            *store_, *settingsFile_);
+            std::make_unique<PlaceCompleter>(PlaceIndex::bundled(), online_->search(), 0ms),
+            *location_, *store_, *settingsFile_);
         model_->setPositionWaitInterval(1ms);
     }
 
@@ -318,8 +333,9 @@ private slots:
 
     void onlineSuggestionsFollowTheIndexOnes()
     {
-        online_->answer = {{"8 Rue de Nantes 75019 Paris", "75019 · Paris", {48.89, 2.38}},
-                           {"Nantes", "44000 · Loire-Atlantique", {47.2, -1.5}}};
+        online_->answer = std::vector<PlaceSuggestion>{
+            {"8 Rue de Nantes", "75019 Paris · Paris", {48.89, 2.38}},
+            {"Nantes", "44000 · Loire-Atlantique", {47.2, -1.5}}};
         openSheet();
         auto* completer = model_->completer();
         QSignalSpy resets(completer, &QAbstractItemModel::modelReset);
@@ -328,17 +344,47 @@ private slots:
         const auto offline = titles(*completer);
         QVERIFY(resets.wait());
         // The town both know is shown once, as the index has it.
-        QCOMPARE(titles(*completer), offline + QStringList{"8 Rue de Nantes 75019 Paris"});
+        QCOMPARE(titles(*completer), offline + QStringList{"8 Rue de Nantes"});
+    }
+
+    // Keys typed within one turn of the event loop (faster than the debounce) ask once, for
+    // the last text.
+    void typingFastAsksOnceForTheLastText()
+    {
+        openSheet();
+        for (const auto* text : {"9", "9 b", "9 bd", "9 bd chevalier"}) model_->setQuery(text);
+        QVERIFY(model_->completer()->property("searching").toBool() == false);
+        QTRY_VERIFY(model_->completer()->noResult());
+        QCOMPARE(online_->asked(), std::vector<std::string>{"9 bd chevalier"});
+    }
+
+    void aFailureIsShownUntilARetrySucceeds()
+    {
+        online_->answer = AddressSearchFailure::saturated;
+        openSheet();
+        auto* completer = model_->completer();
+        model_->setQuery("9 bd chevalier");
+        QTRY_COMPARE(completer->failureText(), QStringLiteral("service d'adresses saturé, réessayez"));
+        QVERIFY(!completer->noResult());
+
+        online_->answer = std::vector<PlaceSuggestion>{{"9 Boulevard Chevalier", "", {47.2, -1.5}}};
+        completer->retry();
+        QVERIFY(completer->searching());
+        QTRY_COMPARE(titles(*completer), QStringList{"9 Boulevard Chevalier"});
+        QCOMPARE(completer->failureText(), QString());
+        QCOMPARE(online_->asked().size(), 2u);
     }
 
     void aNewerQuerySupersedesTheOnlineSearch()
     {
-        online_->answer = {{"Rue de Nantes", "", {48.89, 2.38}}};
+        online_->answer = std::vector<PlaceSuggestion>{{"Rue de Nantes", "", {48.89, 2.38}}};
         openSheet();
         auto* completer = model_->completer();
         QSignalSpy resets(completer, &QAbstractItemModel::modelReset);
 
         model_->setQuery("Nan");
+        QTRY_VERIFY(completer->searching());
+        online_->waitForAsked(1);  // on its worker thread
         model_->setQuery("Nant");
         online_->waitForStoppedSlowSearches(1);
         QTRY_VERIFY(titles(*completer).contains("Rue de Nantes"));
@@ -346,6 +392,7 @@ private slots:
 
         // A blank text also stops the search: nothing comes back after it.
         model_->setQuery("Nan");
+        QTRY_COMPARE(online_->asked().size(), 3u);
         model_->setQuery(" ");
         online_->waitForStoppedSlowSearches(2);
         QCoreApplication::processEvents();

@@ -9,32 +9,38 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Optional;
 
-TEST(AddressSuggestionsTest, ReadsLabelPostalCodeDepartementAndPosition)
+TEST(AddressSuggestionsTest, ReadsEachTypeItsOwnWay)
 {
     EXPECT_THAT(
-        decodeAddressSuggestions(testing::readFile(DARUVEL_TEST_DATA_DIR "/search_nantes.json")),
-        ElementsAre(
-            PlaceSuggestion{"Nantes", "44000 · Loire-Atlantique", {47.218637, -1.554136}},
+        decodeAddressSuggestions(
+            testing::readFile(DARUVEL_TEST_DATA_DIR "/geoplateforme_search.json")),
+        Optional(ElementsAre(
+            PlaceSuggestion{"9 Boulevard Chevalier", "44100 Nantes · Loire-Atlantique",
+                            {47.21452, -1.569512}},
             PlaceSuggestion{
-                "Rue de Nantes 44100 Nantes", "44100 · Loire-Atlantique", {47.211458, -1.567292}},
-            PlaceSuggestion{"Saint-Denis", "La Réunion", {-20.8823, 55.4504}},
-            PlaceSuggestion{"Sans contexte", "", {48, 2}}));
+                "Rue de Nantes", "44100 Nantes · Loire-Atlantique", {47.211458, -1.567292}},
+            PlaceSuggestion{"Nantes", "44000 · Loire-Atlantique", {47.218637, -1.554136}},
+            PlaceSuggestion{"La Chaussée", "Lieu-dit · 44240 Sucé-sur-Erdre · Loire-Atlantique",
+                            {47.30151, -1.60012}},
+            PlaceSuggestion{"Saint-Denis", "97400 · La Réunion", {-20.8823, 55.4504}},
+            PlaceSuggestion{"Sans type ni contexte", "", {48, 2}})));
 }
 
 TEST(AddressSuggestionsTest, GivesNothingForAnythingButACollection)
 {
     for (const auto bytes : {
              "",
-             "<html>Bad Gateway</html>",
+             "<html><head><title>429 Too Many Requests</title></head></html>",
              R"({"features": [)",
              R"({"features": {}})",
              R"([{"type": "Feature"}])",
              R"({"code": 400, "message": "q must contain between 3 and 200 chars"})",
          }) {
-        EXPECT_THAT(decodeAddressSuggestions(bytes), IsEmpty()) << bytes;
+        EXPECT_EQ(decodeAddressSuggestions(bytes), std::nullopt) << bytes;
     }
-    EXPECT_THAT(decodeAddressSuggestions(R"({"features": []})"), IsEmpty());
+    EXPECT_THAT(decodeAddressSuggestions(R"({"features": []})"), Optional(IsEmpty()));
 }
 
 // Found by fuzzing: a latitude of 367 was a suggestion.
@@ -47,7 +53,7 @@ TEST(AddressSuggestionsTest, LeavesOutPositionsOffTheGlobe)
     EXPECT_THAT(decodeAddressSuggestions(R"({"features": [)" + feature("[-1.55414, 367.218637]") +
                                          "," + feature("[181, 47]") + "," +
                                          feature("[-180, -90]") + "]}"),
-                ElementsAre(PlaceSuggestion{"Nantes", "", {-90, -180}}));
+                Optional(ElementsAre(PlaceSuggestion{"Nantes", "", {-90, -180}})));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace daruvel::test {
 
@@ -54,6 +56,12 @@ std::vector<LoopbackServer::Arguments> LoopbackServer::requests() const
     return requests_;
 }
 
+void LoopbackServer::answerNextWith(unsigned status, std::string body)
+{
+    const std::lock_guard lock(mutex_);
+    next_.emplace_back(status, std::move(body));
+}
+
 void LoopbackServer::hold()
 {
     const std::lock_guard lock(mutex_);
@@ -79,15 +87,20 @@ int LoopbackServer::respond(MHD_Connection* connection, const char* url)
 {
     Arguments arguments{{"", url}};  // the path under the empty name
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, &collect, &arguments);
+    auto [status, body] = std::pair(status_, body_);
     {
         std::unique_lock lock(mutex_);
         requests_.push_back(std::move(arguments));
         changed_.notify_all();
         changed_.wait(lock, [this] { return !held_; });
+        if (!next_.empty()) {
+            std::tie(status, body) = std::move(next_.front());
+            next_.pop_front();
+        }
     }
-    MHD_Response* response = MHD_create_response_from_buffer(
-        body_.size(), const_cast<char*>(body_.data()), MHD_RESPMEM_PERSISTENT);
-    const MHD_Result queued = MHD_queue_response(connection, status_, response);
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return queued;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,9 +12,9 @@ struct MHD_Connection;
 
 namespace daruvel::test {
 
-// An HTTP server on 127.0.0.1 (ephemeral port) that gives every request the same reply and
-// remembers the query arguments each one carried, decoded. While held, requests wait for
-// release() before being answered.
+// An HTTP server on 127.0.0.1 (ephemeral port) that gives every request the same reply (after
+// the replies queued with answerNextWith, one each) and remembers the query arguments each one
+// carried, decoded. While held, requests wait for release() before being answered.
 class LoopbackServer {
 public:
     using Arguments = std::map<std::string, std::string>;
@@ -26,6 +27,7 @@ public:
     std::string baseUrl() const;
     std::vector<Arguments> requests() const;
 
+    void answerNextWith(unsigned status, std::string body);
     void hold();
     void release();
     void waitForRequest() const;
@@ -39,6 +41,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<Arguments> requests_;
+    std::deque<std::pair<unsigned, std::string>> next_;
     bool held_ = false;
     MHD_Daemon* daemon_ = nullptr;
     unsigned short port_ = 0;

@@ -48,6 +48,11 @@ TEST_F(ShippedIndexTest, FindsTheTownTypedFirst)
         {"44", {"Nantes", "44000 · Loire-Atlantique", {47.21725, -1.55336}}},
         {"2a", {"Ajaccio", "20000 · Corse-du-Sud", {41.91886, 8.73812}}},
         {"st", {"Strasbourg", "67000 · Bas-Rhin", {48.58392, 7.74553}}},
+        {"lyon 3", {"Lyon 3e Arrondissement", "69003 · Rhône", {45.76124, 4.85184}}},
+        {"paris 15e", {"Paris 15e Arrondissement", "75015 · Paris", {48.84120, 2.30030}}},
+        {"Paris 1", {"Paris 1er Arrondissement", "75001 · Paris", {48.85920, 2.34170}}},
+        {"marseille 8", {"Marseille 8e Arrondissement", "13008 · Bouches-du-Rhône",
+                         {43.27083, 5.38210}}},
     };
     for (const auto& [fragment, first] : cases) {
         const auto suggestions = index.suggestions(fragment, 10);

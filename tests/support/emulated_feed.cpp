@@ -13,7 +13,7 @@ EmulatedFeed::EmulatedFeed(std::filesystem::path datasetFile)
     start();
 }
 
-void EmulatedFeed::start(std::vector<FaultRule> faults)
+void EmulatedFeed::start(std::vector<FaultRule> faults, int geocoderRefusals)
 {
     emulator_.reset();
     auto dataset = Dataset::fromJson(readFile(datasetFile_));
@@ -23,6 +23,7 @@ void EmulatedFeed::start(std::vector<FaultRule> faults)
     }
     FeedEmulatorOptions options;
     options.faults = std::move(faults);
+    options.geocoderRefusals = geocoderRefusals;
     auto started = FeedEmulator::start(
         std::make_shared<const Dataset>(std::move(dataset).value()), std::move(options));
     if (!started) {

@@ -18,12 +18,17 @@ class EmulatedFeed {
 public:
     explicit EmulatedFeed(std::filesystem::path datasetFile);
 
-    // (Re)starts the emulator with these faults; the settings folder stays. A failure to start
-    // fails the running test and leaves no emulator.
-    void start(std::vector<FaultRule> faults = {});
+    // (Re)starts the emulator with these faults, its address search answering 429 to the first
+    // `geocoderRefusals` requests; the settings folder stays. A failure to start fails the
+    // running test and leaves no emulator.
+    void start(std::vector<FaultRule> faults = {}, int geocoderRefusals = 0);
 
     std::string recordsUrl() const { return emulator_ ? emulator_->recordsUrl() : std::string(); }
     std::string routeUrl() const { return emulator_ ? emulator_->routeUrl() : std::string(); }
+    std::string geocoderUrl() const
+    {
+        return emulator_ ? emulator_->geocoderUrl() : std::string();
+    }
     const std::filesystem::path& configDir() const { return configDir_.path(); }
 
     // A search of this feed from central Nantes at a fixed time, then `extra`: the CLI's

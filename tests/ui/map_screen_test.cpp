@@ -8,7 +8,12 @@
 #include "ui/style/price_color.hpp"
 #include "ui_fixture.hpp"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <cmath>
 
@@ -337,15 +342,49 @@ private slots:
             QCOMPARE(StartupSheetRequest::parse(wrong), std::nullopt);
     }
 
-    void noTileServerDrawsAPlainMapWithoutAttribution()
+    // Each source's tiles reach the plugin as a template in its own providers repository, with
+    // their attribution; without tiles the map is plain and names no one.
+    void eachTileSourceHasItsProvidersAndAttribution()
     {
         UiFixture fixture;
-        const MapScreenModel tiled(fixture.store(), ExternalHosts{});
-        QCOMPARE(tiled.mapPluginName(), QStringLiteral("osm"));
-        QCOMPARE(tiled.attributionText(), QString::fromUtf8("© OpenStreetMap contributors"));
-        const MapScreenModel plain(fixture.store(), ExternalHosts{.tileServer = ""});
-        QCOMPARE(plain.mapPluginName(), QStringLiteral("itemsoverlay"));
-        QCOMPARE(plain.attributionText(), QString());
+        const struct {
+            MapTiles tiles;
+            QString plugin;
+            QString attribution;
+            QString urlTemplate;
+        } cases[] = {
+            {mapTiles(MapBackground::planIgn, std::nullopt, std::nullopt), "osm",
+             QString::fromUtf8("© IGN – Plan IGN"),
+             "https://data.geopf.fr/wmts?SERVICE=WMTS&REQUEST=GetTile&VERSION=1.0.0"
+             "&LAYER=GEOGRAPHICALGRIDSYSTEMS.PLANIGNV2&STYLE=normal&TILEMATRIXSET=PM"
+             "&TILEMATRIX=%z&TILEROW=%y&TILECOL=%x&FORMAT=image/png"},
+            {mapTiles(MapBackground::openStreetMap, std::nullopt, std::nullopt), "osm",
+             QString::fromUtf8("© les contributeurs d'OpenStreetMap"),
+             "https://tile.openstreetmap.org/%z/%x/%y.png"},
+            {mapTiles(MapBackground::openStreetMap, std::nullopt, "http://127.0.0.1:8080/t/"),
+             "osm", QString::fromUtf8("© les contributeurs d'OpenStreetMap"),
+             "http://127.0.0.1:8080/t/%z/%x/%y.png"},
+            {mapTiles(MapBackground::planIgn, std::nullopt, ""), "itemsoverlay", "", ""},
+            {mapTiles(MapBackground::none, "http://127.0.0.1:8080/{z}/{y}/{x}", std::nullopt),
+             "itemsoverlay", "", ""},
+        };
+        for (const auto& c : cases) {
+            QTemporaryDir cache;
+            const MapScreenModel model(fixture.store(), ExternalHosts{.tiles = c.tiles}, nullptr,
+                                       cache.path());
+            QCOMPARE(model.mapPluginName(), c.plugin);
+            QCOMPARE(model.attributionText(), c.attribution);
+            if (c.urlTemplate.isEmpty()) {
+                QCOMPARE(model.tileProviders(), QString());
+                continue;
+            }
+            QVERIFY(model.tileCacheDirectory().startsWith(cache.path()));
+            QFile street(QUrl(model.tileProviders() + "street").toLocalFile());
+            QVERIFY(street.open(QIODevice::ReadOnly));
+            const auto provider = QJsonDocument::fromJson(street.readAll()).object();
+            QCOMPARE(provider["UrlTemplate"].toString(), c.urlTemplate);
+            QCOMPARE(provider["MapCopyRight"].toString(), c.attribution);
+        }
     }
 
     // Listed by distance: the dearest first. The cheapest are drawn over the others (the first

@@ -121,9 +121,11 @@ private:
 
     testing::AppWindow appWindow_{
         std::vector{hostileStation()}, {390, 844}, [](DaruvelApp::Services& services) {
-            services.placeSearchOnline = [](std::string_view, std::stop_token) {
-                return std::vector<PlaceSuggestion>{
-                    {hostile("Rue "), hostile("75002 · "), {48.87, 2.33}}};
+            services.placeSearchOnline = [](const UserSettings&) {
+                return [](std::string_view, std::stop_token) -> AddressSearchResult {
+                    return std::vector<PlaceSuggestion>{
+                        {hostile("Rue "), hostile("75002 · "), {48.87, 2.33}}};
+                };
             };
         }};
     QQuickWindow* window_ = nullptr;

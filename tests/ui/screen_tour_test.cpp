@@ -1,5 +1,7 @@
 #include "alerts/alert_database.hpp"
 #include "app_window.hpp"
+#include "emulator/dataset.hpp"
+#include "emulator/feed_emulator.hpp"
 #include "screen_checks.hpp"
 #include "ui/style/theme.hpp"
 #include "user_input.hpp"
@@ -175,8 +177,13 @@ class ScreenTourTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dataDirectory_;
+    // The maps draw the emulator's tiles, as the demo does: the tour sees them under its checks.
+    std::unique_ptr<FeedEmulator> tiles_ =
+        FeedEmulator::start(std::make_shared<const Dataset>(Dataset::fromJson("[]").value()))
+            .value();
     AppWindow app_{feed(), {390, 844}, [this](DaruvelApp::Services& services) {
                        services.dataDirectory = dataDirectory_.path().toStdString();
+                       services.tileServer = tiles_->tileUrlTemplate();
                    }};
 
     void addScreens()

@@ -24,6 +24,8 @@ public:
     std::optional<std::string> demoRoutingUrl() const { return source_.demoRoutingUrl(); }
     // The demo feed's stand-in Overpass endpoint; absent on a real feed.
     std::optional<std::string> demoOverpassUrl() const { return source_.demoOverpassUrl(); }
+    // The demo feed's stand-in address search; absent on a real feed.
+    std::optional<std::string> demoGeocoderUrl() const { return source_.demoGeocoderUrl(); }
 
 private:
     explicit FeedSelection(FeedSource source) : source_(std::move(source)) {}

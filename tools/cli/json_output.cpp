@@ -130,8 +130,12 @@ std::string toJson(const Report& report)
     if (report.storedAt) document["storedAt"] = formatInternetDateTime(*report.storedAt);
     if (report.trip) document["route"] = tripJson(*report.trip);
     if (report.search) {
-        document["center"] = {{"lat", report.search->center.latitude},
-                              {"lon", report.search->center.longitude}};
+        const auto& search = *report.search;
+        document["center"] = {
+            {"lat", search.center.latitude},
+            {"lon", search.center.longitude},
+            {"label", orNull(search.placeName)},
+            {"resolvedBy", search.resolvedBy ? json(rawValue(*search.resolvedBy)) : json(nullptr)}};
         document["radiusKm"] = report.search->radiusKm;
     }
     if (report.summarised) {

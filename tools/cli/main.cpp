@@ -9,6 +9,7 @@
 #include "cli/filter_options.hpp"
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
+#include "cli/near_place.hpp"
 #include "cli/option_checks.hpp"
 #include "cli/parse_error_text.hpp"
 #include "cli/route_command.hpp"
@@ -21,7 +22,6 @@
 #include "model/raw_value.hpp"
 #include "names/overpass_client.hpp"
 #include "model/version.hpp"
-#include "places/place_index.hpp"
 #include "storage/data_directory.hpp"
 
 #include <CLI/CLI.hpp>
@@ -47,11 +47,6 @@ std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOption
         const auto center = parseCoordinate(*texts.at);
         if (!center) return "--at attend LAT,LON en degrés, par exemple 47.2184,-1.5536";
         options.center = *center;
-    } else {
-        const auto places = PlaceIndex::bundled().suggestions(*texts.near, 1);
-        if (places.empty()) return "--near : lieu introuvable « " + *texts.near + " »";
-        options.center = places.front().coordinate;
-        options.placeName = places.front().title;
     }
     if (texts.from) {
         options.from = parseCoordinate(*texts.from);
@@ -147,7 +142,8 @@ int run(int argc, char** argv)
         footer("  daruvel-cli --demo search --near nantes --fuel sp98 --sort distance --limit 5"));
     auto* at = searchCommand->add_option("--at", searchTexts.at, "Centre de la recherche LAT,LON");
     auto* near = searchCommand->add_option("--near", searchTexts.near,
-                                           "Centre de la recherche : une ville ou un code postal");
+                                           "Centre de la recherche : une ville, un code postal "
+                                           "ou une adresse");
     at->excludes(near);
     searchCommand->add_option("--radius", search.filters.radiusKm, "Rayon en km")
         ->capture_default_str()
@@ -285,6 +281,12 @@ int run(int argc, char** argv)
         search.overpassUrl = overpassEndpoint(
             overpassVariable ? std::optional<std::string>(overpassVariable) : std::nullopt,
             feed->demoOverpassUrl(), settings.overpassUrl());
+        if (searchTexts.near) {
+            auto place = nearPlace(*searchTexts.near, *feed, settings);
+            if (!place) return place.error();
+            search.center = place->coordinate;
+            search.place = std::move(place).value();
+        }
         return runSearch(feed->api(), search, database);
     }
     if (route.parsed())

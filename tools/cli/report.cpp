@@ -20,13 +20,15 @@ ReportRow plainRow(const Station& station, FuelType fuel)
 
 }  // namespace
 
-Report searchReport(const RankingInput& input, std::optional<std::string> placeName)
+Report searchReport(const RankingInput& input, const std::optional<FoundPlace>& place)
 {
     const std::vector<const Station*> visible = visibleStations(input);
     Report report{.fuel = input.filters.fuel,
                   .now = input.now,
                   .search = Report::Search{input.searchCenter, input.filters.radiusKm,
-                                           input.filters.sort, std::move(placeName)},
+                                           input.filters.sort,
+                                           place ? std::optional(place->label) : std::nullopt,
+                                           place ? std::optional(place->resolvedBy) : std::nullopt},
                   .storedAt = std::nullopt,
                   .trip = std::nullopt,
                   .summarised = true,

@@ -2,6 +2,7 @@
 
 #include "model/station.hpp"
 #include "model/coordinate.hpp"
+#include "places/place_lookup.hpp"
 #include "ranking/price_stats.hpp"
 #include "ranking/ranking_input.hpp"
 #include "ranking/sort_mode.hpp"
@@ -45,6 +46,7 @@ struct Report {
         double radiusKm = 0;
         SortMode sort = SortMode::price;
         std::optional<std::string> placeName;
+        std::optional<PlaceSource> resolvedBy;  // who found the place named
     };
 
     // The road the stations lie along.
@@ -70,7 +72,7 @@ struct Report {
 };
 
 // The ranked list of a search, as the app's list screen derives it.
-Report searchReport(const RankingInput& input, std::optional<std::string> placeName);
+Report searchReport(const RankingInput& input, const std::optional<FoundPlace>& place);
 
 // The stations along a route, in the order given, with the spread of their prices.
 Report routeReport(std::span<const RouteStop> stops, Report::Trip trip, FuelType fuel,

@@ -38,7 +38,7 @@ int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& d
                                          .tankLiters = options.tankLiters,
                                          .consumption = options.consumption,
                                          .now = *now},
-                            options.placeName);
+                            options.place);
     };
     const GeoBox nameArea = nameAreaOf(options.center, options.filters.radiusKm);
     const auto stored = [&] {
@@ -55,7 +55,9 @@ int runSearch(const FuelAPI& api, const SearchOptions& options, LocalDatabase& d
         [&](FeedObserver* progress) {
             auto fetched = database.kept(
                 api.fetchStations(options.query(), {}, progress),
-                StoredSearch{options.center, options.filters.radiusKm, options.placeName, {}});
+                StoredSearch{options.center, options.filters.radiusKm,
+                             options.place ? std::optional(options.place->label) : std::nullopt,
+                             {}});
             if (fetched) {
                 const auto client = namesClient(options.overpassUrl);
                 database.name(fetched.value(), nameArea, client ? &*client : nullptr);

@@ -3,6 +3,7 @@
 #include "feed/fuel_api.hpp"
 #include "model/coordinate.hpp"
 #include "model/station_query.hpp"
+#include "places/place_lookup.hpp"
 #include "ranking/station_filters.hpp"
 #include "cli/local_database.hpp"
 #include "cli/terminal_style.hpp"
@@ -21,7 +22,7 @@ struct OutputOptions {
 
 struct SearchOptions {
     Coordinate center;
-    std::optional<std::string> placeName;  // the town --near found
+    std::optional<FoundPlace> place;  // what --near found
     StationFilters filters;
     std::optional<Coordinate> from;  // the user's position
     double tankLiters = 50.0;

@@ -1,8 +1,9 @@
 #include "ui/map/map_screen_model.hpp"
 
 #include "model/french_format.hpp"
-#include "model/version.hpp"
+#include "net/transport_options.hpp"
 
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -17,10 +18,12 @@ QString priceText(const std::optional<PriceStats>& stats, double PriceStats::*fi
 
 }  // namespace
 
-MapScreenModel::MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent)
+MapScreenModel::MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent,
+                               const QString& tileCacheRoot)
     : QObject(parent),
       store_(store),
-      tileServer_(hosts.tileServer),
+      tiles_(hosts.tiles),
+      tileFiles_(writeTilePluginFiles(tiles_, tileCacheRoot)),
       observedCenter_(store.searchCenter()),
       observedRadiusKm_(store.filters().radiusKm)
 {
@@ -88,20 +91,25 @@ QGeoCoordinate MapScreenModel::circleCenter() const
     return {center.latitude, center.longitude};
 }
 
+QString MapScreenModel::defaultTileCacheRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/tiles");
+}
+
 QString MapScreenModel::mapPluginName() const
 {
-    return tileServer_.empty() ? QStringLiteral("itemsoverlay") : QStringLiteral("osm");
+    return tileFiles_ ? QStringLiteral("osm") : QStringLiteral("itemsoverlay");
 }
 
 QString MapScreenModel::userAgent() const
 {
-    return QStringLiteral("Daruvel/%1 (fuel price finder; Qt Location)")
-        .arg(QString::fromLatin1(projectVersion));
+    return QString::fromStdString(TransportOptions::defaultUserAgent());
 }
 
 QString MapScreenModel::attributionText() const
 {
-    return tileServer_.empty() ? QString() : QString::fromUtf8("© OpenStreetMap contributors");
+    return tileFiles_ ? QString::fromStdString(tiles_.attribution) : QString();
 }
 
 QGeoCoordinate MapScreenModel::devicePosition() const

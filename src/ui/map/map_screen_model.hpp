@@ -7,6 +7,7 @@
 #include "ui/map/status_bar_case.hpp"
 #include "ui/shared/stored_prices_text.hpp"
 #include "settings/external_hosts.hpp"
+#include "ui/map/tile_plugin_files.hpp"
 
 #include <QColor>
 #include <QGeoCoordinate>
@@ -44,9 +45,12 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(qint64 selectedStationId READ selectedStationId NOTIFY selectionChanged)
     // Whether the detail sheet of the selection opens at its large height.
     Q_PROPERTY(bool selectionOpensLarge READ selectionOpensLarge NOTIFY selectionChanged)
-    // "itemsoverlay" (no tiles, a plain background) when no tile server is set, else "osm".
+    // "itemsoverlay" (no tiles, a plain background) without tiles, else "osm", reading them
+    // through the providers repository and into the cache below (see TilePluginFiles).
     Q_PROPERTY(QString mapPluginName READ mapPluginName CONSTANT)
-    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+    Q_PROPERTY(QString tileProviders READ tileProviders CONSTANT)
+    Q_PROPERTY(QString tileCacheDirectory READ tileCacheDirectory CONSTANT)
+    Q_PROPERTY(qint64 tileCacheBytes READ tileCacheBytes CONSTANT)
     Q_PROPERTY(QString userAgent READ userAgent CONSTANT)
     // The tiles' licence asks for it wherever they show; empty without tiles.
     Q_PROPERTY(QString attributionText READ attributionText CONSTANT)
@@ -57,8 +61,15 @@ public:
 
     static constexpr char placeholder[] = "Ville, adresse, code postal…";
     static constexpr char searchHerePlaceName[] = "Zone de la carte";
+    // Enough for the areas a user looks at, far below what a phone can spare.
+    static constexpr qint64 tileCacheLimit = 100 * 1024 * 1024;
 
-    MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent = nullptr);
+    // The tile plugin's files go under `tileCacheRoot` (see writeTilePluginFiles); by default
+    // the user's cache folder.
+    MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent = nullptr,
+                   const QString& tileCacheRoot = defaultTileCacheRoot());
+
+    static QString defaultTileCacheRoot();
 
     QString placeText() const;
     bool hasPlaceName() const { return store_.hasSearchedPlaceName(); }
@@ -83,7 +94,16 @@ public:
     qint64 selectedStationId() const { return selected_.value_or(-1); }
     bool selectionOpensLarge() const { return selectionOpensLarge_; }
     QString mapPluginName() const;
-    QString tileServer() const { return QString::fromStdString(tileServer_); }
+    // Empty, not null, without tiles: the plugin waits for every parameter to have a value.
+    QString tileProviders() const
+    {
+        return tileFiles_ ? tileFiles_->providersAddress : QStringLiteral("");
+    }
+    QString tileCacheDirectory() const
+    {
+        return tileFiles_ ? tileFiles_->cacheDirectory : QStringLiteral("");
+    }
+    qint64 tileCacheBytes() const { return tileCacheLimit; }
     QString userAgent() const;
     QString attributionText() const;
 
@@ -132,7 +152,8 @@ private:
     void onFiltersChanged();
 
     StationStore& store_;
-    std::string tileServer_;
+    MapTiles tiles_;
+    std::optional<TilePluginFiles> tileFiles_;
     MarkerListModel markers_;
     std::optional<MapRegion> visibleRegion_;
     std::optional<std::int64_t> selected_;

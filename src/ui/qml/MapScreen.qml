@@ -42,15 +42,18 @@ Page {
         plugin: Plugin {
             name: screen.model.mapPluginName
 
-            // Tiles from the one server of the settings; no look-up of other providers.
-            PluginParameter { name: "osm.mapping.custom.host"; value: screen.model.tileServer }
-            PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
+            // Tiles from the app's own providers repository, into a bounded cache of their own.
+            PluginParameter { name: "osm.mapping.providersrepository.address"; value: screen.model.tileProviders }
+            PluginParameter { name: "osm.mapping.cache.directory"; value: screen.model.tileCacheDirectory }
+            PluginParameter { name: "osm.mapping.cache.disk.size"; value: screen.model.tileCacheBytes }
             PluginParameter { name: "osm.useragent"; value: screen.model.userAgent }
         }
 
+        // The street map of the providers repository, or the plain background's one type.
         onSupportedMapTypesChanged: {
             for (let i = 0; i < supportedMapTypes.length; ++i) {
-                if (supportedMapTypes[i].style === MapType.CustomMap)
+                if (supportedMapTypes[i].style === MapType.StreetMap
+                    || supportedMapTypes[i].style === MapType.CustomMap)
                     activeMapType = supportedMapTypes[i]
             }
         }
@@ -329,17 +332,9 @@ Page {
             }
         }
 
-        Text {
-            objectName: "attribution"
+        MapAttribution {
             x: 16
             width: parent.width - 32
-            visible: text !== ""
-            text: screen.model.attributionText
-            font: Theme.caption2
-            color: Theme.primary
-            style: Text.Outline
-            styleColor: Theme.background
-            elide: Text.ElideRight
         }
 
         MapStatusBar {

@@ -166,6 +166,45 @@ BottomSheet {
                                 }
                             }
                         }
+
+                        // The address search's state, below what the towns already found.
+                        Row {
+                            objectName: "addressSearching"
+                            x: 16
+                            spacing: 8
+                            visible: body.search.completer.searching
+
+                            BusyIndicator {
+                                width: 28
+                                height: 28
+                                running: parent.visible
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Recherche d'adresses…"
+                                font: Theme.subheadline
+                                color: Theme.secondary
+                            }
+                        }
+
+                        Text {
+                            objectName: "noResult"
+                            width: parent.width
+                            visible: body.search.completer.noResult
+                            text: "Aucun résultat"
+                            horizontalAlignment: Text.AlignHCenter
+                            font: Theme.body
+                            color: Theme.secondary
+                        }
+
+                        ErrorMessage {
+                            objectName: "addressFailure"
+                            x: 16
+                            width: parent.width - 32
+                            text: body.search.completer.failureText
+                            canRetry: true
+                            onRetry: body.search.completer.retry()
+                        }
                     }
                 }
             }

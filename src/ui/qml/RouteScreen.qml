@@ -151,14 +151,17 @@ Page {
             plugin: Plugin {
                 name: ScreenModels.map.mapPluginName
 
-                PluginParameter { name: "osm.mapping.custom.host"; value: ScreenModels.map.tileServer }
-                PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
+                PluginParameter { name: "osm.mapping.providersrepository.address"; value: ScreenModels.map.tileProviders }
+                PluginParameter { name: "osm.mapping.cache.directory"; value: ScreenModels.map.tileCacheDirectory }
+                PluginParameter { name: "osm.mapping.cache.disk.size"; value: ScreenModels.map.tileCacheBytes }
                 PluginParameter { name: "osm.useragent"; value: ScreenModels.map.userAgent }
             }
 
+            // The street map of the providers repository, or the plain background's one type.
             onSupportedMapTypesChanged: {
                 for (let i = 0; i < supportedMapTypes.length; ++i) {
-                    if (supportedMapTypes[i].style === MapType.CustomMap)
+                    if (supportedMapTypes[i].style === MapType.StreetMap
+                    || supportedMapTypes[i].style === MapType.CustomMap)
                         activeMapType = supportedMapTypes[i]
                 }
             }
@@ -227,6 +230,14 @@ Page {
                                                                 latitudeDelta)
                     map.fitPendingRegion()
                 }
+            }
+
+            MapAttribution {
+                objectName: "routeAttribution"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
             }
         }
 

@@ -116,6 +116,23 @@ Page {
                 text: SettingsModel.datasetLabel
                 onClicked: SettingsModel.openDataset()
             }
+
+            Item {
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: "Carte"
+            }
+            MenuField {
+                objectName: "mapBackgroundPicker"
+                Kirigami.FormData.label: "Fond de carte"
+                model: MapBackgroundSetting.labels
+                chosenIndex: MapBackgroundSetting.index
+                onActivated: MapBackgroundSetting.index = index
+            }
+            FormNote {
+                objectName: "mapBackgroundNote"
+                visible: MapBackgroundSetting.changed
+                text: "Le nouveau fond de carte s'affichera au prochain démarrage."
+            }
         }
     }
 

@@ -12,9 +12,10 @@ namespace {
 
 constexpr char qmlModule[] = "Daruvel";
 
-std::optional<std::string> tileServerFromEnvironment()
+// DARUVEL_TILE_SERVER, else the demo's stand-in.
+std::optional<std::string> runTileServer(std::optional<std::string> demo)
 {
-    if (!qEnvironmentVariableIsSet(ExternalHosts::tileServerVariable)) return std::nullopt;
+    if (!qEnvironmentVariableIsSet(ExternalHosts::tileServerVariable)) return demo;
     return qEnvironmentVariable(ExternalHosts::tileServerVariable).toStdString();
 }
 
@@ -103,15 +104,19 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           QString::fromStdString(ExternalHosts::read(defaults_, std::nullopt).officialSiteHost),
           QString::fromUtf8(projectVersion)),
       positionSetting_(*positionChoice_, store_),
+      mapBackground_(settingsFile_),
       placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
-                     std::move(services.placeSearchOnline), services.positionCheckInterval),
+                     services.placeSearchOnline
+                         ? services.placeSearchOnline(settingsFile_.settings())
+                         : PlaceCompleter::OnlineSearch{},
+                     services.positionCheckInterval),
       route_(store_, location_, settingsFile_,
              named(archived(std::move(services.routeFetch), archive_.get(),
                             stationsOfTrip<const RouteScreenModel::Trip>),
                    services.dataDirectory, stationsOfTrip<RouteScreenModel::Trip>),
              std::move(services.routingUrl)),
       screens_(store_, favorites_, *urlOpener_,
-               ExternalHosts::read(defaults_, tileServerFromEnvironment())),
+               ExternalHosts::read(defaults_, runTileServer(std::move(services.tileServer)))),
       alerts_(services.dataDirectory, store_),
       alertTimer_(std::move(services.alertTimer)),
       stationOpener_(store_, screens_,
@@ -140,6 +145,7 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "FavoritesModel", &favoritesScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "SettingsModel", &settingsScreen_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PositionSetting", &positionSetting_);
+    qmlRegisterSingletonInstance(qmlModule, 1, 0, "MapBackgroundSetting", &mapBackground_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "PlaceSearches", &placeSearches_);
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "TripModel", &route_);
     qmlRegisterUncreatableType<RouteScreenModel>(qmlModule, 1, 0, "RouteScreenModel",

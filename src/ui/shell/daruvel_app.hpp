@@ -20,6 +20,7 @@
 #include "ui/shell/screen_models.hpp"
 #include "ui/shell/station_opener.hpp"
 #include "ui/settings/position_setting_model.hpp"
+#include "ui/settings/map_background_setting.hpp"
 #include "ui/settings/settings_screen_model.hpp"
 #include "ui/startup/startup_sequence.hpp"
 #include "ui/style/theme.hpp"
@@ -47,7 +48,8 @@ public:
         std::chrono::milliseconds positionCheckInterval = StartupSequence::positionCheckInterval;
         bool demo = false;  // prices come from the local demo feed
         FavoritesScreenModel::Fetch favoritesFetch;
-        PlaceCompleter::OnlineSearch placeSearchOnline = {};  // none: the offline index alone
+        // Makes the online place search, with the saved settings; none: the offline index alone.
+        std::function<PlaceCompleter::OnlineSearch(const UserSettings&)> placeSearchOnline = {};
         std::unique_ptr<UrlOpener> urlOpener = std::make_unique<DesktopUrlOpener>();
         // The local database's folder; none keeps nothing (and shows nothing stored).
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
@@ -60,6 +62,9 @@ public:
         // and the endpoint over the saved one (the environment's, the demo's stand-in).
         bool askOverpass = false;
         std::optional<std::string> overpassUrl = std::nullopt;
+        // The map's tiles over the saved background (the demo's stand-in); DARUVEL_TILE_SERVER
+        // wins over both.
+        std::optional<std::string> tileServer = std::nullopt;
     };
 
     explicit DaruvelApp(Services services, QObject* parent = nullptr);
@@ -79,8 +84,8 @@ public:
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore, SettingsFile,
     // Theme, Icons, FuelChoices, Startup, App, StationListModel, FavoritesModel, SettingsModel,
-    // PositionSetting, PlaceSearches, Alerts, AlertTimer, StationOpener, TripModel) and the QML
-    // files and icon font reachable. Once per process.
+    // PositionSetting, MapBackgroundSetting, PlaceSearches, Alerts, AlertTimer, StationOpener,
+    // TripModel) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
 private:
@@ -101,6 +106,7 @@ private:
     FavoritesScreenModel favoritesScreen_;
     SettingsScreenModel settingsScreen_;
     PositionSettingModel positionSetting_;
+    MapBackgroundSetting mapBackground_;
     PlaceSearchSheets placeSearches_;
     RouteScreenModel route_;
     ScreenModels screens_;
