@@ -28,10 +28,11 @@ std::filesystem::path freshFile(const char* prefix)
 
 }  // namespace
 
-CliProcess::CliProcess(std::vector<std::string> arguments)
+CliProcess::CliProcess(std::vector<std::string> arguments, std::vector<std::string> launcher)
     : outPath_(freshFile("daruvel-cli-out-")), errPath_(freshFile("daruvel-cli-err-"))
 {
     arguments.insert(arguments.begin(), DARUVEL_CLI);
+    arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

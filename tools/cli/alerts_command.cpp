@@ -152,7 +152,13 @@ int AlertCommands::runAdd(const std::filesystem::path& directory) const
     }
     auto database = openLocalDatabase<AlertDatabase>(directory);
     if (!database) return exitFeedFailure;
-    const Alert added = database->add(rule, std::chrono::days(maxAgeDays_));
+    Alert added;
+    try {
+        added = database->add(rule, std::chrono::days(maxAgeDays_));
+    } catch (const SqliteError& error) {
+        std::cerr << "Alerte non enregistrée : " << error.what() << '\n';
+        return exitSaveFailure;
+    }
     std::cout << "Alerte " << added.id << " ajoutée : " << alertTitle(added.rule) << '\n';
     return exitOk;
 }
