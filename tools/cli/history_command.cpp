@@ -78,10 +78,11 @@ int HistoryCommands::runImport(LocalDatabase& local, const TerminalStyle& termin
     StationDatabase* database = local.open();
     if (!database) return exitFeedFailure;
     TerminalLine line(terminal.progress ? &std::cerr : nullptr);
-    ImportProgress kept;  // what the committed batches hold
+    std::optional<ImportProgress> kept;  // what the committed batches hold, once reading began
     const auto failed = [&](const std::string& why) {
         line.clear();
-        std::cerr << why << '\n' << importedBeforeErrorText(kept);
+        std::cerr << why << '\n';
+        if (kept) std::cerr << importedBeforeErrorText(*kept);
         return exitFeedFailure;
     };
     try {
