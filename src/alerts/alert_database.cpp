@@ -82,7 +82,12 @@ void bindState(SqliteStatement& update, std::int64_t id, const AlertState& state
 }  // namespace
 
 AlertDatabase::AlertDatabase(const std::filesystem::path& directory)
-    : connection_(openDatabaseFile(databaseFileIn(directory)))
+    : AlertDatabase(openDatabaseIn(directory))
+{
+}
+
+AlertDatabase::AlertDatabase(OpenedDatabase opened)
+    : connection_(std::move(opened.connection)), setAside_(std::move(opened.setAside))
 {
 }
 
@@ -90,8 +95,7 @@ Alert AlertDatabase::add(const AlertRule& rule, std::chrono::days freshness)
 {
     auto insert = connection_.prepare(
         "INSERT INTO alert (kind, fuel, station_id, latitude, longitude, radius_km, place_name, "
-        "below_millis, freshness_days, holds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) "
-        "RETURNING id");
+        "below_millis, freshness_days, holds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     insert.bind(1, kindName(rule)).bind(2, rawValue(fuelOf(rule)));
     if (const auto* station = std::get_if<StationPriceRule>(&rule)) {
         insert.bind(3, station->stationId).bind(8, millis(station->below));
@@ -104,8 +108,8 @@ Alert AlertDatabase::add(const AlertRule& rule, std::chrono::days freshness)
     }
     const AlertState state = initialState(rule);
     insert.bind(9, std::int64_t{freshness.count()}).bind(10, std::int64_t{state.holds});
-    insert.step();
-    return Alert{insert.integer(0), rule, freshness, state};
+    insert.run();
+    return Alert{connection_.lastInsertId(), rule, freshness, state};
 }
 
 AlertDatabase::Addition AlertDatabase::addUnlessPresent(const AlertRule& rule,
@@ -145,18 +149,17 @@ std::optional<Alert> AlertDatabase::find(std::int64_t id)
 
 bool AlertDatabase::remove(std::int64_t id)
 {
-    if (!find(id)) return false;
     connection_.prepare("DELETE FROM alert WHERE id = ?1").bind(1, id).run();
-    return true;
+    return connection_.changes() > 0;
 }
 
 bool AlertDatabase::setBelow(std::int64_t id, double below)
 {
     auto update = connection_.prepare(
-        "UPDATE alert SET below_millis = ?2, holds = 0 WHERE id = ?1 AND below_millis IS NOT NULL "
-        "RETURNING id");
-    update.bind(1, id).bind(2, millis(below));
-    return update.step();
+        "UPDATE alert SET below_millis = ?2, holds = 0 "
+        "WHERE id = ?1 AND below_millis IS NOT NULL");
+    update.bind(1, id).bind(2, millis(below)).run();
+    return connection_.changes() > 0;
 }
 
 void AlertDatabase::saveStates(std::span<const Alert> alerts)

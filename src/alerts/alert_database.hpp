@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alerts/alert.hpp"
+#include "storage/database_file.hpp"
 #include "storage/sqlite_connection.hpp"
 
 #include <filesystem>
@@ -15,6 +16,9 @@ namespace daruvel {
 class AlertDatabase {
 public:
     explicit AlertDatabase(const std::filesystem::path& directory);
+
+    // The damaged file this opening moved aside, if it did.
+    const std::optional<SetAsideDatabase>& setAside() const { return setAside_; }
 
     // Saves a new alert in its initial state; returns it with its number.
     Alert add(const AlertRule& rule, std::chrono::days freshness = Alert::defaultFreshness);
@@ -43,9 +47,12 @@ public:
     bool replaceState(std::int64_t id, const AlertState& read, const AlertState& next);
 
 private:
+    explicit AlertDatabase(OpenedDatabase opened);
+
     std::vector<Alert> select(std::string_view condition, std::optional<std::int64_t> id);
 
     SqliteConnection connection_;
+    std::optional<SetAsideDatabase> setAside_;
 };
 
 }  // namespace daruvel

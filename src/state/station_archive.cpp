@@ -1,5 +1,7 @@
 #include "state/station_archive.hpp"
 
+#include "storage/database_file.hpp"
+
 namespace daruvel {
 
 StationArchive::StationArchive(std::filesystem::path directory, QObject* parent)
@@ -36,6 +38,11 @@ void StationArchive::run(std::function<void(StationDatabase*)> task)
                 database_.emplace(directory_);
             } catch (const std::exception&) {
                 unusable_ = true;
+            }
+            if (database_ && database_->setAside()) {
+                const auto text = QString::fromStdString(setAsideText(*database_->setAside()));
+                QMetaObject::invokeMethod(
+                    this, [this, text] { emit databaseSetAside(text); }, Qt::QueuedConnection);
             }
         }
         task(database_ ? &*database_ : nullptr);

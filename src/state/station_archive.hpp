@@ -38,6 +38,10 @@ public:
     template <class Query, class Done>
     void read(Query query, QObject* receiver, Done done);
 
+signals:
+    // Opening the database moved a damaged file aside; the French sentence that says so.
+    void databaseSetAside(const QString& text);
+
 private:
     // Runs the task on the worker with the database, or null when it cannot be used.
     void run(std::function<void(StationDatabase*)> task);

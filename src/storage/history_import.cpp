@@ -6,18 +6,20 @@ namespace daruvel {
 
 ImportProgress importHistory(StationDatabase& database, const std::filesystem::path& file,
                              Timestamp importedAt,
-                             const std::function<void(const ImportProgress&)>& progress)
+                             const std::function<void(const ImportProgress&)>& progress,
+                             std::size_t batchPrices)
 {
     HistorySource source(file);
     HistoryReader reader(source);
     ImportProgress done;
     done.totalBytes = source.totalBytes();
     std::vector<ImportedStation> batch;
-    batch.reserve(importBatchStations);
+    std::size_t batchSize = 0;  // price changes in the batch
 
     const auto store = [&] {
         const StoreCounts counts = database.storeImported(batch, importedAt);
         batch.clear();
+        batchSize = 0;
         done.stations += counts.stations;
         done.pricesAdded += counts.pricesAdded;
         done.bytesRead = source.bytesRead();
@@ -29,8 +31,9 @@ ImportProgress importHistory(StationDatabase& database, const std::filesystem::p
     };
     try {
         while (auto station = reader.next()) {
+            batchSize += station->changes.size() + 1;
             batch.push_back(std::move(*station));
-            if (batch.size() == importBatchStations) store();
+            if (batchSize >= batchPrices) store();
         }
     } catch (const HistorySourceError&) {
         store();  // the whole stations read before the break

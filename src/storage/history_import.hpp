@@ -23,15 +23,19 @@ struct ImportProgress {
     friend bool operator==(const ImportProgress&, const ImportProgress&) = default;
 };
 
-// Stations stored in one transaction: large enough to amortise the commit, small enough
-// that a kill loses little and memory stays bounded.
-inline constexpr std::size_t importBatchStations = 500;
+// Price changes stored in one transaction (whole stations, so a batch may hold a few more):
+// large enough to amortise the commit, small enough that the write lock is held well under a
+// second, so that another writer, which waits up to 5 s for it, gets it between two batches.
+// A kill loses little and memory stays bounded.
+inline constexpr std::size_t importBatchPrices = 20000;
 
-// Reads a history file (plain or zipped) into the database, a batch at a time, calling
-// `progress` after each batch. Throws HistorySourceError when the file breaks (what came
-// before stays stored) and SqliteError when the database fails.
+// Reads a history file (plain or zipped) into the database, a batch of about `batchPrices`
+// price changes at a time, calling `progress` after each batch. Throws HistorySourceError
+// when the file breaks (what came before stays stored) and SqliteError when the database
+// fails.
 ImportProgress importHistory(StationDatabase& database, const std::filesystem::path& file,
                              Timestamp importedAt,
-                             const std::function<void(const ImportProgress&)>& progress = {});
+                             const std::function<void(const ImportProgress&)>& progress = {},
+                             std::size_t batchPrices = importBatchPrices);
 
 }  // namespace daruvel

@@ -104,17 +104,29 @@ int userVersion(SqliteConnection& connection)
     return static_cast<int>(statement.integer(0));
 }
 
+// The file's schema version; throws for a file made by a later version.
+int knownVersion(SqliteConnection& connection)
+{
+    const int version = userVersion(connection);
+    if (version > currentSchemaVersion) {
+        throw SqliteError(SQLITE_CANTOPEN, "base de données d'une version plus récente (schéma " +
+                                               std::to_string(version) + ")");
+    }
+    return version;
+}
+
 }  // namespace
 
 void migrateSchema(SqliteConnection& connection)
 {
-    const int found = userVersion(connection);
-    if (found > currentSchemaVersion) {
-        throw SqliteError(SQLITE_CANTOPEN, "base de données d'une version plus récente (schéma " +
-                                               std::to_string(found) + ")");
-    }
-    for (int version = found; version < currentSchemaVersion; ++version) {
+    // The usual case takes no write lock.
+    if (knownVersion(connection) == currentSchemaVersion) return;
+    // Several processes may open a new file at once: each step reads the version again under
+    // the write lock, so that only one of them makes it.
+    for (;;) {
         SqliteTransaction transaction(connection);
+        const int version = knownVersion(connection);
+        if (version == currentSchemaVersion) return;
         connection.execute(steps[static_cast<std::size_t>(version)]);
         // PRAGMA takes no parameters; the number is the program's own.
         connection.execute("PRAGMA user_version = " + std::to_string(version + 1));

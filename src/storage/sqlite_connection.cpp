@@ -1,17 +1,54 @@
 #include "storage/sqlite_connection.hpp"
 
 #include "model/outside_text.hpp"
+#include "settings/file_error_text.hpp"
 
 #include <sqlite3.h>
 
+#include <system_error>
 #include <utility>
 
 namespace daruvel {
 namespace {
 
+// What went wrong in a few French words, for a message that reaches the user.
+std::string failureText(sqlite3* db, int code)
+{
+    const int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return "disque plein";
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            if (systemError != 0)
+                return fileErrorText(std::error_code(systemError, std::generic_category()));
+            return (code & 0xff) == SQLITE_IOERR ? "erreur d'entrée-sortie"
+                                                 : "fichier impossible à ouvrir";
+        case SQLITE_READONLY:
+            return "base en lecture seule";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "accès refusé";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "base occupée par un autre programme (un import ?), réessayez dans un instant";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "base endommagée";
+        case SQLITE_NOMEM:
+            return "mémoire insuffisante";
+        case SQLITE_TOOBIG:
+            return "donnée trop grosse";
+        default:
+            // A fault of the program's own SQL: SQLite's words help whoever reports it.
+            return "erreur SQLite " + std::to_string(code) + " (" +
+                   (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)) + ")";
+    }
+}
+
 [[noreturn]] void fail(sqlite3* db, int code)
 {
-    throw SqliteError(code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    throw SqliteError(code, failureText(db, code));
 }
 
 void check(sqlite3* db, int code)
@@ -129,7 +166,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file)
                                          SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
                                      nullptr);
     if (code != SQLITE_OK) {
-        const SqliteError error(code, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        const SqliteError error(code, failureText(db_, code));
         sqlite3_close(db_);
         throw error;
     }
@@ -152,6 +189,16 @@ SqliteConnection::~SqliteConnection()
 {
     // Statements are finalized by their owners first; v2 defers the close until they are.
     sqlite3_close_v2(db_);
+}
+
+std::int64_t SqliteConnection::changes() const
+{
+    return sqlite3_changes64(db_);
+}
+
+std::int64_t SqliteConnection::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(db_);
 }
 
 void SqliteConnection::execute(std::string_view sql)

@@ -12,7 +12,8 @@ struct sqlite3_stmt;
 
 namespace daruvel {
 
-// A failed SQLite call, with SQLite's primary result code (SQLITE_CORRUPT, SQLITE_FULL, …).
+// A failed SQLite call, with SQLite's primary result code (SQLITE_CORRUPT, SQLITE_FULL, …)
+// and what went wrong in French ("disque plein").
 class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const std::string& message);
@@ -46,9 +47,11 @@ public:
         return value ? bind(index, *value) : bindNull(index);
     }
 
-    // true while a row is there to read; false once the statement is done.
+    // true while a row is there to read; false once the statement is done. A statement that
+    // writes outside a transaction commits only on that last step, which reports its failure:
+    // writes go through run().
     bool step();
-    // Runs a statement that returns no rows, then makes it ready for the next bindings.
+    // Runs a statement to its end, then makes it ready for the next bindings.
     void run();
     // Ready to step again, bindings cleared.
     void reset();
@@ -78,6 +81,9 @@ public:
     // Runs the program's own SQL, statements separated by semicolons, no parameters.
     void execute(std::string_view sql);
     SqliteStatement prepare(std::string_view sql) { return SqliteStatement(*this, sql); }
+    // Rows changed by the last INSERT, UPDATE or DELETE run; the rowid of the last INSERT.
+    std::int64_t changes() const;
+    std::int64_t lastInsertId() const;
 
     sqlite3* handle() const { return db_; }
 

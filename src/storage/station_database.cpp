@@ -108,7 +108,14 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
 }  // namespace
 
 StationDatabase::StationDatabase(const std::filesystem::path& directory)
-    : file_(databaseFileIn(directory)), connection_(openDatabaseFile(file_))
+    : StationDatabase(openDatabaseIn(directory))
+{
+}
+
+StationDatabase::StationDatabase(OpenedDatabase opened)
+    : file_(std::move(opened.file)),
+      connection_(std::move(opened.connection)),
+      setAside_(std::move(opened.setAside))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "model/station.hpp"
 #include "model/timestamp.hpp"
 #include "model/coordinate.hpp"
+#include "storage/database_file.hpp"
 #include "storage/sqlite_connection.hpp"
 
 #include <cstdint>
@@ -84,6 +85,8 @@ public:
     explicit StationDatabase(const std::filesystem::path& directory);
 
     const std::filesystem::path& filePath() const { return file_; }
+    // The damaged file this opening moved aside, if it did.
+    const std::optional<SetAsideDatabase>& setAside() const { return setAside_; }
 
     // Upserts every station and records its price changes; replaces the last search when one
     // is given.
@@ -107,6 +110,8 @@ public:
     std::optional<PricePoint> priceBefore(std::int64_t stationId, FuelType fuel, Timestamp at);
 
 private:
+    explicit StationDatabase(OpenedDatabase opened);
+
     std::vector<StoredStation> readStations(SqliteStatement& statement);
     // The prices of one station and fuel meeting `condition` on their time `at` (?3).
     std::vector<PricePoint> readPrices(std::int64_t stationId, FuelType fuel, Timestamp at,
@@ -114,6 +119,7 @@ private:
 
     std::filesystem::path file_;
     SqliteConnection connection_;
+    std::optional<SetAsideDatabase> setAside_;
 };
 
 }  // namespace daruvel

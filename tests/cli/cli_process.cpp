@@ -28,13 +28,14 @@ std::filesystem::path freshFile(const char* prefix)
 
 }  // namespace
 
-CliProcess::CliProcess(std::vector<std::string> arguments)
+CliProcess::CliProcess(std::vector<std::string> arguments, std::vector<std::string> launcher)
     : outPath_(freshFile("daruvel-cli-out-")), errPath_(freshFile("daruvel-cli-err-"))
 {
     // A search names its stations from Overpass: never the public server from a test, only
     // the loopback one a test sets.
     ::setenv("DARUVEL_OVERPASS_URL", "", 0);
     arguments.insert(arguments.begin(), DARUVEL_CLI);
+    arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

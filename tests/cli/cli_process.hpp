@@ -18,9 +18,11 @@ struct Outcome {
 
 // daruvel-cli running with these arguments (the program name is added), in the test's
 // environment, its stdout and stderr going to files of its own. Several may run at once.
+// A `launcher` (a program by its path, and its arguments) runs daruvel-cli in its stead, e.g.
+// prlimit to bound what it may write.
 class CliProcess {
 public:
-    explicit CliProcess(std::vector<std::string> arguments);
+    explicit CliProcess(std::vector<std::string> arguments, std::vector<std::string> launcher = {});
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;

@@ -17,6 +17,7 @@ using testing::TemporaryDirectory;
 
 const Timestamp importedAt = std::chrono::sys_days(std::chrono::year(2026) / 12 / 16);
 constexpr double anywhere = 20100;  // km: half the Earth's circumference, and more
+constexpr std::size_t batchPrices = 2000;  // a few batches of a small file
 
 // An import killed with SIGKILL between two batches: the database opens, holds every batch
 // the child reported committed, and a new run of the file completes it to what a run that
@@ -27,9 +28,7 @@ TEST(HistoryImport, AKilledImportKeepsEveryCommittedBatch)
     const auto file = directory.path() / "annuel.xml";
     {
         std::ofstream out(file, std::ios::binary);
-        writeHistoryFile({.stations = static_cast<std::int64_t>(importBatchStations) * 6,
-                          .days = 5, .seed = 3},
-                         out);
+        writeHistoryFile({.stations = 3000, .days = 5, .seed = 3}, out);
     }
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
@@ -38,17 +37,19 @@ TEST(HistoryImport, AKilledImportKeepsEveryCommittedBatch)
     if (child == 0) {
         ::close(reports[0]);
         StationDatabase database(directory.path() / "killed");
-        importHistory(database, file, importedAt, [&](const ImportProgress& progress) {
+        int batches = 0;
+        const auto reportBatch = [&](const ImportProgress& progress) {
             // Tell the parent how far the committed batches go, then wait to be killed.
             const std::size_t stations = progress.stations;
             if (::write(reports[1], &stations, sizeof stations) != sizeof stations) ::_exit(3);
-            if (stations >= 2 * importBatchStations) ::pause();
-        });
+            if (++batches == 2) ::pause();
+        };
+        importHistory(database, file, importedAt, reportBatch, batchPrices);
         ::_exit(2);  // never reached while the kill comes
     }
     ::close(reports[1]);
     std::size_t committed = 0;
-    while (committed < 2 * importBatchStations) {
+    for (int batch = 0; batch < 2; ++batch) {
         ASSERT_EQ(::read(reports[0], &committed, sizeof committed),
                   static_cast<ssize_t>(sizeof committed));
     }
@@ -60,7 +61,7 @@ TEST(HistoryImport, AKilledImportKeepsEveryCommittedBatch)
 
     StationDatabase killed(directory.path() / "killed");
     EXPECT_EQ(killed.stationsNear({46.6, 2.4}, anywhere).size(), committed);
-    const ImportProgress resumed = importHistory(killed, file, importedAt);
+    const ImportProgress resumed = importHistory(killed, file, importedAt, {}, batchPrices);
 
     StationDatabase whole(directory.path() / "whole");
     const ImportProgress once = importHistory(whole, file, importedAt);

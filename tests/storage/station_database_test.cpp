@@ -170,6 +170,10 @@ TEST(StationDatabase, MovesADamagedFileAsideAndStartsAnew)
         });
         ASSERT_NE(aside, names.end());
         EXPECT_EQ(testing::readFile(directory.path() / *aside), damage);
+        // Only the opening that moved it aside tells.
+        const SetAsideDatabase told{directory.path() / "daruvel.sqlite", directory.path() / *aside};
+        EXPECT_EQ(database.setAside(), told);
+        EXPECT_EQ(StationDatabase(directory.path()).setAside(), std::nullopt);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace daruvel {
 
@@ -48,6 +50,30 @@ struct FakeTimer {
                     },
                 .enabled = [this] { return enabled; }};
     }
+};
+
+// While it lives, every write of this process past 4 KiB fails (EFBIG, its signal ignored):
+// a disk that takes no more.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*previous_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved_{};
 };
 
 }  // namespace
@@ -113,6 +139,38 @@ private slots:
         QCOMPARE(kept.front().rule, AlertRule(StationPriceRule{44000001, FuelType::gazole, 1.739}));
         QCOMPARE(alerts.alerts(), kept);
         QVERIFY(!alerts.showsEmptyState());
+    }
+
+    // A new alert or a new threshold that the disk refuses is not shown as saved: the form
+    // says why and stays open, the list keeps what the database holds.
+    void aSaveTheDiskRefusesSaysSo()
+    {
+        QTemporaryDir folder;
+        auto alerts = model(folder);
+        std::unique_ptr<AlertDraft> draft(
+            alerts.draftFor(QVariant::fromValue(stationShortOfSp98())));
+        QVERIFY(draft->save());
+        std::unique_ptr<AlertDraft> edit(alerts.thresholdDraft(0));
+        std::unique_ptr<AlertDraft> another(
+            alerts.draftFor(QVariant::fromValue(stationShortOfSp98())));
+        QSignalSpy saved(edit.get(), &AlertDraft::saved);
+        QSignalSpy anotherSaved(another.get(), &AlertDraft::saved);
+        edit->setPriceText("1,6");
+        bool editSaved = true;
+        bool anotherWasSaved = true;
+        {
+            FullDisk full;
+            editSaved = edit->save();
+            anotherWasSaved = another->save();
+        }
+        QVERIFY(!editSaved && !anotherWasSaved);
+        QCOMPARE(saved.count() + anotherSaved.count(), 0);
+        QVERIFY(edit->error().startsWith(QString::fromUtf8("Alerte non enregistrée : ")));
+        QVERIFY(another->error().startsWith(QString::fromUtf8("Alerte non enregistrée : ")));
+        const auto kept = AlertDatabase(pathOf(folder)).all();
+        QCOMPARE(kept.size(), std::size_t{1});
+        QCOMPARE(thresholdOf(kept.front().rule), std::optional(1.749));
+        QCOMPARE(alerts.alerts(), kept);
     }
 
     void aStationWithAFuelShortOffersItsRestock_data()

@@ -13,6 +13,7 @@
 #include "places/place_index.hpp"
 
 #include <iostream>
+#include <optional>
 
 namespace daruvel::cli {
 namespace {
@@ -157,9 +158,15 @@ int AlertCommands::runAdd(const std::filesystem::path& directory) const
     }
     auto database = openLocalDatabase<AlertDatabase>(directory);
     if (!database) return exitFeedFailure;
-    const auto addition = database->addUnlessPresent(rule, std::chrono::days(maxAgeDays_));
-    const Alert& alert = addition.alert;
-    if (addition.added)
+    std::optional<AlertDatabase::Addition> addition;
+    try {
+        addition = database->addUnlessPresent(rule, std::chrono::days(maxAgeDays_));
+    } catch (const SqliteError& error) {
+        std::cerr << "Alerte non enregistrée : " << error.what() << '\n';
+        return exitSaveFailure;
+    }
+    const Alert& alert = addition->alert;
+    if (addition->added)
         std::cout << "Alerte " << alert.id << " ajoutée : " << terminalSafe(alertTitle(alert.rule))
                   << '\n';
     else

@@ -79,20 +79,25 @@ int HistoryCommands::runImport(LocalDatabase& local, const TerminalStyle& termin
     StationDatabase* database = local.open();
     if (!database) return exitFeedFailure;
     TerminalLine line(terminal.progress ? &std::cerr : nullptr);
+    std::optional<ImportProgress> kept;  // what the committed batches hold, once reading began
+    const auto failed = [&](const std::string& why) {
+        line.clear();
+        std::cerr << why << '\n';
+        if (kept) std::cerr << importedBeforeErrorText(*kept);
+        return exitFeedFailure;
+    };
     try {
         const ImportProgress done = importHistory(
-            *database, file_, std::chrono::system_clock::now(),
-            [&](const ImportProgress& progress) { line.show(importProgressText(progress)); });
+            *database, file_, std::chrono::system_clock::now(), [&](const ImportProgress& progress) {
+                kept = progress;
+                line.show(importProgressText(progress));
+            });
         line.clear();
         std::cout << importSummaryText(done);
     } catch (const HistorySourceError& error) {
-        line.clear();
-        std::cerr << error.what() << '\n';
-        return exitFeedFailure;
+        return failed(error.what());
     } catch (const SqliteError& error) {
-        line.clear();
-        std::cerr << "Écriture dans la base locale impossible : " << error.what() << '\n';
-        return exitFeedFailure;
+        return failed(std::string("Écriture dans la base locale impossible : ") + error.what());
     }
     return exitOk;
 }

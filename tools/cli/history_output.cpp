@@ -123,4 +123,10 @@ std::string importSummaryText(const ImportProgress& progress)
     return text + ".\n";
 }
 
+std::string importedBeforeErrorText(const ImportProgress& progress)
+{
+    return count(progress.stations, "station", "stations") + ", " +
+           count(progress.pricesAdded, "prix importé", "prix importés") + " avant l'erreur.\n";
+}
+
 }  // namespace daruvel::cli

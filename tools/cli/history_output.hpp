@@ -30,5 +30,7 @@ std::string toHistoryJson(const PriceHistoryReport& report);
 std::string importProgressText(const ImportProgress& progress);
 // What an import did, in a sentence: stations read, prices added, records skipped.
 std::string importSummaryText(const ImportProgress& progress);
+// What an import that ended early kept: "1 200 stations, 35 000 prix importés avant l'erreur."
+std::string importedBeforeErrorText(const ImportProgress& progress);
 
 }  // namespace daruvel::cli

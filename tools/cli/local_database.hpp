@@ -20,12 +20,14 @@ namespace daruvel::cli {
 // DARUVEL_DATA_DIR or XDG chose. Storing is a side task of a command: when the database
 // cannot be used it is said once on stderr and the command goes on.
 // A database of the folder (StationDatabase, AlertDatabase), or nothing after saying why it
-// cannot be opened.
+// cannot be opened. A damaged file that this opening moved aside is said here, once.
 template <class Database>
 std::optional<Database> openLocalDatabase(const std::filesystem::path& directory)
 {
     try {
-        return Database(directory);
+        Database database(directory);
+        if (const auto& setAside = database.setAside()) std::cerr << setAsideText(*setAside) << '\n';
+        return database;
     } catch (const std::exception& error) {
         std::cerr << "Base locale inutilisable (" << directory.string() << ") : " << error.what()
                   << '\n';

@@ -16,9 +16,12 @@ QString kindText(const AlertRule& rule)
     }
 }
 
-QString failureText(const std::exception& failure)
+const QString unreadable = QStringLiteral("Les alertes sont inaccessibles : ");
+const QString unsaved = QStringLiteral("Alerte non enregistrée : ");
+
+QString failureText(const QString& failing, const std::exception& failure)
 {
-    return QStringLiteral("Les alertes sont inaccessibles : ") + toQString(failure.what());
+    return failing + toQString(failure.what());
 }
 
 bool validRow(int row, std::size_t count)
@@ -39,7 +42,7 @@ AlertsScreenModel::AlertsScreenModel(const std::optional<std::filesystem::path>&
         alerts_ = database_->all();
     } catch (const std::exception& failure) {
         database_.reset();
-        error_ = failureText(failure);
+        error_ = failureText(unreadable, failure);
     }
 }
 
@@ -61,12 +64,12 @@ QVariantList AlertsScreenModel::rows() const
 
 void AlertsScreenModel::reload()
 {
-    if (const auto failure = change([] {})) error_ = *failure;
+    if (const auto failure = change([] {}, unreadable)) error_ = *failure;
     emit changed();
 }
 
 template <class Change>
-std::optional<QString> AlertsScreenModel::change(Change&& apply)
+std::optional<QString> AlertsScreenModel::change(Change&& apply, const QString& failing)
 {
     if (!database_) return std::nullopt;
     try {
@@ -74,7 +77,7 @@ std::optional<QString> AlertsScreenModel::change(Change&& apply)
         alerts_ = database_->all();
         error_.clear();
     } catch (const std::exception& failure) {
-        return failureText(failure);
+        return failureText(failing, failure);
     }
     return std::nullopt;
 }
@@ -82,7 +85,7 @@ std::optional<QString> AlertsScreenModel::change(Change&& apply)
 AlertDraft::Save AlertsScreenModel::saveNew()
 {
     return [this](const AlertRule& rule) {
-        auto failure = change([&] { database_->addUnlessPresent(rule); });
+        auto failure = change([&] { database_->addUnlessPresent(rule); }, unsaved);
         emit changed();
         return failure;
     };
@@ -103,7 +106,8 @@ AlertDraft* AlertsScreenModel::thresholdDraft(int row)
     const std::int64_t id = alert.id;
     return new AlertDraft(QStringLiteral("Modifier l'alerte"), alert.rule, below, std::nullopt,
                           std::nullopt, [this, id](const AlertRule& rule) {
-                              auto failure = change([&] { database_->setBelow(id, *thresholdOf(rule)); });
+                              auto failure = change(
+                                  [&] { database_->setBelow(id, *thresholdOf(rule)); }, unsaved);
                               emit changed();
                               return failure;
                           });
@@ -113,7 +117,8 @@ void AlertsScreenModel::remove(int row)
 {
     if (!validRow(row, alerts_.size())) return;
     const std::int64_t id = alerts_[static_cast<std::size_t>(row)].id;
-    if (const auto failure = change([&] { database_->remove(id); })) error_ = *failure;
+    if (const auto failure = change([&] { database_->remove(id); }, unreadable))
+        error_ = *failure;
     emit changed();
 }
 

@@ -40,6 +40,11 @@ public:
     bool showsEmptyState() const { return available() && alerts_.empty(); }
     QString error() const { return error_; }
     const std::vector<Alert>& alerts() const { return alerts_; }
+    // The damaged database file that opening the alerts moved aside, if it did.
+    std::optional<SetAsideDatabase> setAside() const
+    {
+        return database_ ? database_->setAside() : std::nullopt;
+    }
 
     // Reads the alerts again, e.g. after a check by the timer.
     Q_INVOKABLE void reload();
@@ -54,9 +59,10 @@ signals:
     void changed();
 
 private:
-    // Runs a change of the database, then reads the alerts again; its failure, in French.
+    // Runs a change of the database, then reads the alerts again; its failure, in French,
+    // after `failing`.
     template <class Change>
-    std::optional<QString> change(Change&& apply);
+    std::optional<QString> change(Change&& apply, const QString& failing);
     AlertDraft::Save saveNew();
 
     std::unique_ptr<AlertDatabase> database_;

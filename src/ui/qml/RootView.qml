@@ -82,6 +82,20 @@ Page {
 
     ActionGroup { id: tabGroup }
 
+    // A damaged local database this run set aside: said over every tab until closed.
+    header: ErrorMessage {
+        objectName: "databaseNotice"
+        type: Kirigami.MessageType.Warning
+        text: App.databaseNotice
+        actions: [
+            Kirigami.Action {
+                objectName: "dismissDatabaseNotice"
+                text: "Fermer"
+                onTriggered: App.dismissDatabaseNotice()
+            }
+        ]
+    }
+
     NavigationSidebar {
         id: sidebar
 

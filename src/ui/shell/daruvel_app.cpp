@@ -2,6 +2,7 @@
 
 #include "model/version.hpp"
 #include "settings/external_hosts.hpp"
+#include "storage/database_file.hpp"
 #include "ui/style/ui_resources.hpp"
 
 #include <QQmlEngine>
@@ -126,9 +127,27 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
       demo_(services.demo)
 {
     connect(positionChoice_, &PositionChoice::saved, &settingsFile_, &SettingsFile::saved);
-    if (archive_) store_.keepIn(*archive_);
+    // The alerts open the database first; the archive's worker, should it be the one.
+    if (const auto setAside = alerts_.setAside())
+        databaseNotice_ = QString::fromStdString(setAsideText(*setAside));
+    if (archive_) {
+        connect(archive_.get(), &StationArchive::databaseSetAside, this,
+                &DaruvelApp::setDatabaseNotice);
+        store_.keepIn(*archive_);
+    }
     if (namer_) store_.nameWith(*namer_);
     screens_.readHistoryFrom(archive_.get());
+}
+
+void DaruvelApp::setDatabaseNotice(const QString& text)
+{
+    databaseNotice_ = text;
+    emit databaseNoticeChanged();
+}
+
+void DaruvelApp::dismissDatabaseNotice()
+{
+    setDatabaseNotice({});
 }
 
 void DaruvelApp::registerForQml()

@@ -38,6 +38,8 @@ namespace daruvel {
 class DaruvelApp : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isDemo READ isDemo CONSTANT)
+    // A damaged local database this run set aside, said until dismissed; empty otherwise.
+    Q_PROPERTY(QString databaseNotice READ databaseNotice NOTIFY databaseNoticeChanged)
 
 public:
     // What the app runs on; tests replace the feed, the positions and the wait.
@@ -81,6 +83,8 @@ public:
     StationOpener& stationOpener() { return stationOpener_; }
     RouteScreenModel& route() { return route_; }
     bool isDemo() const { return demo_; }
+    QString databaseNotice() const { return databaseNotice_; }
+    Q_INVOKABLE void dismissDatabaseNotice();
 
     // Makes these objects the QML singletons of "import Daruvel 1.0" (StationStore, SettingsFile,
     // Theme, Icons, FuelChoices, Startup, App, StationListModel, FavoritesModel, SettingsModel,
@@ -88,7 +92,12 @@ public:
     // TripModel) and the QML files and icon font reachable. Once per process.
     void registerForQml();
 
+signals:
+    void databaseNoticeChanged();
+
 private:
+    void setDatabaseNotice(const QString& text);
+
     DefaultsStore defaults_;
     SettingsFile settingsFile_;
     std::unique_ptr<StationArchive> archive_;  // outlives everything that stores in it
@@ -114,6 +123,7 @@ private:
     AlertTimerSwitch alertTimer_;
     StationOpener stationOpener_;
     bool demo_;
+    QString databaseNotice_;
 };
 
 }  // namespace daruvel
