@@ -11,8 +11,10 @@ build_dir=${DARUVEL_BUILD_DIR:-$root/build/main}
 options=()
 [[ -n "${CI:-}" ]] && options+=(-DDARUVEL_WERROR=ON)
 cmake -S "$root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
-# Paths relative to the checkout, so that another clone's build finds the same objects.
+# Paths relative to the checkout, and debug information not tied to the build folder, so that
+# another clone's build finds the same objects.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 targets=()
 for target in ${DARUVEL_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
 cmake --build "$build_dir" "${targets[@]}"

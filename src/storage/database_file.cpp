@@ -10,18 +10,38 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace daruvel {
 namespace {
 
+// WAL: readers never wait for the writer, and a killed writer loses only its open
+// transaction. Set before the schema is made, so that processes opening a new file at once
+// wait for its write lock rather than fail on the rollback journal's locks. The switch itself
+// needs the file alone: SQLite answers "busy" at once, without its busy handler, while other
+// processes open the new file, so it is tried again for as long as a lock is waited for.
+void useWriteAheadLog(SqliteConnection& connection)
+{
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + SqliteConnection::busyTimeout;
+    for (;;) {
+        try {
+            connection.execute("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const SqliteError& error) {
+            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) throw;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 SqliteConnection openMigrated(const std::filesystem::path& file)
 {
     SqliteConnection connection(file);
-    // WAL: readers never wait for the writer, and a killed writer loses only its open
-    // transaction. Set before the schema is made, so that processes opening a new file at
-    // once wait for its write lock rather than fail on the rollback journal's locks. NORMAL
-    // sync is durable against a killed process, which is what can happen.
-    connection.execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    useWriteAheadLog(connection);
+    // NORMAL sync is durable against a killed process, which is what can happen.
+    connection.execute("PRAGMA synchronous = NORMAL");
     migrateSchema(connection);
     return connection;
 }

@@ -170,8 +170,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file)
         sqlite3_close(db_);
         throw error;
     }
-    // Another process (the app and the CLI) may hold the write lock for one load.
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
 }
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -70,6 +71,10 @@ private:
 // One open database file, used from one thread at a time.
 class SqliteConnection {
 public:
+    // How long a statement waits for another process's lock (the app and the CLI may each
+    // hold the write lock for one load) before it fails as busy.
+    static constexpr std::chrono::milliseconds busyTimeout{5000};
+
     // Creates the file when missing. Throws SqliteError.
     explicit SqliteConnection(const std::filesystem::path& file);
     SqliteConnection(SqliteConnection&&) noexcept;

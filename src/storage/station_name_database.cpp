@@ -6,7 +6,12 @@
 namespace daruvel {
 
 StationNameDatabase::StationNameDatabase(const std::filesystem::path& directory)
-    : connection_(openDatabaseFile(databaseFileIn(directory)))
+    : StationNameDatabase(openDatabaseIn(directory))
+{
+}
+
+StationNameDatabase::StationNameDatabase(OpenedDatabase opened)
+    : connection_(std::move(opened.connection)), setAside_(std::move(opened.setAside))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "model/station.hpp"
 #include "model/station_name.hpp"
 #include "model/timestamp.hpp"
+#include "storage/database_file.hpp"
 #include "storage/sqlite_connection.hpp"
 
 #include <filesystem>
@@ -20,6 +21,9 @@ class StationNameDatabase {
 public:
     explicit StationNameDatabase(const std::filesystem::path& directory);
 
+    // A damaged file this opening moved aside, to be said once.
+    const std::optional<SetAsideDatabase>& setAside() const { return setAside_; }
+
     // When the names of a stored area holding all of `area` were last fetched.
     std::optional<Timestamp> fetchedAt(const GeoBox& area);
 
@@ -34,7 +38,10 @@ public:
     void applyStoredNames(std::span<Station> stations);
 
 private:
+    explicit StationNameDatabase(OpenedDatabase opened);
+
     SqliteConnection connection_;
+    std::optional<SetAsideDatabase> setAside_;
 };
 
 }  // namespace daruvel

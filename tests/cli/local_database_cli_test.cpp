@@ -31,8 +31,12 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
-const std::vector<std::string> addAlert = {"alerts", "add", "station", "44000001",
-                                           "--fuel", "e10", "--below", "1.75"};
+// A new alert each: the same one added twice is kept once.
+std::vector<std::string> addAlert(std::size_t station = 1)
+{
+    return {"alerts", "add", "station", std::to_string(44000000 + station), "--fuel", "e10",
+            "--below", "1.75"};
+}
 
 std::vector<std::string> in(const fs::path& data, std::vector<std::string> arguments)
 {
@@ -72,7 +76,7 @@ protected:
 TEST_F(LocalDatabaseCliTest, AFailedWriteIsNeverClaimed)
 {
     const fs::path data = folder_.path() / "data";
-    ASSERT_EQ(runCli(in(data, addAlert)).exitCode, 0);
+    ASSERT_EQ(runCli(in(data, addAlert(1))).exitCode, 0);
     SqliteConnection holder(data / "daruvel.sqlite");
     auto count = holder.prepare("SELECT count(*) FROM alert");
     ASSERT_TRUE(count.step());
@@ -80,7 +84,7 @@ TEST_F(LocalDatabaseCliTest, AFailedWriteIsNeverClaimed)
     // Past the limit a write fails with EFBIG rather than stopping the process.
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     const Outcome full =
-        CliProcess(in(data, addAlert), {"/usr/bin/prlimit", "--fsize=4096", "--"}).finish();
+        CliProcess(in(data, addAlert(2)), {"/usr/bin/prlimit", "--fsize=4096", "--"}).finish();
     std::signal(SIGXFSZ, previous);
 
     EXPECT_EQ(full.exitCode, 1) << full.err;
@@ -113,7 +117,7 @@ TEST_F(LocalDatabaseCliTest, ADamagedDatabaseIsSetAsideAndSaidOnce)
     };
     for (const Damage& damage : damages) {
         const fs::path data = folder_.path() / damage.what;
-        ASSERT_EQ(runCli(in(data, addAlert)).exitCode, 0);
+        ASSERT_EQ(runCli(in(data, addAlert())).exitCode, 0);
         const fs::path file = data / "daruvel.sqlite";
         const std::string damaged = damage.damage(testing::readFile(file));
         testing::writeFile(file, damaged);
@@ -146,7 +150,7 @@ TEST_F(LocalDatabaseCliTest, ManyProcessesOpenANewDatabaseAtOnce)
         std::vector<std::unique_ptr<CliProcess>> running;
         for (std::size_t i = 0; i < processes; ++i) {
             running.push_back(std::make_unique<CliProcess>(
-                in(data, i % 2 == 0 ? addAlert : std::vector<std::string>{"alerts", "list"})));
+                in(data, i % 2 == 0 ? addAlert(i) : std::vector<std::string>{"alerts", "list"})));
         }
         for (auto& process : running) {
             const Outcome outcome = process->finish(std::chrono::seconds(60));
@@ -223,9 +227,9 @@ TEST_F(HistoryImportCliTest, ParallelImportsLeaveRoomForOtherWriters)
         imports.push_back(std::make_unique<CliProcess>(in(data, {"history", "import", file.string()})));
     std::size_t added = 0;
     while (!imports.back()->exited()) {
-        const Outcome outcome = runCli(in(data, addAlert));
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         ++added;
+        const Outcome outcome = runCli(in(data, addAlert(added)));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     }
     for (auto& import : imports) {
         const Outcome outcome = import->finish(std::chrono::seconds(300));

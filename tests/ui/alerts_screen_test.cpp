@@ -156,6 +156,7 @@ private slots:
         QSignalSpy saved(edit.get(), &AlertDraft::saved);
         QSignalSpy anotherSaved(another.get(), &AlertDraft::saved);
         edit->setPriceText("1,6");
+        another->setPriceText("1,5");  // not the first one again, which would need no write
         bool editSaved = true;
         bool anotherWasSaved = true;
         {

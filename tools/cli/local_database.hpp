@@ -8,9 +8,8 @@
 #include "storage/station_database.hpp"
 #include "storage/station_name_database.hpp"
 
-#include <iostream>
-
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <span>
 
