@@ -1,6 +1,6 @@
 #include "ranking/station_matcher.hpp"
 
-#include "places/place_key.hpp"
+#include "ranking/brand_choices.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr double radiusTolerance = 1.05;
-
-// "E.Leclerc", "e leclerc" and "E. LECLERC" meet; so do "Intermarché" and "intermarche".
-std::string brandKey(std::string_view brand)
-{
-    return placeKey(placeWords(brand), false);
-}
 
 }  // namespace
 

@@ -4,6 +4,11 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<daruvel::PriceStats>)
 
 namespace daruvel {
 
@@ -47,6 +52,59 @@ private slots:
         QCOMPARE(draft.draft.maxPrice, std::optional<double>(1.7733));  // not snapped to a step
     }
 
+    void aNewFuelTakesTheMaximumPriceIntoItsRange_data()
+    {
+        QTest::addColumn<std::optional<double>>("maxPrice");
+        QTest::addColumn<std::optional<PriceStats>>("newFuel");
+        QTest::addColumn<std::optional<double>>("kept");
+        const PriceStats sp98{.min = 1.85, .max = 2.05, .average = 1.95, .count = 4};
+        QTest::newRow("below: its cheapest") << std::optional(1.65) << std::optional(sp98)
+                                             << std::optional(1.85);
+        QTest::newRow("above: its dearest") << std::optional(2.5) << std::optional(sp98)
+                                            << std::optional(2.05);
+        QTest::newRow("inside: kept") << std::optional(1.9) << std::optional(sp98)
+                                      << std::optional(1.9);
+        QTest::newRow("off step: up to the step that keeps it")
+            << std::optional(1.2)
+            << std::optional(PriceStats{.min = 1.8512, .max = 1.8512, .average = 1.8512, .count = 1})
+            << std::optional(1.855);
+        QTest::newRow("no price of the new fuel: kept")
+            << std::optional(1.65) << std::optional<PriceStats>() << std::optional(1.65);
+        QTest::newRow("no maximum: none") << std::optional<double>() << std::optional(sp98)
+                                          << std::optional<double>();
+    }
+    void aNewFuelTakesTheMaximumPriceIntoItsRange()
+    {
+        QFETCH(std::optional<double>, maxPrice);
+        QFETCH(std::optional<PriceStats>, newFuel);
+        QFETCH(std::optional<double>, kept);
+        FiltersDraft draft = FiltersDraft::open({});
+        draft.draft.maxPrice = maxPrice;
+        draft.setFuel(FuelType::sp98, newFuel);
+        QCOMPARE(draft.draft.fuel, FuelType::sp98);
+        QCOMPARE(draft.draft.maxPrice.has_value(), kept.has_value());
+        if (kept) QVERIFY(std::abs(*draft.draft.maxPrice - *kept) < 1e-9);
+    }
+
+    void theCountFollowsTheDraftAndALargerRadiusIsAFloor()
+    {
+        UiFixture fixture;
+        QVERIFY(fixture.load({pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.35, 1.90),
+                              pricedStation(3, 48.85, 2.36, 1.80)}));
+        FiltersModel sheet(fixture.store());
+        QCOMPARE(sheet.matchingText(), QString::fromUtf8("3 stations à afficher"));
+        sheet.setHasMaxPrice(true);
+        sheet.setMaxPrice(1.75);
+        QCOMPARE(sheet.matchingText(), QString::fromUtf8("1 station à afficher"));
+        sheet.setMaxPrice(1.6);
+        QCOMPARE(sheet.matchingText(), QString::fromUtf8("Aucune station à afficher"));
+        sheet.setRadiusKm(20);
+        QCOMPARE(sheet.matchingText(),
+                 QString::fromUtf8("Aucune station connue avant la nouvelle recherche"));
+        sheet.setHasMaxPrice(false);
+        QCOMPARE(sheet.matchingText(), QString::fromUtf8("Au moins 3 stations à afficher"));
+    }
+
     void servicesToggleInAndOut()
     {
         FiltersDraft draft = FiltersDraft::open({});
@@ -69,7 +127,7 @@ private slots:
         QCOMPARE(sheet.maxPriceText(), QString::fromUtf8("Jusqu'à **1,900 €** / L"));
         sheet.toggleService(11);  // "Bar"
         QCOMPARE(sheet.servicesHeader(), QStringLiteral("Services requis (1)"));
-        QVERIFY(sheet.services()[11].value<ServiceChoice>().selected);
+        QVERIFY(sheet.services()[11].value<FilterChoice>().selected);
         sheet.setAgeIndex(0);
         QCOMPARE(sheet.draft().draft.maxAgeDays, std::nullopt);
     }

@@ -16,6 +16,8 @@ namespace {
 
 // A steady finger moves this far between two touch updates.
 constexpr double gestureStep = 20;
+// Its first moves, shorter than any drag threshold.
+constexpr double startStep = 5;
 constexpr int waitMs = 2000;
 // A few frames without a move: the item has come to rest.
 constexpr int settleMs = 100;
@@ -108,13 +110,23 @@ std::optional<QPoint> reachablePoint(QQuickItem* item, QPointF at)
 void mouseDrag(QQuickWindow* window, QPoint from, QPointF by)
 {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
-    const int steps = std::max(1, static_cast<int>(std::hypot(by.x(), by.y()) / gestureStep));
-    QPoint at = from;
-    for (int step = 1; step <= steps; ++step) {
-        at = from + (by * step / steps).toPoint();
-        QTest::mouseMove(window, at, frameMs);
+    const double length = std::hypot(by.x(), by.y());
+    // A hand sets off slowly: a list or page under it sees its drag begin before a sheet
+    // around it does, as with a real mouse (a first leap would hand the drag to the sheet).
+    const QPointF direction = length > 0 ? by / length : QPointF();
+    QPointF at = from;
+    for (double moved = startStep; moved < std::min(length, 4 * startStep); moved += startStep) {
+        at = from + direction * moved;
+        QTest::mouseMove(window, at.toPoint(), frameMs);
     }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at, frameMs);
+    const QPointF rest = QPointF(from) + by - at;
+    const int steps = std::max(1, static_cast<int>(std::hypot(rest.x(), rest.y()) / gestureStep));
+    const QPointF start = at;
+    for (int step = 1; step <= steps; ++step) {
+        at = start + rest * step / steps;
+        QTest::mouseMove(window, at.toPoint(), frameMs);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at.toPoint(), frameMs);
 }
 
 }  // namespace

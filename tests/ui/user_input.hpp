@@ -49,7 +49,8 @@ void pressKey(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers
 [[nodiscard]] bool swipe(QQuickWindow* window, QQuickItem* item, double dx);
 // A finger laid on the upper part of a list, moved `dy` pixels down in small steps, then lifted.
 [[nodiscard]] bool pullDown(QQuickWindow* window, QQuickItem* list, double dy = 240);
-// Drags the list or page that holds the item up until the item shows whole in the window;
+// Drags the list or page that holds the item up (turns the wheel where a drag does not move
+// it) until the item shows whole in the window;
 // false when it never does.
 [[nodiscard]] bool scrollIntoView(QQuickWindow* window, QQuickItem* item);
 

@@ -185,6 +185,42 @@ private slots:
         store().setFilters(filters);
     }
 
+    // The sheet says how many stations the draft would list as it changes, brands included,
+    // before anything is applied.
+    void filtersSayHowManyStationsShowBeforeApplying()
+    {
+        std::vector<Station> branded = corner();
+        branded[0].brand = "E.Leclerc";
+        branded[2].brand = "TotalEnergies";
+        app_.setFeed(branded);
+        store().reload();
+        QTRY_VERIFY(!store().isLoading());
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("filtersButton"))));
+        QVERIFY(sheetOpened("filtersSheet"));
+        QVERIFY(waitForVisibleText(window(), QStringLiteral("3 stations à afficher")));
+        QQuickItem* only24h = findItem(window(), QStringLiteral("only24hSwitch"));
+        QVERIFY(only24h && scrollIntoView(window(), only24h));
+        QVERIFY(tap(window(), only24h));
+        QVERIFY(waitForVisibleText(window(), QStringLiteral("Aucune station à afficher")));
+        QVERIFY(tap(window(), only24h));
+
+        QQuickItem* brand = findItem(window(), QStringLiteral("brand_TotalEnergies"));
+        QVERIFY(brand && scrollIntoView(window(), brand));
+        QVERIFY(tap(window(), brand));
+        QVERIFY(waitForVisibleText(window(), QStringLiteral("1 station à afficher")));
+        QCOMPARE(store().filters().brands.size(), std::size_t{0});
+        QVERIFY(tapText(window(), QStringLiteral("Appliquer")));
+        QTRY_COMPARE(store().filters().brands, std::set<std::string>{"TotalEnergies"});
+        QVERIFY(waitForPopupsClosed(app_.window()));
+
+        StationFilters filters = store().filters();
+        filters.brands.clear();
+        store().setFilters(filters);
+        app_.setFeed(corner());
+        store().reload();
+        QTRY_VERIFY(!store().isLoading());
+    }
+
     void pullingTheListDownReloads()
     {
         QVERIFY(app_.showTab(QStringLiteral("Liste")));

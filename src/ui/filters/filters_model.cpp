@@ -1,7 +1,10 @@
 #include "ui/filters/filters_model.hpp"
 
 #include "model/french_format.hpp"
+#include "model/station_name.hpp"
+#include "ranking/brand_choices.hpp"
 #include "ranking/service_catalogue.hpp"
+#include "ranking/visible_stations.hpp"
 #include "ui/shared/to_qstring.hpp"
 #include "ui/style/service_icon.hpp"
 
@@ -62,7 +65,9 @@ int FiltersModel::fuelIndex() const
 void FiltersModel::setFuelIndex(int index)
 {
     if (!inRange(allFuelTypes, index)) return;
-    edit([index](StationFilters& filters) { filters.fuel = allFuelTypes[std::size_t(index)]; });
+    const FuelType fuel = allFuelTypes[std::size_t(index)];
+    draft_.setFuel(fuel, stats(store_.stations(), fuel));
+    emit changed();
 }
 
 void FiltersModel::setRadiusKm(double km)
@@ -173,7 +178,7 @@ QVariantList FiltersModel::services() const
     QVariantList rows;
     for (const std::string_view name : serviceCatalogue) {
         rows.append(QVariant::fromValue(
-            ServiceChoice{.name = toQString(name),
+            FilterChoice{.name = toQString(name),
                           .symbol = serviceIcon(toQString(name)),
                           .selected = draft_.draft.requiredServices.contains(std::string(name))}));
     }
@@ -185,6 +190,59 @@ void FiltersModel::toggleService(int row)
     if (!inRange(serviceCatalogue, row)) return;
     draft_.toggleService(std::string(serviceCatalogue[std::size_t(row)]));
     emit changed();
+}
+
+std::vector<std::string> FiltersModel::brandNames() const
+{
+    return brandChoices(store_.stations(), draft_.draft.brands);
+}
+
+QString FiltersModel::brandsHeader() const
+{
+    return QStringLiteral("Enseigne (%1)").arg(draft_.draft.brands.size());
+}
+
+QVariantList FiltersModel::brands() const
+{
+    QVariantList rows;
+    for (const std::string& brand : brandNames()) {
+        rows.append(QVariant::fromValue(
+            FilterChoice{.name = toQString(brand),
+                         .symbol = {},
+                         .selected = draft_.draft.brands.contains(brand)}));
+    }
+    return rows;
+}
+
+QString FiltersModel::brandsNote() const
+{
+    return QStringLiteral("Enseignes : ") + toQString(std::string(openStreetMapAttribution)) +
+           QStringLiteral(". Aucune enseigne choisie : toutes les stations, nommées ou non.");
+}
+
+void FiltersModel::toggleBrand(int row)
+{
+    const std::vector<std::string> names = brandNames();
+    if (!inRange(names, row)) return;
+    draft_.toggleBrand(names[std::size_t(row)]);
+    emit changed();
+}
+
+QString FiltersModel::matchingText() const
+{
+    RankingInput input = store_.visible().ranked().input;
+    input.filters = draft_.draft;
+    const std::size_t count = visibleStations(input).size();
+    // A larger radius is known only once searched again: the stations at hand are a floor.
+    const bool mayFindMore = draft_.draft.radiusKm > draft_.radiusAtOpen;
+    if (count == 0) {
+        return mayFindMore ? QStringLiteral("Aucune station connue avant la nouvelle recherche")
+                           : QStringLiteral("Aucune station à afficher");
+    }
+    const QString stations = toQString(formatDecimal(static_cast<double>(count), 0)) +
+                             (count == 1 ? QStringLiteral(" station à afficher")
+                                         : QStringLiteral(" stations à afficher"));
+    return mayFindMore ? QStringLiteral("Au moins ") + stations : stations;
 }
 
 void FiltersModel::reset()

@@ -2,7 +2,7 @@
 
 #include "state/station_store.hpp"
 #include "ui/filters/filters_draft.hpp"
-#include "ui/filters/service_choice.hpp"
+#include "ui/filters/filter_choice.hpp"
 
 #include <QObject>
 #include <QString>
@@ -46,8 +46,15 @@ class FiltersModel : public QObject {
     Q_PROPERTY(int roadIndex READ roadIndex WRITE setRoadIndex NOTIFY changed)
 
     Q_PROPERTY(QString servicesHeader READ servicesHeader NOTIFY changed)
-    // Each a ServiceChoice, in catalogue order.
+    // Each a FilterChoice, in catalogue order.
     Q_PROPERTY(QVariantList services READ services NOTIFY changed)
+    Q_PROPERTY(QString brandsHeader READ brandsHeader NOTIFY changed)
+    // Each a FilterChoice: the brands of the loaded stations and the chosen ones.
+    Q_PROPERTY(QVariantList brands READ brands NOTIFY changed)
+    Q_PROPERTY(QString brandsNote READ brandsNote CONSTANT)
+
+    // How many stations the draft would list, before "Appliquer".
+    Q_PROPERTY(QString matchingText READ matchingText NOTIFY changed)
 
 public:
     static constexpr double radiusMinimum = StationFilters::minRadiusKm;
@@ -55,7 +62,7 @@ public:
     static constexpr double radiusStep = 1;
     static constexpr double maxPriceMinimum = StationFilters::minMaxPrice;
     static constexpr double maxPriceMaximum = StationFilters::maxMaxPrice;
-    static constexpr double maxPriceStep = 0.005;
+    static constexpr double maxPriceStep = FiltersDraft::maxPriceStep;
 
     explicit FiltersModel(StationStore& store, QObject* parent = nullptr);
 
@@ -92,8 +99,13 @@ public:
 
     QString servicesHeader() const;
     QVariantList services() const;
+    QString brandsHeader() const;
+    QVariantList brands() const;
+    QString brandsNote() const;
+    QString matchingText() const;
 
     Q_INVOKABLE void toggleService(int row);
+    Q_INVOKABLE void toggleBrand(int row);
     // "Réinitialiser": the draft only; the sheet stays open.
     Q_INVOKABLE void reset();
     // "Appliquer": the whole draft into the store, a reload when the radius changed, then close.
@@ -105,6 +117,8 @@ signals:
 
 private:
     void edit(const std::function<void(StationFilters&)>& change);
+
+    std::vector<std::string> brandNames() const;
 
     StationStore& store_;
     FiltersDraft draft_;

@@ -46,6 +46,16 @@ Page {
         }
     }
 
+    footer: Label {
+        objectName: "matchingText"
+        padding: Kirigami.Units.largeSpacing
+        horizontalAlignment: Text.AlignHCenter
+        text: view.model.matchingText
+        font: Theme.subheadline
+        color: Theme.secondary
+        background: Rectangle { color: Theme.background }
+    }
+
     Flickable {
         anchors.fill: parent
         contentHeight: form.implicitHeight + 2 * Kirigami.Units.largeSpacing
@@ -181,6 +191,7 @@ Page {
                 onToggled: view.model.openNow = checked
             }
             Switch {
+                objectName: "only24hSwitch"
                 text: "Automate 24/24"
                 checked: view.model.only24h
                 onToggled: view.model.only24h = checked
@@ -200,41 +211,46 @@ Page {
                 Kirigami.FormData.isSection: true
                 Kirigami.FormData.label: header
             }
-            Repeater {
-                model: view.model.services
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
 
-                delegate: ItemDelegate {
-                    objectName: "service_" + modelData.name
-                    Layout.fillWidth: true
-                    text: modelData.name
-                    Accessible.checkable: true
-                    Accessible.checked: modelData.selected
-                    onClicked: view.model.toggleService(index)
+                Repeater {
+                    model: view.model.services
 
-                    contentItem: RowLayout {
-                        spacing: 12
-
-                        SymbolIcon {
-                            symbol: modelData.symbol
-                            font.pixelSize: 20
-                            color: Theme.primary
-                        }
-                        Text {
-                            text: modelData.name
-                            font: Theme.body
-                            color: Theme.primary
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                        SymbolIcon {
-                            visible: modelData.selected
-                            symbol: "checkmark"
-                            font.pixelSize: 20
-                            font.bold: true
-                            color: Theme.accent
-                        }
+                    delegate: ChoiceRow {
+                        objectName: "service_" + modelData.name
+                        choice: modelData
+                        onToggled: view.model.toggleService(index)
                     }
                 }
+            }
+
+            Item {
+                objectName: "brandsSection"
+
+                readonly property string header: view.model.brandsHeader
+
+                Kirigami.FormData.isSection: true
+                Kirigami.FormData.label: header
+            }
+            // Its own column: the form would put rows made again after the rows below.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Repeater {
+                    model: view.model.brands
+
+                    delegate: ChoiceRow {
+                        objectName: "brand_" + modelData.name
+                        choice: modelData
+                        onToggled: view.model.toggleBrand(index)
+                    }
+                }
+            }
+            FormNote {
+                text: view.model.brandsNote
             }
         }
     }

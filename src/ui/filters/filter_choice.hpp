@@ -5,8 +5,8 @@
 
 namespace daruvel {
 
-// One service the filters sheet offers, as QML reads it: whether stations must have it.
-struct ServiceChoice {
+// One service or brand the filters sheet offers, as QML reads it: whether it is chosen.
+struct FilterChoice {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString symbol MEMBER symbol)
@@ -14,12 +14,12 @@ struct ServiceChoice {
 
 public:
     QString name;
-    QString symbol;
+    QString symbol;  // none for a brand
     bool selected = false;
 
-    friend bool operator==(const ServiceChoice&, const ServiceChoice&) = default;
+    friend bool operator==(const FilterChoice&, const FilterChoice&) = default;
 };
 
 }  // namespace daruvel
 
-Q_DECLARE_METATYPE(daruvel::ServiceChoice)
+Q_DECLARE_METATYPE(daruvel::FilterChoice)
