@@ -2,6 +2,8 @@
 
 #include "model/french_format.hpp"
 
+#include <algorithm>
+
 namespace daruvel {
 namespace {
 
@@ -10,9 +12,11 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-std::string atStation(std::int64_t stationId)
+std::string atStation(std::int64_t stationId, std::span<const Station> known)
 {
-    return " à la station " + std::to_string(stationId);
+    const auto station = std::ranges::find(known, stationId, &Station::id);
+    return " à la station " +
+           (station == known.end() ? std::to_string(stationId) : stationPlace(*station));
 }
 
 std::string placeText(const AreaPriceRule& rule)
@@ -51,21 +55,28 @@ AlertState initialState(const AlertRule& rule)
     return AlertState{.holds = std::holds_alternative<RestockRule>(rule)};
 }
 
-std::string alertTitle(const AlertRule& rule)
+std::string stationPlace(const Station& station)
+{
+    const auto title = station.title();
+    return (title ? *title + ", " : std::string()) + capitalizeWords(station.address) + ", " +
+           station.cityLine();
+}
+
+std::string alertTitle(const AlertRule& rule, std::span<const Station> known)
 {
     return std::visit(
         Overloaded{
-            [](const StationPriceRule& station) {
+            [known](const StationPriceRule& station) {
                 return std::string(label(station.fuel)) + " sous " + formatPrice(station.below) +
-                       atStation(station.stationId);
+                       atStation(station.stationId, known);
             },
             [](const AreaPriceRule& area) {
                 return std::string(label(area.fuel)) + " sous " + formatPrice(area.below) + " à " +
                        formatDistance(area.radiusKm) + " de " + placeText(area);
             },
-            [](const RestockRule& restock) {
+            [known](const RestockRule& restock) {
                 return "Fin de rupture de " + std::string(label(restock.fuel)) +
-                       atStation(restock.stationId);
+                       atStation(restock.stationId, known);
             }},
         rule);
 }

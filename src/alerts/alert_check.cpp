@@ -34,12 +34,6 @@ std::string firingHeadline(const FiredAlert& fired)
     return fuel + " à " + formatPrice(price);
 }
 
-std::string stationPlace(const Station& station)
-{
-    const auto title = station.title();
-    return (title ? *title + ", " : std::string()) + station.address + ", " + station.cityLine();
-}
-
 Expected<AlertCheckResult, FeedError> checkAlerts(std::span<const Alert> alerts, AlertFeed& feed,
                                                   Timestamp now)
 {

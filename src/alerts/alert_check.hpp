@@ -31,8 +31,6 @@ struct FiredAlert {
 // What fired, for a line or a notification's summary: "SP95-E10 à 1,739 €", or for a restock
 // "SP98 de retour à 1,899 €".
 std::string firingHeadline(const FiredAlert& fired);
-// Where: "12 rue de la Paix, 44000 Nantes".
-std::string stationPlace(const Station& station);
 
 struct AlertCheckResult {
     std::vector<Alert> alerts;  // every alert with its new state, in the given order

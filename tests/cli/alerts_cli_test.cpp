@@ -204,6 +204,25 @@ TEST_F(AlertsCliTest, AnAlertAddedTwiceIsSaidToExist)
     EXPECT_EQ(list().size(), 2U);
 }
 
+// A station a search has stored is named by its place, in the list as in the JSON; one never
+// seen keeps its number.
+TEST_F(AlertsCliTest, TitlesNameTheStationsTheDatabaseKnows)
+{
+    runCli({"alerts", "add", "station", "44000001", "--fuel", "e10", "--below", "1.75"});
+    runCli({"alerts", "add", "restock", "44000099", "--fuel", "gazole"});
+    now_->store(parseInternetDateTime("2026-12-15T08:05:00Z").value());
+    const Outcome searched = runCli({"search", "--feed-url", emulator_->recordsUrl(), "--at",
+                                     "47.2184,-1.5536", "--now", "2026-12-15T08:05:00Z"});
+    ASSERT_EQ(searched.exitCode, 0) << searched.err;
+
+    const Outcome listed = runCli({"alerts", "list"});
+    EXPECT_THAT(listed.out, HasSubstr("1  SP95-E10 sous 1,750 € à la station 1 Rue De La Paix, "
+                                      "44000 Nantes · "));
+    EXPECT_THAT(listed.out, HasSubstr("2  Fin de rupture de Gazole à la station 44000099 · "));
+    EXPECT_EQ(list()[0]["title"],
+              "SP95-E10 sous 1,750 € à la station 1 Rue De La Paix, 44000 Nantes");
+}
+
 TEST_F(AlertsCliTest, WatchFiresOnCrossingAndAgainOnlyAfterGoingBackUp)
 {
     runCli({"alerts", "add", "station", "44000001", "--fuel", "e10", "--below", "1.75"});
@@ -234,7 +253,7 @@ TEST_F(AlertsCliTest, WatchFiresOnCrossingAndAgainOnlyAfterGoingBackUp)
                                  "--feed-url", emulator_->recordsUrl()});
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_EQ(text.out,
-              "Alerte 1 : SP95-E10 à 1,745 € · 1 RUE DE LA PAIX, 44000 Nantes (SP95-E10 sous "
+              "Alerte 1 : SP95-E10 à 1,745 € · 1 Rue De La Paix, 44000 Nantes (SP95-E10 sous "
               "1,750 € à la station 44000001)\n");
     const json after = list();
     EXPECT_EQ(after[0]["state"]["lastFiring"],

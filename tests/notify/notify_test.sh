@@ -78,12 +78,12 @@ expect() {  # WHAT EXPECTED GOT
 expect "notifications sent" 2 "$(wc -l <"$work/notifications.jsonl")"
 first=$(head -1 "$work/notifications.jsonl")
 expect "first notification" \
-  '{"actions":["default","Voir la station"],"appIcon":"daruvel","appName":"Daruvel","body":"1 RUE DE LA PAIX, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000001","expireTimeout":-1,"hints":{"desktop-entry":"org.daruvel.Daruvel"},"replacesId":0,"summary":"SP95-E10 à 1,739 €"}' \
+  '{"actions":["default","Voir la station"],"appIcon":"daruvel","appName":"Daruvel","body":"1 Rue De La Paix, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000001","expireTimeout":-1,"hints":{"desktop-entry":"org.daruvel.Daruvel"},"replacesId":0,"summary":"SP95-E10 à 1,739 €"}' \
   "$first"
 expect "second summary" '"summary":"SP95-E10 à 1,719 €"' \
   "$(grep -o '"summary":"[^"]*"' <(sed -n 2p "$work/notifications.jsonl"))"
 expect "second body, escaped for the notification markup" \
-  '"body":"2 RUE DE LA PAIX &lt;a href=x&gt;ici&lt;/a&gt; &amp;   FIN, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000002"' \
+  '"body":"2 Rue De La Paix &lt;A Href=X&gt;Ici&lt;/A&gt; &amp;   Fin, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000002"' \
   "$(grep -o '"body":"[^"]*"' <(sed -n 2p "$work/notifications.jsonl"))"
 expect "the app opened on the chosen station only" "--open detail:44000001" "$(cat "$work/opened")"
 expect "what fired, printed" 2 "$(wc -l <"$work/watch.out")"
@@ -114,7 +114,7 @@ status=0
 expect "exit status on a full output" 1 "$status"
 watch_at 13
 expect "reported once written" \
-  "Alerte 3 : SP95-E10 à 1,739 € · 1 RUE DE LA PAIX, 44000 Nantes (SP95-E10 sous 1,800 € à la station 44000001)" \
+  "Alerte 3 : SP95-E10 à 1,739 € · 1 Rue De La Paix, 44000 Nantes (SP95-E10 sous 1,800 € à la station 44000001)" \
   "$(cat "$work/watch.out")"
 watch_at 14
 expect "then no more" "" "$(cat "$work/watch.out")"

@@ -270,9 +270,21 @@ private slots:
         QQuickItem* price = item("alertPriceField");
         QVERIFY(price != nullptr);
         QTRY_COMPARE(price->property("text").toString(), QStringLiteral("1,680"));
+        QVERIFY(waitForVisibleText(window_, QString::fromUtf8("1 Rue De La Paix, 75002 Paris")));
+        QVERIFY(tap(window_, price));
+        // Out of the range the command line takes: said as typed, and not saved.
+        testing::pressKey(window_, Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(window_, QStringLiteral("9"));
+        const QString outOfRange = QString::fromUtf8(
+            "Indiquez un prix entre 0,800 € et 3,000 € par litre, par exemple 1,749.");
+        QVERIFY(waitForVisibleText(window_, outOfRange));
+        QVERIFY(tap(window_, item("saveAlertButton")));
+        QVERIFY(waitForVisibleText(window_, outOfRange));
+        QVERIFY(app().alerts().alerts().empty());
         QVERIFY(tap(window_, price));
         testing::pressKey(window_, Qt::Key_A, Qt::ControlModifier);
         testing::typeText(window_, QStringLiteral("1,65"));
+        QVERIFY(!findVisibleText(window_, outOfRange));
         QVERIFY(tap(window_, item("saveAlertButton")));
         QTRY_VERIFY(!findVisibleItem(window_, "alertPriceField"));
         QVERIFY(waitForVisibleText(window_, QString::fromUtf8("Alerte créée, à retrouver dans Favoris")));
@@ -285,7 +297,7 @@ private slots:
         QQuickItem* row = item("alertRow");
         QVERIFY(row != nullptr);
         QVERIFY(testing::scrollIntoView(window_, row));
-        QVERIFY(findVisibleText(window_, QString::fromUtf8("Gazole sous 1,650 € à la station 1")));
+        QVERIFY(findVisibleText(window_, QString::fromUtf8("Gazole sous 1,650 € à la station 1 Rue De La Paix, 75002 Paris")));
         QVERIFY(testing::swipe(window_, row, -row->width() * 0.8));
         QTRY_VERIFY(app().alerts().alerts().empty());
         QVERIFY(AlertDatabase(dataDirectory_.path().toStdString()).all().empty());

@@ -12,9 +12,11 @@ json instantJson(const std::optional<Timestamp>& instant)
     return instant ? json(formatInternetDateTime(*instant)) : json(nullptr);
 }
 
-json ruleJson(const AlertRule& rule)
+json ruleJson(const AlertRule& rule, std::span<const Station> known)
 {
-    json out{{"kind", kindName(rule)}, {"title", alertTitle(rule)}, {"fuel", rawValue(fuelOf(rule))}};
+    json out{{"kind", kindName(rule)},
+             {"title", alertTitle(rule, known)},
+             {"fuel", rawValue(fuelOf(rule))}};
     if (const auto* station = std::get_if<StationPriceRule>(&rule)) {
         out["stationId"] = station->stationId;
         out["below"] = station->below;
@@ -32,10 +34,10 @@ json ruleJson(const AlertRule& rule)
 
 }  // namespace
 
-json alertJson(const Alert& alert)
+json alertJson(const Alert& alert, std::span<const Station> known)
 {
     json out{{"number", alert.id}};
-    out.update(ruleJson(alert.rule));
+    out.update(ruleJson(alert.rule, known));
     out["maxAgeDays"] = alert.freshness.count();
     const AlertState& state = alert.state;
     json firing = nullptr;

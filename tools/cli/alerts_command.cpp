@@ -1,6 +1,7 @@
 #include "cli/alerts_command.hpp"
 
 #include "alerts/alert_database.hpp"
+#include "alerts/alert_stations.hpp"
 #include "alerts/alert_timer.hpp"
 #include "cli/alert_json.hpp"
 #include "cli/command_support.hpp"
@@ -166,12 +167,11 @@ int AlertCommands::runAdd(const std::filesystem::path& directory) const
         return exitSaveFailure;
     }
     const Alert& alert = addition->alert;
+    const std::string title = alertTitle(alert.rule, watchedStations({&alert, 1}, directory));
     if (addition->added)
-        std::cout << "Alerte " << alert.id << " ajoutée : " << terminalSafe(alertTitle(alert.rule))
-                  << '\n';
+        std::cout << "Alerte " << alert.id << " ajoutée : " << terminalSafe(title) << '\n';
     else
-        std::cout << "L'alerte " << alert.id << " existe déjà : "
-                  << terminalSafe(alertTitle(alert.rule)) << '\n';
+        std::cout << "L'alerte " << alert.id << " existe déjà : " << terminalSafe(title) << '\n';
     return exitOk;
 }
 
@@ -182,15 +182,16 @@ int AlertCommands::runList(const std::filesystem::path& directory) const
     auto database = openLocalDatabase<AlertDatabase>(directory);
     if (!database) return exitFeedFailure;
     const std::vector<Alert> alerts = database->all();
+    const std::vector<Station> known = watchedStations(alerts, directory);
     if (json_) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const Alert& alert : alerts) out.push_back(alertJson(alert));
+        for (const Alert& alert : alerts) out.push_back(alertJson(alert, known));
         std::cout << dump(out) << '\n';
         return exitOk;
     }
     if (alerts.empty()) std::cout << "Aucune alerte\n";
     for (const Alert& alert : alerts) {
-        std::cout << alert.id << "  " << terminalSafe(alertTitle(alert.rule)) << " · "
+        std::cout << alert.id << "  " << terminalSafe(alertTitle(alert.rule, known)) << " · "
                   << alertStateText(alert.state, *now) << '\n';
     }
     return exitOk;

@@ -9,6 +9,7 @@
 #include "cli/option_checks.hpp"
 #include "cli/terminal_text.hpp"
 #include "notify/desktop_notifier.hpp"
+#include "storage/station_name_database.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -76,6 +77,18 @@ void giveBack(AlertDatabase& database, std::span<const Alert> read, const FiredA
               << " non signalée : elle le sera à la prochaine vérification\n";
 }
 
+// The stations that fired carry their OpenStreetMap names into the lines and notifications;
+// without the names table they read well by their address.
+void nameStations(std::vector<FiredAlert>& fired, const std::filesystem::path& directory)
+{
+    if (fired.empty()) return;
+    try {
+        StationNameDatabase names(directory);
+        for (FiredAlert& one : fired) names.applyStoredNames({&one.station, 1});
+    } catch (const std::exception&) {
+    }
+}
+
 std::vector<DesktopNotification> notificationsOf(std::span<const FiredAlert> fired)
 {
     std::vector<DesktopNotification> notifications;
@@ -104,7 +117,8 @@ int WatchCommand::check(const FuelAPI& api, const std::filesystem::path& directo
             std::cerr << checked.error().message() << '\n';
             return exitFeedFailure;
         }
-        const auto claimed = claimFirings(*database, read, std::move(checked).value());
+        auto claimed = claimFirings(*database, read, std::move(checked).value());
+        nameStations(claimed, directory);
         return deliver(*database, read, now, claimed);
     } catch (const SqliteError& error) {
         std::cerr << "Base locale inutilisable : " << error.what() << '\n';

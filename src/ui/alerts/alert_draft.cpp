@@ -1,6 +1,8 @@
 #include "ui/alerts/alert_draft.hpp"
 
+#include "alerts/alert.hpp"
 #include "model/french_format.hpp"
+#include "ranking/station_filters.hpp"
 #include "ui/shared/to_qstring.hpp"
 
 #include <QLocale>
@@ -47,11 +49,22 @@ std::optional<double> parseLitrePrice(const QString& text)
     return price;
 }
 
-AlertDraft::AlertDraft(QString title, AlertRule priceRule, std::optional<double> seed,
-                       std::optional<double> today, std::optional<RestockRule> restock, Save save,
-                       QObject* parent)
+QString thresholdProblem(const QString& text)
+{
+    const auto price = parseLitrePrice(text);
+    if (price && *price >= StationFilters::minMaxPrice && *price <= StationFilters::maxMaxPrice)
+        return {};
+    return QStringLiteral("Indiquez un prix entre %1 et %2 par litre, par exemple 1,749.")
+        .arg(toQString(formatPrice(StationFilters::minMaxPrice)),
+             toQString(formatPrice(StationFilters::maxMaxPrice)));
+}
+
+AlertDraft::AlertDraft(QString title, QString subject, AlertRule priceRule,
+                       std::optional<double> seed, std::optional<double> today,
+                       std::optional<RestockRule> restock, Save save, QObject* parent)
     : QObject(parent),
       title_(std::move(title)),
+      subject_(std::move(subject)),
       priceRule_(std::move(priceRule)),
       today_(today),
       restockRule_(restock),
@@ -66,8 +79,9 @@ AlertDraft* AlertDraft::forStation(const Station& station, FuelType fuel, Save s
     std::optional<RestockRule> restock;
     if (const auto shortOf = shortFuel(station, fuel)) restock = RestockRule{station.id, *shortOf};
     const auto seed = today ? std::optional(std::max(*today - seedMargin, 0.001)) : std::nullopt;
-    return new AlertDraft(QStringLiteral("Nouvelle alerte"), StationPriceRule{station.id, fuel, 0},
-                          seed, today, restock, std::move(save));
+    return new AlertDraft(QStringLiteral("Nouvelle alerte"), toQString(stationPlace(station)),
+                          StationPriceRule{station.id, fuel, 0}, seed, today, restock,
+                          std::move(save));
 }
 
 QString AlertDraft::fuelLabel() const
@@ -84,7 +98,8 @@ QString AlertDraft::todayText() const
 void AlertDraft::setPriceText(const QString& text)
 {
     priceText_ = text;
-    error_.clear();
+    // A number out of range is said at once; a number still being typed ("1,") only on saving.
+    error_ = parseLitrePrice(text) ? thresholdProblem(text) : QString();
     emit changed();
 }
 
@@ -104,8 +119,8 @@ void AlertDraft::setRestock(bool restock)
 std::optional<AlertRule> AlertDraft::rule() const
 {
     if (restock_) return AlertRule(*restockRule_);
+    if (!thresholdProblem(priceText_).isEmpty()) return std::nullopt;
     const auto below = parseLitrePrice(priceText_);
-    if (!below) return std::nullopt;
     AlertRule rule = priceRule_;
     setThreshold(rule, *below);
     return rule;
@@ -116,7 +131,7 @@ bool AlertDraft::save()
     const auto chosen = rule();
     std::optional<QString> failure;
     if (!chosen)
-        failure = QStringLiteral("Indiquez un prix en euros par litre, par exemple 1,749.");
+        failure = thresholdProblem(priceText_);
     else
         failure = save_(*chosen);
     error_ = failure.value_or(QString());

@@ -14,12 +14,19 @@ namespace daruvel {
 // it is a number above 0 and below 10.
 std::optional<double> parseLitrePrice(const QString& text);
 
+// Why a typed threshold cannot be saved, in French; empty when it can. It must be a price
+// within the range the command line takes, 0,800 € to 3,000 €.
+QString thresholdProblem(const QString& text);
+
 // The form behind "Créer une alerte" and the edit of an alert's threshold: the price, typed
 // in French and checked before it is saved, and, for a station with a fuel in shortage, the
-// choice of a restock alert instead. Made by AlertsScreenModel, owned by QML.
+// choice of a restock alert instead. A price out of range is said as it is typed. Made by
+// AlertsScreenModel, owned by QML.
 class AlertDraft : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
+    // What the alert watches: the station's place, or the alert's own title.
+    Q_PROPERTY(QString subject READ subject CONSTANT)
     Q_PROPERTY(QString fuelLabel READ fuelLabel CONSTANT)
     // "Aujourd'hui : 1,749 €" at the station; empty when it has no price for the fuel.
     Q_PROPERTY(QString todayText READ todayText CONSTANT)
@@ -35,7 +42,7 @@ public:
 
     // `priceRule` is a station or area price rule whose threshold the form edits, starting
     // from `seed`; `restock`, when present, is offered instead.
-    AlertDraft(QString title, AlertRule priceRule, std::optional<double> seed,
+    AlertDraft(QString title, QString subject, AlertRule priceRule, std::optional<double> seed,
                std::optional<double> today, std::optional<RestockRule> restock, Save save,
                QObject* parent = nullptr);
 
@@ -43,6 +50,7 @@ public:
     static AlertDraft* forStation(const Station& station, FuelType fuel, Save save);
 
     QString title() const { return title_; }
+    QString subject() const { return subject_; }
     QString fuelLabel() const;
     QString todayText() const;
     QString priceText() const { return priceText_; }
@@ -64,6 +72,7 @@ private:
     std::optional<AlertRule> rule() const;
 
     QString title_;
+    QString subject_;
     AlertRule priceRule_;
     std::optional<double> today_;
     std::optional<RestockRule> restockRule_;

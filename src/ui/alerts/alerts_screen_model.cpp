@@ -1,7 +1,7 @@
 #include "ui/alerts/alerts_screen_model.hpp"
 
+#include "alerts/alert_stations.hpp"
 #include "ui/shared/to_qstring.hpp"
-
 
 namespace daruvel {
 
@@ -34,12 +34,12 @@ bool validRow(int row, std::size_t count)
 AlertsScreenModel::AlertsScreenModel(const std::optional<std::filesystem::path>& dataDirectory,
                                      const StationStore& store, StationStore::Now now,
                                      QObject* parent)
-    : QObject(parent), store_(store), now_(std::move(now))
+    : QObject(parent), dataDirectory_(dataDirectory), store_(store), now_(std::move(now))
 {
     if (!dataDirectory) return;
     try {
         database_ = std::make_unique<AlertDatabase>(*dataDirectory);
-        alerts_ = database_->all();
+        readAlerts();
     } catch (const std::exception& failure) {
         database_.reset();
         error_ = failureText(unreadable, failure);
@@ -54,7 +54,7 @@ QVariantList AlertsScreenModel::rows() const
         rows.append(QVariant::fromValue(AlertRow{
             .id = alert.id,
             .kindText = kindText(alert.rule),
-            .title = toQString(alertTitle(alert.rule)),
+            .title = toQString(alertTitle(alert.rule, watched_)),
             .stateText = toQString(alertStateText(alert.state, now)),
             .fired = alert.state.lastFiring.has_value(),
             .editable = thresholdOf(alert.rule).has_value()}));
@@ -74,12 +74,18 @@ std::optional<QString> AlertsScreenModel::change(Change&& apply, const QString& 
     if (!database_) return std::nullopt;
     try {
         apply();
-        alerts_ = database_->all();
+        readAlerts();
         error_.clear();
     } catch (const std::exception& failure) {
         return failureText(failing, failure);
     }
     return std::nullopt;
+}
+
+void AlertsScreenModel::readAlerts()
+{
+    alerts_ = database_->all();
+    watched_ = watchedStations(alerts_, *dataDirectory_);
 }
 
 AlertDraft::Save AlertsScreenModel::saveNew()
@@ -104,8 +110,9 @@ AlertDraft* AlertsScreenModel::thresholdDraft(int row)
     const auto below = thresholdOf(alert.rule);
     if (!below) return nullptr;
     const std::int64_t id = alert.id;
-    return new AlertDraft(QStringLiteral("Modifier l'alerte"), alert.rule, below, std::nullopt,
-                          std::nullopt, [this, id](const AlertRule& rule) {
+    return new AlertDraft(QStringLiteral("Modifier l'alerte"),
+                          toQString(alertTitle(alert.rule, watched_)), alert.rule, below,
+                          std::nullopt, std::nullopt, [this, id](const AlertRule& rule) {
                               auto failure = change(
                                   [&] { database_->setBelow(id, *thresholdOf(rule)); }, unsaved);
                               emit changed();

@@ -65,10 +65,15 @@ private:
     std::optional<QString> change(Change&& apply, const QString& failing);
     AlertDraft::Save saveNew();
 
+    // Reads the alerts and the stations they watch.
+    void readAlerts();
+
+    std::optional<std::filesystem::path> dataDirectory_;
     std::unique_ptr<AlertDatabase> database_;
     const StationStore& store_;
     StationStore::Now now_;
     std::vector<Alert> alerts_;
+    std::vector<Station> watched_;  // as the local database knows them, to name them
     QString error_;
 };
 

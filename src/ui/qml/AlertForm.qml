@@ -31,6 +31,15 @@ Dialog {
         spacing: 12
 
         Text {
+            objectName: "alertSubject"
+            visible: text !== ""
+            width: parent.width
+            text: form.draft ? form.draft.subject : ""
+            font: Theme.subheadline
+            color: Theme.primary
+            wrapMode: Text.Wrap
+        }
+        Text {
             objectName: "alertFuel"
             width: parent.width
             text: form.draft ? form.draft.fuelLabel : ""
