@@ -18,7 +18,8 @@ std::chrono::sys_days parisDay(Timestamp instant)
 std::optional<PriceHistory> priceHistory(std::span<const PricePoint> series, Timestamp from,
                                          Timestamp now)
 {
-    if (series.empty()) return std::nullopt;
+    // One price makes no history: its line would be flat and its low its high.
+    if (series.size() < 2) return std::nullopt;
     PriceHistory history;
     const auto [low, high] = std::ranges::minmax(series, {}, &PricePoint::price);
     history.low = low.price;

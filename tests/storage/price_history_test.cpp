@@ -25,6 +25,8 @@ std::vector<double> dailyPrices(const PriceHistory& history)
 TEST(PriceHistory, NothingRecordedGivesNoHistory)
 {
     EXPECT_EQ(priceHistory({}, december, noon(16)), std::nullopt);
+    const PricePoint once[] = {{noon(10), 1.75}};
+    EXPECT_EQ(priceHistory(once, december, noon(16)), std::nullopt);
 }
 
 TEST(PriceHistory, CarriesEachPriceToTheNextChangeOneValuePerParisDay)

@@ -52,6 +52,9 @@ private slots:
             const std::vector<Station> load{priced(price, now - days(daysAgo))};
             database.storeLoad(load, now - days(daysAgo) + 1h);
         }
+        Station once = priced(1.750, now - days(3));
+        once.id = 8;
+        database.storeLoad(std::vector{once}, now - days(3) + 1h);
         defaults_.emplace(dir_.filePath("config").toStdString());
         settings_.emplace(*defaults_);
         store_.emplace(*settings_, [](const StationQuery&, std::stop_token) {
@@ -71,6 +74,7 @@ private slots:
         QCOMPARE(prices.front().toDouble(), 1.700);
         QCOMPARE(prices.back().toDouble(), 1.650);
         QCOMPARE(model.firstDayText(), QStringLiteral("16/11"));
+        QCOMPARE(model.middleDayText(), QStringLiteral("01/12"));
         QCOMPARE(model.lastDayText(), QStringLiteral("16/12"));
         QCOMPARE(model.lowText(), QStringLiteral("1,650 €"));
         QCOMPARE(model.highText(), QStringLiteral("1,700 €"));
@@ -96,6 +100,14 @@ private slots:
         filters.fuel = FuelType::gazole;
         store_->setFilters(filters);
         QTRY_VERIFY(model.hasHistory());
+    }
+
+    void onePriceIsNoHistoryYet()
+    {
+        PriceHistoryModel model(8, *store_, &*archive_, [] { return now; });
+        QTRY_VERIFY(!model.loading());
+        QVERIFY(!model.hasHistory());
+        QCOMPARE(model.emptyText(), QString::fromUtf8("Pas encore d'historique pour ce carburant"));
     }
 
     void withoutADatabaseThereIsNoHistory()

@@ -128,6 +128,13 @@ private slots:
         QCOMPARE(back->parentItem(), star->parentItem());
         QCOMPARE(sceneRect(back).center().y(), sceneRect(star).center().y());
 
+        // One price stored so far: no chart yet, and said so.
+        QQuickItem* noHistory = testing::findItem(window_, QStringLiteral("historyEmpty"));
+        QVERIFY(noHistory && testing::scrollIntoView(window_, noHistory));
+        QCOMPARE(noHistory->property("text").toString(),
+                 QString::fromUtf8("Pas encore d'historique pour ce carburant"));
+        QVERIFY(!findVisibleItem(window_, "historyChart"));
+
         const Station station = cheap();
         const QString at = QString::fromStdString(coordinateText(Coordinate::of(station)));
         for (const char* way : {"Plans", "Google Maps", "Waze"}) {

@@ -20,8 +20,8 @@ using testing::waitForVisibleItem;
 
 namespace {
 
-// What the last run left: one station near Paris, stored a day ago with its price of an hour
-// before that, and the search that found it.
+// What the last runs left: one station near Paris, stored three days ago at 1,750 €, then a day
+// ago with its price of an hour before that, and the search that found it.
 Timestamp storedAt()
 {
     static const Timestamp instant =
@@ -35,6 +35,9 @@ std::string seededDatabase(const QTemporaryDir& directory)
     Station station = testing::makeStation({.id = 1, .address = "1 RUE DE LA PAIX",
                                             .city = "PARIS", .postalCode = "75002",
                                             .gazole = 1.70});
+    Station before = station;
+    before.prices.set({FuelType::gazole, 1.75, storedAt() - 48h});
+    database.storeLoad(std::vector{before}, storedAt() - 48h);
     station.prices.set({FuelType::gazole, 1.70, storedAt() - 1h});  // as old as it was
     const std::vector<Station> load{station};
     database.storeLoad(load, storedAt(), StoredSearch{paris, 10, "Paris", storedAt()});
@@ -88,6 +91,8 @@ private slots:
         QVERIFY(waitForVisibleItem(window_, "historyLow") != nullptr);
         QCOMPARE(waitForVisibleItem(window_, "historyLow")->property("value").toString(),
                  QStringLiteral("1,700 €"));
+        QCOMPARE(text(waitForVisibleItem(window_, "historyAxisHigh")), QStringLiteral("1,750 €"));
+        QCOMPARE(text(waitForVisibleItem(window_, "historyAxisLow")), QStringLiteral("1,700 €"));
         QVERIFY(tap(window_, waitForVisibleItem(window_, "historyDays_90")));
         QTRY_COMPARE(findVisibleItem(window_, "historyDays_90")->property("checked").toBool(),
                      true);

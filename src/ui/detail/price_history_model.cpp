@@ -85,6 +85,11 @@ QString PriceHistoryModel::firstDayText() const
     return history_ ? dayText(history_->days.front().day) : QString();
 }
 
+QString PriceHistoryModel::middleDayText() const
+{
+    return history_ ? dayText(history_->days[history_->days.size() / 2].day) : QString();
+}
+
 QString PriceHistoryModel::lastDayText() const
 {
     return history_ ? dayText(history_->days.back().day) : QString();
@@ -108,7 +113,7 @@ QString PriceHistoryModel::badgeText() const
 
 QString PriceHistoryModel::emptyText() const
 {
-    return QStringLiteral("Aucun prix enregistré pour ce carburant ces derniers jours.");
+    return QStringLiteral("Pas encore d'historique pour ce carburant");
 }
 
 }  // namespace daruvel

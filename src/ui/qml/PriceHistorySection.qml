@@ -43,26 +43,71 @@ FormSection {
             systemImage: "checkmark.circle.fill"
             tint: Theme.green
         }
-        Charts.LineChart {
-            objectName: "historyChart"
+        // The prices at the chart's top and bottom, its days under it.
+        Row {
             visible: section.model.hasHistory
             width: parent.width
             height: 120
-            lineWidth: 2
-            fillOpacity: 0.15
-            colorSource: Charts.SingleValueSource { value: Theme.accent }
-            nameSource: Charts.SingleValueSource { value: section.header }
-            valueSources: [Charts.ArraySource { array: section.model.prices }]
+            spacing: 8
+
+            Item {
+                id: priceAxis
+
+                width: Math.max(highPrice.implicitWidth, lowPrice.implicitWidth)
+                height: parent.height
+
+                Text {
+                    id: highPrice
+
+                    objectName: "historyAxisHigh"
+                    anchors.right: parent.right
+                    text: section.model.highText
+                    font: Theme.caption
+                    color: Theme.secondary
+                }
+                Text {
+                    id: lowPrice
+
+                    objectName: "historyAxisLow"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    text: section.model.lowText
+                    font: Theme.caption
+                    color: Theme.secondary
+                }
+            }
+            Charts.LineChart {
+                objectName: "historyChart"
+                width: parent.width - priceAxis.width - parent.spacing
+                height: parent.height
+                lineWidth: 2
+                fillOpacity: 0.15
+                yRange {
+                    automatic: false
+                    from: section.model.low
+                    to: section.model.high
+                }
+                colorSource: Charts.SingleValueSource { value: Theme.accent }
+                nameSource: Charts.SingleValueSource { value: section.header }
+                valueSources: [Charts.ArraySource { array: section.model.prices }]
+            }
         }
         Item {
             visible: section.model.hasHistory
-            width: parent.width
+            x: priceAxis.width + 8
+            width: parent.width - x
             height: firstDay.implicitHeight
 
             Text {
                 id: firstDay
 
                 text: section.model.firstDayText
+                font: Theme.caption
+                color: Theme.secondary
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: section.model.middleDayText
                 font: Theme.caption
                 color: Theme.secondary
             }
