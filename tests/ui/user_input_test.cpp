@@ -276,6 +276,28 @@ private slots:
     }
 
     // Ctrl+F opens the place search, F5 and Ctrl+R reload.
+    // Ten quick taps on a stepper's + are ten steps (a quick pair of taps is a double click to
+    // the window), and the buttons stay where they were as the value widens.
+    void quickTapsOnAStepperCountEach()
+    {
+        QVERIFY(app_.showTab(QStringLiteral("Réglages")));
+        QQuickItem* stepper = waitForVisibleItem(window(), QStringLiteral("tankStepper"));
+        QQuickItem* increase = childNamed(stepper, "increaseButton");
+        QQuickItem* decrease = childNamed(stepper, "decreaseButton");
+        QVERIFY(increase && decrease && scrollIntoView(window(), stepper));
+        store().setTankLiters(50);
+        const QPointF at = scenePoint(increase);
+        // Each pair of quick clicks, the second one the window's double click.
+        for (int pair = 0; pair < 5; ++pair)
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, at.toPoint());
+        QTRY_COMPARE(store().tankLiters(), 100.0);
+        QVERIFY(waitForFrame(window()));
+        QCOMPARE(scenePoint(increase), at);  // "100 L" is wider than "50 L"
+        for (int pair = 0; pair < 5; ++pair)
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, scenePoint(decrease).toPoint());
+        QTRY_COMPARE(store().tankLiters(), 50.0);
+    }
+
     void keyboardReachesSearchReloadAndTheList()
     {
         QVERIFY(app_.resize({1280, 800}));

@@ -42,6 +42,7 @@ Page {
                 objectName: "tankStepper"
                 Kirigami.FormData.label: "Réservoir"
                 value: SettingsModel.tankText
+                widestValue: SettingsModel.widestTankText
                 canIncrease: SettingsModel.canIncreaseTank
                 canDecrease: SettingsModel.canDecreaseTank
                 onIncrease: SettingsModel.increaseTank()
@@ -51,6 +52,7 @@ Page {
                 objectName: "consumptionStepper"
                 Kirigami.FormData.label: "Consommation"
                 value: SettingsModel.consumptionText
+                widestValue: SettingsModel.widestConsumptionText
                 canIncrease: SettingsModel.canIncreaseConsumption
                 canDecrease: SettingsModel.canDecreaseConsumption
                 onIncrease: SettingsModel.increaseConsumption()

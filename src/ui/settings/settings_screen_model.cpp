@@ -52,15 +52,39 @@ void SettingsScreenModel::setFuelIndex(int index)
     store_.setFilters(filters);
 }
 
+namespace {
+
+QString litersText(double liters)
+{
+    return QStringLiteral("%1 L").arg(static_cast<long long>(std::trunc(liters)));
+}
+
+QString consumptionTextOf(double litersPer100km)
+{
+    return QStringLiteral("%1 L/100 km")
+        .arg(QString::fromStdString(formatDecimal(litersPer100km, 1)));
+}
+
+}  // namespace
+
 QString SettingsScreenModel::tankText() const
 {
-    return QStringLiteral("%1 L").arg(static_cast<long long>(std::trunc(store_.tankLiters())));
+    return litersText(store_.tankLiters());
+}
+
+QString SettingsScreenModel::widestTankText()
+{
+    return litersText(tankRange.upper);
 }
 
 QString SettingsScreenModel::consumptionText() const
 {
-    return QStringLiteral("%1 L/100 km")
-        .arg(QString::fromStdString(formatDecimal(store_.consumption(), 1)));
+    return consumptionTextOf(store_.consumption());
+}
+
+QString SettingsScreenModel::widestConsumptionText()
+{
+    return consumptionTextOf(consumptionRange.upper);
 }
 
 QString SettingsScreenModel::officialSiteLabel() const

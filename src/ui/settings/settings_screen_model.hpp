@@ -21,6 +21,9 @@ class SettingsScreenModel : public QObject {
     Q_PROPERTY(QString tankText READ tankText NOTIFY tankChanged)
     Q_PROPERTY(bool canIncreaseTank READ canIncreaseTank NOTIFY tankChanged)
     Q_PROPERTY(bool canDecreaseTank READ canDecreaseTank NOTIFY tankChanged)
+    // The widest each can read, for the steppers' layout.
+    Q_PROPERTY(QString widestTankText READ widestTankText CONSTANT)
+    Q_PROPERTY(QString widestConsumptionText READ widestConsumptionText CONSTANT)
     Q_PROPERTY(QString consumptionText READ consumptionText NOTIFY consumptionChanged)
     Q_PROPERTY(bool canIncreaseConsumption READ canIncreaseConsumption NOTIFY consumptionChanged)
     Q_PROPERTY(bool canDecreaseConsumption READ canDecreaseConsumption NOTIFY consumptionChanged)
@@ -57,6 +60,8 @@ public:
     void setFuelIndex(int index);
 
     QString tankText() const;
+    static QString widestTankText();
+    static QString widestConsumptionText();
     bool canIncreaseTank() const { return store_.tankLiters() < tankRange.upper; }
     bool canDecreaseTank() const { return store_.tankLiters() > tankRange.lower; }
     QString consumptionText() const;
