@@ -16,7 +16,7 @@ std::string atStation(std::int64_t stationId, std::span<const Station> known)
 {
     const auto station = std::ranges::find(known, stationId, &Station::id);
     return " à la station " +
-           (station == known.end() ? std::to_string(stationId) : stationPlace(*station));
+           (station == known.end() ? std::to_string(stationId) : station->placeLine());
 }
 
 std::string placeText(const AreaPriceRule& rule)
@@ -53,13 +53,6 @@ std::optional<double> thresholdOf(const AlertRule& rule)
 AlertState initialState(const AlertRule& rule)
 {
     return AlertState{.holds = std::holds_alternative<RestockRule>(rule)};
-}
-
-std::string stationPlace(const Station& station)
-{
-    const auto title = station.title();
-    return (title ? *title + ", " : std::string()) + capitalizeWords(station.address) + ", " +
-           station.cityLine();
 }
 
 std::string alertTitle(const AlertRule& rule, std::span<const Station> known)

@@ -84,13 +84,9 @@ struct Alert {
 // it was made, then ended, fires it; a price already below fires at the first check.
 AlertState initialState(const AlertRule& rule);
 
-// Where a station is: "Dyneff, 12 Rue De La Paix, 44000 Nantes" (its OpenStreetMap title
-// first, when it has one).
-std::string stationPlace(const Station& station);
-
 // "SP95-E10 sous 1,750 € à la station 44000001", "Gazole sous 1,650 € à 10 km de Nantes",
 // "Fin de rupture de SP98 à la station 44000001". A station among `known` is named by its
-// place instead of its number: "… à la station Dyneff, 12 Rue De La Paix, 44000 Nantes".
+// place line instead of its number: "… à la station Dyneff, 12 Rue De La Paix, 44000 Nantes".
 std::string alertTitle(const AlertRule& rule, std::span<const Station> known = {});
 
 // Where the alert stands: "déclenchée il y a 2\u00A0h à 1,739 €", "pas encore vérifiée",

@@ -50,11 +50,9 @@ std::string displayText(std::string_view text, LineBreaks lineBreaks)
     UChar32 previous = 0;
     forEachCodePoint(text, [&](UChar32 c, std::string_view bytes) {
         if (isLineBreak(c)) {
-            if (lineBreaks == LineBreaks::toSpace) {
-                safe += ' ';
-            } else if (!(c == '\n' && previous == '\r')) {
-                safe += '\n';
-            }
+            // A CR LF is one break, as the lines it ends are.
+            if (!(c == '\n' && previous == '\r'))
+                safe += lineBreaks == LineBreaks::toSpace ? ' ' : '\n';
         } else if (c == '\t') {
             safe += ' ';
         } else if (c < 0 || (u_charType(c) != U_CONTROL_CHAR &&

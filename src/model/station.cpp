@@ -34,4 +34,10 @@ std::string Station::heading() const
     return title().value_or(capitalizeWords(address));
 }
 
+std::string Station::placeLine() const
+{
+    const auto known = title();
+    return (known ? *known + ", " : std::string()) + capitalizeWords(address) + ", " + cityLine();
+}
+
 }  // namespace daruvel

@@ -77,6 +77,9 @@ struct Station {
     std::optional<std::string> title() const;
     // The title, else the capitalised street address: how one line names the station.
     std::string heading() const;
+    // Where the station is, on one line: its title when it has one, its capitalised street
+    // address and its town, "Dyneff, 12 Rue De La Paix, 44000 Nantes".
+    std::string placeLine() const;
 
     friend bool operator==(const Station&, const Station&) = default;
 };

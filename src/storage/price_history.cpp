@@ -18,10 +18,11 @@ std::chrono::sys_days parisDay(Timestamp instant)
 std::optional<PriceHistory> priceHistory(std::span<const PricePoint> series, Timestamp from,
                                          Timestamp now)
 {
-    // One price makes no history: its line would be flat and its low its high.
-    if (series.size() < 2) return std::nullopt;
-    PriceHistory history;
+    if (series.empty()) return std::nullopt;
     const auto [low, high] = std::ranges::minmax(series, {}, &PricePoint::price);
+    // One price makes no history: its line would be flat and its low its high.
+    if (low.price == high.price) return std::nullopt;
+    PriceHistory history;
     history.low = low.price;
     history.high = high.price;
 

@@ -36,7 +36,7 @@ struct PriceHistory {
 inline constexpr int lowestForDaysShown = 7;
 
 // Of a series oldest first from `from` to now, led by the price in effect at `from` when
-// known (StationDatabase::priceBefore, then priceSeries); absent with fewer than two prices.
+// known (StationDatabase::priceBefore, then priceSeries); absent without two different prices.
 std::optional<PriceHistory> priceHistory(std::span<const PricePoint> series, Timestamp from,
                                          Timestamp now);
 

@@ -83,7 +83,7 @@ expect "first notification" \
 expect "second summary" '"summary":"SP95-E10 à 1,719 €"' \
   "$(grep -o '"summary":"[^"]*"' <(sed -n 2p "$work/notifications.jsonl"))"
 expect "second body, escaped for the notification markup" \
-  '"body":"2 Rue De La Paix &lt;A Href=X&gt;Ici&lt;/A&gt; &amp;   Fin, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000002"' \
+  '"body":"2 Rue De La Paix &lt;A Href=X&gt;Ici&lt;/A&gt; &amp;  Fin, 44000 Nantes\nSP95-E10 sous 1,750 € à la station 44000002"' \
   "$(grep -o '"body":"[^"]*"' <(sed -n 2p "$work/notifications.jsonl"))"
 expect "the app opened on the chosen station only" "--open detail:44000001" "$(cat "$work/opened")"
 expect "what fired, printed" 2 "$(wc -l <"$work/watch.out")"

@@ -27,6 +27,8 @@ TEST(PriceHistory, NothingRecordedGivesNoHistory)
     EXPECT_EQ(priceHistory({}, december, noon(16)), std::nullopt);
     const PricePoint once[] = {{noon(10), 1.75}};
     EXPECT_EQ(priceHistory(once, december, noon(16)), std::nullopt);
+    const PricePoint unchanged[] = {{noon(10), 1.75}, {noon(12), 1.75}};
+    EXPECT_EQ(priceHistory(unchanged, december, noon(16)), std::nullopt);
 }
 
 TEST(PriceHistory, CarriesEachPriceToTheNextChangeOneValuePerParisDay)

@@ -3,6 +3,7 @@
 #include "model/french_format.hpp"
 #include "places/recent_places.hpp"
 #include "ui/shell/daruvel_app.hpp"
+#include "ui/shell/startup_sheet.hpp"
 #include "ui/detail/coordinate_text.hpp"
 #include "app_window.hpp"
 #include "ui_fixture.hpp"
@@ -113,6 +114,21 @@ private slots:
         QTRY_VERIFY(app().startup().searchStarted() && !app().store().isLoading());
         QVERIFY(item("minPill") != nullptr);
         QVERIFY(!findVisibleItem(window_, "statusWaiting"));
+    }
+
+    // A detail asked from outside for a station neither the search nor the feed knows says
+    // so, rather than opening empty.
+    void aStationOpenedFromOutsideThatIsNowhereIsSaidMissing()
+    {
+        loadStations({cheap()});
+        showList();
+        const auto request = StartupSheetRequest::parse(QStringLiteral("pushed:99"));
+        QVERIFY(request);
+        StartupSheet sheet(app().startup(), app().store(), *app().screens().map(),
+                           app().stationList(), app().stationOpener(), app().route(), *request);
+        QVERIFY(waitForVisibleText(window_,
+                                   QStringLiteral("La station 99 est introuvable dans le flux des prix.")));
+        QVERIFY(!findVisibleItem(window_, "backButton"));
     }
 
     void pushedDetailHasOneBarAndEveryWayThereOpens()

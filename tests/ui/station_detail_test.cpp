@@ -98,6 +98,11 @@ private slots:
         QCOMPARE(QString::fromStdString(shareText(station, FuelType::sp98, ExternalHosts{})),
                  QString::fromUtf8("⛽️  – 12 Rue De La Paix, 75002 Paris\n"
                                    "https://maps.apple.com/?ll=48.8566,5e-05&q=Station"));
+        // The feed's controls never reach the clipboard, and its line breaks keep two lines.
+        station.address = "12 RUE\r\nDE LA\x1b]0;x\x07 PAIX\u202e";
+        QCOMPARE(QString::fromStdString(shareText(station, FuelType::gazole, ExternalHosts{})),
+                 QString::fromUtf8("⛽️ Gazole à 1,859 € – 12 Rue De La]0;X Paix, 75002 Paris\n"
+                                   "https://maps.apple.com/?ll=48.8566,5e-05&q=Station"));
     }
 
     // The title and the share text name the station as OpenStreetMap does, with its licence at

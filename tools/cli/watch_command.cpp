@@ -95,7 +95,7 @@ std::vector<DesktopNotification> notificationsOf(std::span<const FiredAlert> fir
     for (const FiredAlert& one : fired) {
         // One line each, so that no outside text adds a line of its own.
         notifications.push_back({firingHeadline(one),
-                                 terminalSafe(stationPlace(one.station)) + "\n" +
+                                 terminalSafe(one.station.placeLine()) + "\n" +
                                      terminalSafe(alertTitle(one.alert.rule)),
                                  one.station.id});
     }
@@ -157,7 +157,7 @@ bool WatchCommand::report(Timestamp now, std::span<const FiredAlert> fired) cons
     }
     for (const FiredAlert& one : fired) {
         std::cout << "Alerte " << one.alert.id << " : " << firingHeadline(one) << " · "
-                  << terminalSafe(stationPlace(one.station)) << " ("
+                  << terminalSafe(one.station.placeLine()) << " ("
                   << terminalSafe(alertTitle(one.alert.rule)) << ")\n";
     }
     std::cout << std::flush;

@@ -79,7 +79,7 @@ AlertDraft* AlertDraft::forStation(const Station& station, FuelType fuel, Save s
     std::optional<RestockRule> restock;
     if (const auto shortOf = shortFuel(station, fuel)) restock = RestockRule{station.id, *shortOf};
     const auto seed = today ? std::optional(std::max(*today - seedMargin, 0.001)) : std::nullopt;
-    return new AlertDraft(QStringLiteral("Nouvelle alerte"), toQString(stationPlace(station)),
+    return new AlertDraft(QStringLiteral("Nouvelle alerte"), toQString(station.placeLine()),
                           StationPriceRule{station.id, fuel, 0}, seed, today, restock,
                           std::move(save));
 }

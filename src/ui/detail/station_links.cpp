@@ -1,6 +1,7 @@
 #include "ui/detail/station_links.hpp"
 
 #include "model/french_format.hpp"
+#include "model/outside_text.hpp"
 #include "ui/detail/coordinate_text.hpp"
 
 namespace daruvel {
@@ -44,9 +45,8 @@ std::string shareText(const Station& station, FuelType fuel, const ExternalHosts
     std::string text = "\u26FD\uFE0F ";
     if (const auto price = station.price(fuel))
         text += std::string(label(fuel)) + " à " + formatPrice(*price);
-    text += " \u2013 ";
-    if (const auto title = station.title()) text += *title + ", ";
-    text += capitalizeWords(station.address) + ", " + station.cityLine() + "\n";
+    // The feed's texts on one line: no control of theirs reaches the clipboard or breaks it.
+    text += " \u2013 " + displayText(station.placeLine()) + "\n";
     text += "https://" + hosts.appleMapsHost + "/?ll=" + coordinateText(Coordinate::of(station)) +
             "&q=Station";
     return text;

@@ -18,6 +18,8 @@ StackView {
     }
     function openDetail(stationId) {
         const detail = ScreenModels.stationDetail(stationId)
+        if (!detail)
+            return
         if (detailBeside)
             detailBesideRequested(detail)
         else

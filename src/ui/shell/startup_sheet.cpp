@@ -4,6 +4,7 @@
 #include "ui/shared/to_qstring.hpp"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 
 namespace daruvel {
@@ -67,7 +68,13 @@ void StartupSheet::checkSettled()
             list_.setQuery(request_.text);
             break;
         case StartupSheetRequest::Sheet::pushedDetail:
-            list_.showDetail(request_.stationId);
+            // The list holds the search's stations only: any other is opened, or said missing,
+            // as a detail asked for by id is.
+            if (std::ranges::find(store_.stations(), request_.stationId, &Station::id) !=
+                store_.stations().end())
+                list_.showDetail(request_.stationId);
+            else
+                opener_.open(request_.stationId, false);
             break;
         case StartupSheetRequest::Sheet::trip:
             computeTrip();
