@@ -23,6 +23,7 @@ AddressSearchFailure failureOf(TransportFailure failure)
             return AddressSearchFailure::badAnswer;
         case TransportFailure::cannotConnect:
         case TransportFailure::tls:
+        case TransportFailure::redirectRefused:
         case TransportFailure::connectionLost:
             break;
     }
