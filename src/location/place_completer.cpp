@@ -1,6 +1,6 @@
 #include "location/place_completer.hpp"
 
-#include "location/fixed_position_provider.hpp"
+#include "model/coordinate.hpp"
 #include "model/french_format.hpp"
 
 #include <QMetaObject>
@@ -21,7 +21,7 @@ bool isBlank(const QString& text)
 std::optional<PlaceSuggestion> coordinateSuggestion(QString text)
 {
     text.remove(u' ');
-    const auto point = FixedPositionProvider::parse(text.toStdString());
+    const auto point = parseCoordinate(text.toStdString());
     if (!point) return std::nullopt;
     return PlaceSuggestion{formatCoordinate(*point), "Coordonnées", *point};
 }

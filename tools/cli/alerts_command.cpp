@@ -9,6 +9,7 @@
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
 #include "cli/terminal_text.hpp"
+#include "model/coordinate.hpp"
 #include "model/raw_value.hpp"
 #include "places/place_index.hpp"
 

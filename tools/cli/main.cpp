@@ -19,6 +19,7 @@
 #include "cli/terminal_style.hpp"
 #include "cli/user_profile.hpp"
 #include "cli/watch_command.hpp"
+#include "model/coordinate.hpp"
 #include "model/raw_value.hpp"
 #include "names/overpass_client.hpp"
 #include "model/version.hpp"

@@ -7,6 +7,7 @@
 #include "cli/option_checks.hpp"
 #include "net/curl_transport.hpp"
 #include "net/url_policy.hpp"
+#include "model/coordinate.hpp"
 #include "model/french_format.hpp"
 #include "model/raw_value.hpp"
 #include "places/place_index.hpp"
