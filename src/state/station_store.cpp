@@ -2,16 +2,14 @@
 
 #include "names/area_names.hpp"
 
-#include <QMetaObject>
 #include <utility>
 
 namespace daruvel {
 
 namespace {
 
-// Superseded loads may still be winding down their requests when the next one starts; it
-// should not queue behind them.
-constexpr int maxLoadWorkers = 4;
+// Superseded loads may still be winding down their requests when the next one starts.
+constexpr int loadWorkers = 4;
 
 }  // namespace
 
@@ -34,9 +32,10 @@ StationStore::StationStore(SettingsFile& settings, Fetch fetch, Now now, QObject
       fetch_(std::move(fetch)),
       now_(std::move(now)),
       tankLiters_(settings_.tankLiters()),
-      consumption_(settings_.consumption())
+      consumption_(settings_.consumption()),
+      loads_(this, loadWorkers)
 {
-    workers_.setMaxThreadCount(maxLoadWorkers);
+    disposal_.setMaxThreadCount(1);
     // Through the ordinary assignment, so the saved fuel is written back like any change.
     if (const auto savedFuel = settings_.defaultFuel()) {
         StationFilters restored = filters_;
@@ -64,12 +63,6 @@ void StationStore::followSavedSettings()
         visible_.invalidate();
         emit consumptionChanged();
     }
-}
-
-StationStore::~StationStore()
-{
-    loadStop_.request_stop();
-    workers_.waitForDone();
 }
 
 void StationStore::setReferenceLocation(std::optional<Coordinate> location)
@@ -106,22 +99,12 @@ void StationStore::setConsumption(double litersPer100Km)
 
 void StationStore::reload()
 {
-    loadStop_.request_stop();
-    loadStop_ = std::stop_source();
-    const std::uint64_t load = ++newestLoad_;
+    loads_.start(
+        [fetch = fetch_, query = StationQuery{searchCenter_, filters_.radiusKm}](
+            std::stop_token stop) { return fetch(query, std::move(stop)); },
+        [this](FuelAPI::Result result) { finishLoad(std::move(result)); });
     setLoading(true);
     setErrorMessage(std::nullopt);
-
-    workers_.start([this, fetch = fetch_, stop = loadStop_.get_token(), load,
-                    query = StationQuery{searchCenter_, filters_.radiusKm}] {
-        auto result = fetch(query, stop);
-        QMetaObject::invokeMethod(
-            this,
-            [this, load, result = std::move(result)]() mutable {
-                finishLoad(load, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void StationStore::search(Coordinate center, std::optional<QString> placeName,
@@ -179,7 +162,7 @@ void StationStore::showLastStored()
         [this](std::optional<std::pair<StoredSearch, StoredArea>> stored) {
             if (!stored || lastLoaded_) return;
             // Before the first search, the stored one stands for it.
-            if (newestLoad_ == 0) {
+            if (loads_.current() == 0) {
                 searchCenter_ = stored->first.center;
                 emit searchCenterChanged();
                 if (const auto& name = stored->first.placeName) {
@@ -191,10 +174,8 @@ void StationStore::showLastStored()
         });
 }
 
-void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
+void StationStore::finishLoad(FuelAPI::Result result)
 {
-    // A superseded load leaves everything, loading included, to the newer one.
-    if (load != newestLoad_) return;
     if (result) {
         // The names already shown stay while the namer looks for the others.
         std::vector<Station> loaded = std::move(result).value();
@@ -219,8 +200,8 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
             archive_->read(
                 [center = searchCenter_, radiusKm = filters_.radiusKm](
                     StationDatabase& database) { return database.storedArea(center, radiusKm); },
-                this, [this, load](std::optional<StoredArea> area) {
-                    if (area && load == newestLoad_) showStored(std::move(*area));
+                this, [this, load = loads_.current()](std::optional<StoredArea> area) {
+                    if (area && load == loads_.current()) showStored(std::move(*area));
                 });
         }
     }
@@ -243,7 +224,7 @@ void StationStore::replaceStations(std::vector<Station> stations)
     // The ranking and the rows that borrowed the old stations were replaced above. Freeing a
     // load's thousands of small allocations took the main thread about a millisecond: a
     // worker does it.
-    workers_.start([previous = std::move(previous)] {});
+    disposal_.start([previous = std::move(previous)] {});
 }
 
 void StationStore::setLoading(bool loading)

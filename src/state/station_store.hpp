@@ -9,6 +9,7 @@
 #include "ranking/ranking_input.hpp"
 #include "ranking/station_filters.hpp"
 #include "state/meta_types.hpp"
+#include "state/newest_call.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_archive.hpp"
 #include "state/station_namer.hpp"
@@ -17,7 +18,6 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -76,8 +76,6 @@ public:
     // Reads the saved fuel and vehicle settings; writes back only a saved fuel.
     StationStore(SettingsFile& settings, Fetch fetch, Now now = systemNow,
                  QObject* parent = nullptr);
-    // Stops the running load and waits for its worker.
-    ~StationStore() override;
 
     const std::vector<Station>& stations() const { return stations_; }
     bool isLoading() const { return isLoading_; }
@@ -142,7 +140,7 @@ signals:
 
 private:
     void followSavedSettings();
-    void finishLoad(std::uint64_t load, FuelAPI::Result result);
+    void finishLoad(FuelAPI::Result result);
     void showStored(StoredArea area);
     void replaceStations(std::vector<Station> stations);
     void askNames();
@@ -171,11 +169,11 @@ private:
 
     VisibleStationsView visible_{[this] { return rankingInput(); }};
 
-    std::uint64_t newestLoad_ = 0;  // numbers the loads; only the newest may apply
-    std::stop_source loadStop_{std::nostopstate};
-    QThreadPool workers_;
     StationArchive* archive_ = nullptr;
     StationNamer* namer_ = nullptr;
+    QThreadPool disposal_;  // frees what a load replaced
+    // Last, so that destruction stops the running load and waits for it before the rest goes.
+    NewestCall loads_;
 };
 
 }  // namespace daruvel

@@ -5,11 +5,11 @@
 #include "model/coordinate.hpp"
 #include "route/route_stops.hpp"
 #include "route/routing_client.hpp"
+#include "state/newest_call.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_store.hpp"
 #include "ui/list/station_rows.hpp"
 #include "ui/map/marker_list_model.hpp"
-#include "ui/shared/newest_call.hpp"
 
 #include <QGeoCoordinate>
 #include <QObject>
