@@ -104,8 +104,9 @@ private slots:
             "en ligne droite.");
         QTest::newRow("unreachable") << QStringLiteral("http://127.0.0.1:1/navigation/itineraire")
                                      << QStringLiteral(
-                                            "Itinéraire routier indisponible (service "
-                                            "d'itinéraire injoignable) : trajet en ligne droite.");
+                                            "Itinéraire routier indisponible (impossible de "
+                                            "joindre le service d'itinéraire) : trajet en ligne "
+                                            "droite.");
         QTest::newRow("refused") << QStringLiteral("http://routes.example/navigation/itineraire")
                                  << QStringLiteral("Itinéraire routier indisponible (adresse refusée");
     }
