@@ -5,6 +5,7 @@
 #include "cli/alert_json.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
@@ -19,12 +20,9 @@
 namespace daruvel::cli {
 namespace {
 
-constexpr std::string_view exitCodes =
-    "\n\nCodes de sortie : 0 fait, 1 échec de la base ou de systemctl, 2 argument invalide.";
-
 std::string footer(std::string_view examples)
 {
-    return "Exemple :\n" + std::string(examples) + std::string(exitCodes);
+    return helpFooter(examples, "échec de la base ou de systemctl");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/history_output.hpp"
 #include "cli/option_checks.hpp"
 #include "cli/terminal_line.hpp"
@@ -14,11 +15,12 @@ namespace daruvel::cli {
 
 HistoryCommands::HistoryCommands(CLI::App& app)
 {
+    constexpr std::string_view failure = "échec de la base ou du fichier";
     history_ = app.add_subcommand("history", "Historique des prix d'une station (base locale)");
     history_->footer(
-        "Exemple :\n  daruvel-cli history 44000001 --fuel e10 --days 90\n"
-        "  daruvel-cli history import PrixCarburants_annuel_2024.zip\n\n"
-        "Codes de sortie : 0 fait, 1 échec de la base ou du fichier, 2 argument invalide.");
+        helpFooter("  daruvel-cli history 44000001 --fuel e10 --days 90\n"
+                   "  daruvel-cli history import PrixCarburants_annuel_2024.zip",
+                   failure));
     history_->add_option("ID", stationId_, "Identifiant de la station")->check(stationId());
     history_->add_option("--fuel", fuel_, "Carburant (sinon celui des réglages)");
     history_->add_option("--days", days_, "Jours d'historique")
@@ -29,7 +31,8 @@ HistoryCommands::HistoryCommands(CLI::App& app)
 
     import_ = history_->add_subcommand(
         "import", "Importer un fichier d'historique du ministère (XML ou zip)");
-    import_->footer("Exemple :\n  daruvel-cli history import PrixCarburants_annuel_2024.zip");
+    import_->footer(
+        helpFooter("  daruvel-cli history import PrixCarburants_annuel_2024.zip", failure));
     import_->add_option("FILE", file_, "Fichier quotidien ou annuel, XML ou zip")->required();
 }
 

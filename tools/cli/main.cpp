@@ -7,6 +7,7 @@
 #include "cli/favorites_command.hpp"
 #include "cli/feed_selection.hpp"
 #include "cli/filter_options.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
 #include "cli/near_place.hpp"
@@ -21,8 +22,8 @@
 #include "cli/watch_command.hpp"
 #include "model/coordinate.hpp"
 #include "model/raw_value.hpp"
-#include "names/overpass_client.hpp"
 #include "model/version.hpp"
+#include "names/overpass_client.hpp"
 #include "storage/data_directory.hpp"
 
 #include <CLI/CLI.hpp>
@@ -65,14 +66,6 @@ std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOption
     return completeFilters(texts.filters, options.filters);
 }
 
-// The end of every command's help: how it is used, and what its exit status says.
-std::string footer(const std::string& examples)
-{
-    return "Exemple :\n" + examples +
-           "\n\nCodes de sortie : 0 fait, 1 échec du flux ou de ses données, 2 argument "
-           "invalide.";
-}
-
 void addOutputOptions(CLI::App& command, OutputOptions& output)
 {
     command.add_flag("--json", output.json, "Un document JSON au lieu du tableau");
@@ -112,8 +105,8 @@ int run(int argc, char** argv)
     app.set_version_flag("--version", std::string("daruvel-cli ") + projectVersion,
                          "Afficher la version et quitter");
     app.footer(
-        footer("  daruvel-cli --demo search --near nantes\n"
-               "  daruvel-cli search --at 47.2184,-1.5536 --fuel e10 --json"));
+        helpFooter("  daruvel-cli --demo search --near nantes\n"
+                   "  daruvel-cli search --at 47.2184,-1.5536 --fuel e10 --json"));
 
     bool demo = false;
     std::optional<std::string> feedUrl;
@@ -139,8 +132,8 @@ int run(int argc, char** argv)
     SearchOptions search;
     SearchTexts searchTexts;
     CLI::App* searchCommand = app.add_subcommand("search", "Stations autour d'un point, classées");
-    searchCommand->footer(
-        footer("  daruvel-cli --demo search --near nantes --fuel sp98 --sort distance --limit 5"));
+    searchCommand->footer(helpFooter(
+        "  daruvel-cli --demo search --near nantes --fuel sp98 --sort distance --limit 5"));
     auto* at = searchCommand->add_option("--at", searchTexts.at, "Centre de la recherche LAT,LON");
     auto* near = searchCommand->add_option("--near", searchTexts.near,
                                            "Centre de la recherche : une ville, un code postal "
@@ -172,7 +165,8 @@ int run(int argc, char** argv)
     std::string idsText;
     std::string stationsFuel;
     CLI::App* stationsCommand = app.add_subcommand("stations", "Stations par identifiant");
-    stationsCommand->footer(footer("  daruvel-cli stations --ids 44000001,44000002 --fuel e10"));
+    stationsCommand->footer(
+        helpFooter("  daruvel-cli stations --ids 44000001,44000002 --fuel e10"));
     stationsCommand->add_option("--ids", idsText, "Identifiants séparés par des virgules")
         ->required();
     stationsCommand->add_option("--fuel", stationsFuel, "Carburant (sinon celui des réglages)");
@@ -181,41 +175,41 @@ int run(int argc, char** argv)
 
     CLI::App* favoritesCommand = app.add_subcommand("favorites", "Stations favorites de l'app");
     favoritesCommand->footer(
-        footer("  daruvel-cli favorites add 44000001\n  daruvel-cli favorites list"));
+        helpFooter("  daruvel-cli favorites add 44000001\n  daruvel-cli favorites list"));
     favoritesCommand->require_subcommand(1);
     std::string favoritesFuel;
     std::optional<std::string> favoritesNow;
     OutputOptions favoritesOutput;
     CLI::App* favoritesList = favoritesCommand->add_subcommand(
         "list", "Prix actuels des favoris, du moins cher au plus cher");
-    favoritesList->footer(footer("  daruvel-cli favorites list --fuel gazole --json"));
+    favoritesList->footer(helpFooter("  daruvel-cli favorites list --fuel gazole --json"));
     favoritesList->add_option("--fuel", favoritesFuel, "Carburant (sinon celui des réglages)");
     favoritesList->add_option("--now", favoritesNow, "Instant de référence RFC 3339");
     addOutputOptions(*favoritesList, favoritesOutput);
     std::int64_t favoriteId = 0;
     CLI::App* favoritesAdd = favoritesCommand->add_subcommand("add", "Ajouter une station");
-    favoritesAdd->footer(footer("  daruvel-cli favorites add 44000001"));
+    favoritesAdd->footer(helpFooter("  daruvel-cli favorites add 44000001"));
     favoritesAdd->add_option("ID", favoriteId, "Identifiant de la station")
         ->required()
         ->check(stationId());
     CLI::App* favoritesRemove = favoritesCommand->add_subcommand("remove", "Retirer une station");
-    favoritesRemove->footer(footer("  daruvel-cli favorites remove 44000001"));
+    favoritesRemove->footer(helpFooter("  daruvel-cli favorites remove 44000001"));
     favoritesRemove->add_option("ID", favoriteId, "Identifiant de la station")
         ->required()
         ->check(stationId());
 
     CLI::App* settingsCommand = app.add_subcommand("settings", "Réglages de l'app");
     settingsCommand->footer(
-        footer("  daruvel-cli settings show\n  daruvel-cli settings set tank 60"));
+        helpFooter("  daruvel-cli settings show\n  daruvel-cli settings set tank 60"));
     settingsCommand->require_subcommand(1);
     settingsCommand->add_subcommand("show", "Afficher les réglages")
-        ->footer(footer("  daruvel-cli settings show"));
+        ->footer(helpFooter("  daruvel-cli settings show"));
     std::string settingName;
     std::string settingValue;
     CLI::App* settingsSet = settingsCommand->add_subcommand("set", "Changer un réglage");
     settingsSet->footer(
-        footer("  daruvel-cli settings set fuel e10\n"
-               "  daruvel-cli settings set consumption 5.8"));
+        helpFooter("  daruvel-cli settings set fuel e10\n"
+                   "  daruvel-cli settings set consumption 5.8"));
     settingsSet->add_option("NAME", settingName, "fuel, tank ou consumption")->required();
     settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
 

@@ -4,12 +4,13 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/filter_options.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/option_checks.hpp"
-#include "net/curl_transport.hpp"
-#include "net/url_policy.hpp"
 #include "model/coordinate.hpp"
 #include "model/french_format.hpp"
 #include "model/raw_value.hpp"
+#include "net/curl_transport.hpp"
+#include "net/url_policy.hpp"
 #include "places/place_index.hpp"
 #include "route/corridor_query.hpp"
 #include "route/routing_client.hpp"
@@ -40,9 +41,8 @@ RouteCommand::RouteCommand(CLI::App& app)
 {
     command_ = app.add_subcommand("route", "Stations sur un trajet, détour compris");
     command_->footer(
-        "Exemple :\n  daruvel-cli --demo route --from paris --to lyon --corridor 10\n"
-        "  daruvel-cli route --from 48.8566,2.3522 --to 45.7640,4.8357 --json\n\n"
-        "Codes de sortie : 0 fait, 1 échec du flux ou de ses données, 2 argument invalide.");
+        helpFooter("  daruvel-cli --demo route --from paris --to lyon --corridor 10\n"
+                   "  daruvel-cli route --from 48.8566,2.3522 --to 45.7640,4.8357 --json"));
     command_->add_option("--from", fromText_, "Départ : LAT,LON, une ville ou un code postal")
         ->required();
     command_->add_option("--to", toText_, "Arrivée : LAT,LON, une ville ou un code postal")
