@@ -5,6 +5,7 @@
 #include "cli/alert_json.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
@@ -131,9 +132,7 @@ int AlertCommands::run(LocalDatabase& local, const std::filesystem::path& config
 int AlertCommands::runAdd(const std::filesystem::path& directory) const
 {
     const auto fuel = fromRawValue(allFuelTypes, fuel_);
-    if (!fuel)
-        return usageError("--fuel : carburant inconnu « " + fuel_ +
-                          " » (gazole, sp95, e10, sp98, e85, gplc)");
+    if (!fuel) return usageError(unknownFuelProblem(fuel_));
     AlertRule rule;
     if (addStation_->parsed()) {
         rule = StationPriceRule{stationId_, *fuel, below_};

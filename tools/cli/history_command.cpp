@@ -2,11 +2,11 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/history_output.hpp"
 #include "cli/option_checks.hpp"
 #include "cli/terminal_line.hpp"
-#include "model/raw_value.hpp"
 #include "storage/history_source.hpp"
 
 #include <iostream>
@@ -22,7 +22,7 @@ HistoryCommands::HistoryCommands(CLI::App& app)
                    "  daruvel-cli history import PrixCarburants_annuel_2024.zip",
                    failure));
     history_->add_option("ID", stationId_, "Identifiant de la station")->check(stationId());
-    history_->add_option("--fuel", fuel_, "Carburant (sinon celui des réglages)");
+    addFuelOption(*history_, fuel_);
     history_->add_option("--days", days_, "Jours d'historique")
         ->capture_default_str()
         ->check(within(historyDaysRange));
@@ -49,13 +49,9 @@ int HistoryCommands::runSeries(const UserSettings& settings, LocalDatabase& loca
 {
     if (!stationId_) return usageError("history : ID de station requis");
     PriceHistoryReport report{*stationId_, std::nullopt, FuelType::gazole, days_, {}, {}};
-    if (history_->count("--fuel") == 0) {
-        report.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fromRawValue(allFuelTypes, fuel_)) {
-        report.fuel = *fuel;
-    } else {
-        return usageError("--fuel : carburant inconnu « " + fuel_ + " »");
-    }
+    auto fuel = chosenFuel(settings, *history_, fuel_);
+    if (!fuel) return usageError(fuel.error());
+    report.fuel = *fuel;
     const auto now = commandNow(now_);
     if (!now) return exitUsage;
     report.from = *now - std::chrono::days(days_);

@@ -4,11 +4,11 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/filter_options.hpp"
+#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/option_checks.hpp"
 #include "model/coordinate.hpp"
 #include "model/french_format.hpp"
-#include "model/raw_value.hpp"
 #include "net/curl_transport.hpp"
 #include "net/url_policy.hpp"
 #include "places/place_index.hpp"
@@ -50,7 +50,7 @@ RouteCommand::RouteCommand(CLI::App& app)
     command_->add_option("--corridor", corridorKm_, "Écart maximal à la route, en km")
         ->capture_default_str()
         ->check(within(corridorRange));
-    command_->add_option("--fuel", fuelText_, "Carburant (sinon celui des réglages)");
+    addFuelOption(*command_, fuelText_);
     addFilterOptions(*command_, options_.filters, filterTexts_,
                      "Ouvertes à l'heure de passage estimée");
     command_->add_option("--tank", options_.tankLiters, "Réservoir en litres (sinon les réglages)")
@@ -63,10 +63,7 @@ RouteCommand::RouteCommand(CLI::App& app)
                          "Service d'itinéraire, Géoplateforme ou OSRM (sinon DARUVEL_ROUTING_URL, "
                          "sinon les réglages, sinon la Géoplateforme ; vide : ligne droite)");
     command_->add_option("--now", options_.now, "Heure de départ RFC 3339");
-    command_->add_flag("--json", options_.output.json, "Un document JSON au lieu du tableau");
-    command_->add_option("--limit", options_.output.rowLimit, "Lignes du tableau (0 : toutes)")
-        ->capture_default_str()
-        ->check(within(rowLimitRange));
+    addOutputOptions(*command_, options_.output);
 }
 
 std::optional<RouteCommand::End> RouteCommand::endOf(const std::string& text)
@@ -84,14 +81,9 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     if (!from_) return "--from : lieu introuvable « " + fromText_ + " »";
     to_ = endOf(toText_);
     if (!to_) return "--to : lieu introuvable « " + toText_ + " »";
-    if (command_->count("--fuel") == 0) {
-        options_.filters.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fromRawValue(allFuelTypes, fuelText_)) {
-        options_.filters.fuel = *fuel;
-    } else {
-        return "--fuel : carburant inconnu « " + fuelText_ +
-               " » (gazole, sp95, e10, sp98, e85, gplc)";
-    }
+    auto fuel = chosenFuel(settings, *command_, fuelText_);
+    if (!fuel) return std::move(fuel).error();
+    options_.filters.fuel = *fuel;
     if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
     if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
     if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
