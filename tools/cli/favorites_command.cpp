@@ -2,9 +2,9 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/saved_settings_options.hpp"
 
 #include <iostream>
 #include <vector>

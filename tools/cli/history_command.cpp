@@ -2,10 +2,10 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/history_output.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/saved_settings_options.hpp"
 #include "cli/terminal_line.hpp"
 #include "storage/history_source.hpp"
 

@@ -4,9 +4,9 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/filter_options.hpp"
-#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/saved_settings_options.hpp"
 #include "model/coordinate.hpp"
 #include "model/french_format.hpp"
 #include "net/curl_transport.hpp"
@@ -53,12 +53,7 @@ RouteCommand::RouteCommand(CLI::App& app)
     addFuelOption(*command_, fuelText_);
     addFilterOptions(*command_, options_.filters, filterTexts_,
                      "Ouvertes à l'heure de passage estimée");
-    command_->add_option("--tank", options_.tankLiters, "Réservoir en litres (sinon les réglages)")
-        ->check(within(tankRange));
-    command_
-        ->add_option("--consumption", options_.consumption,
-                     "Consommation en L/100 km (sinon les réglages)")
-        ->check(within(consumptionRange));
+    addVehicleOptions(*command_, options_.tankLiters, options_.consumption);
     command_->add_option("--routing-url", routingUrl_,
                          "Service d'itinéraire, Géoplateforme ou OSRM (sinon DARUVEL_ROUTING_URL, "
                          "sinon les réglages, sinon la Géoplateforme ; vide : ligne droite)");
@@ -85,8 +80,7 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     if (!fuel) return std::move(fuel).error();
     options_.filters.fuel = *fuel;
     if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
-    if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
-    if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
+    completeVehicle(settings, *command_, options_.tankLiters, options_.consumption);
     savedRoutingUrl_ = settings.routingUrl();
     return std::nullopt;
 }

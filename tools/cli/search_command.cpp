@@ -2,10 +2,10 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
 #include "cli/near_place.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/saved_settings_options.hpp"
 #include "model/raw_value.hpp"
 #include "names/area_names.hpp"
 #include "names/overpass_client.hpp"
@@ -92,12 +92,7 @@ SearchCommand::SearchCommand(CLI::App& app)
         ->capture_default_str();
     addFilterOptions(*command_, options_.filters, filterTexts_, "Ouvertes maintenant");
     command_->add_option("--from", fromText_, "Votre position LAT,LON (distances et coût réel)");
-    command_->add_option("--tank", options_.tankLiters, "Réservoir en litres (sinon les réglages)")
-        ->check(within(tankRange));
-    command_
-        ->add_option("--consumption", options_.consumption,
-                     "Consommation en L/100 km (sinon les réglages)")
-        ->check(within(consumptionRange));
+    addVehicleOptions(*command_, options_.tankLiters, options_.consumption);
     command_->add_option("--now", options_.now, "Instant de référence RFC 3339");
     command_->add_flag("--offline", options_.offline,
                        "Sans le flux : les prix enregistrés dans la base locale");
@@ -107,8 +102,7 @@ SearchCommand::SearchCommand(CLI::App& app)
 std::optional<std::string> SearchCommand::complete(const UserSettings& settings)
 {
     if (!atText_ && !nearText_) return "--at ou --near est requis";
-    if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
-    if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
+    completeVehicle(settings, *command_, options_.tankLiters, options_.consumption);
     if (atText_) {
         const auto center = parseCoordinate(*atText_);
         if (!center) return "--at attend LAT,LON en degrés, par exemple 47.2184,-1.5536";

@@ -3,8 +3,8 @@
 #include "cli/cli_arguments.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/fuel_option.hpp"
 #include "cli/help_footer.hpp"
+#include "cli/saved_settings_options.hpp"
 
 namespace daruvel::cli {
 

@@ -1,5 +1,6 @@
-#include "cli/fuel_option.hpp"
+#include "cli/saved_settings_options.hpp"
 
+#include "cli/option_checks.hpp"
 #include "model/raw_value.hpp"
 
 namespace daruvel::cli {
@@ -21,6 +22,22 @@ Expected<FuelType, std::string> chosenFuel(const UserSettings& settings, const C
     if (command.count("--fuel") == 0) return settings.defaultFuel().value_or(FuelType::gazole);
     if (const auto fuel = fromRawValue(allFuelTypes, text)) return *fuel;
     return unknownFuelProblem(text);
+}
+
+void addVehicleOptions(CLI::App& command, double& tankLiters, double& consumption)
+{
+    command.add_option("--tank", tankLiters, "Réservoir en litres (sinon les réglages)")
+        ->check(within(tankRange));
+    command
+        .add_option("--consumption", consumption, "Consommation en L/100 km (sinon les réglages)")
+        ->check(within(consumptionRange));
+}
+
+void completeVehicle(const UserSettings& settings, const CLI::App& command, double& tankLiters,
+                     double& consumption)
+{
+    if (command.count("--tank") == 0) tankLiters = settings.tankLiters();
+    if (command.count("--consumption") == 0) consumption = settings.consumption();
 }
 
 }  // namespace daruvel::cli
