@@ -145,10 +145,9 @@ private slots:
         auto fails = std::make_shared<bool>(true);
         RouteScreen screen(
             std::string(),
-            [fails](const RouteScreenModel::TripRequest& request,
-                    std::stop_token) -> Expected<RouteScreenModel::Trip, FeedError> {
+            [fails](const TripRequest& request, std::stop_token) -> Expected<Trip, FeedError> {
                 if (*fails) return FeedError::badStatus(503);
-                RouteScreenModel::Trip trip;
+                Trip trip;
                 trip.planned.route = straightRoute(request.from, request.to);
                 trip.stations = {pricedStation(1, 47.5, 3.5, 1.759)};
                 return trip;

@@ -9,12 +9,9 @@
 #include "cli/saved_settings_options.hpp"
 #include "model/coordinate.hpp"
 #include "model/french_format.hpp"
-#include "net/curl_transport.hpp"
-#include "net/url_policy.hpp"
 #include "places/place_index.hpp"
-#include "route/corridor_query.hpp"
-#include "route/routing_client.hpp"
 #include "route/routing_request.hpp"
+#include "route/trip_search.hpp"
 
 #include <cstdlib>
 
@@ -91,24 +88,23 @@ int RouteCommand::run(const FeedSelection& feed, LocalDatabase& database,
     const std::optional<Timestamp> departure = commandNow(options_.now);
     if (!departure) return exitUsage;
 
-    const std::string url = routingUrl(routingUrl_, feed, savedRoutingUrl_);
-    std::optional<RoutingClient> client;
-    if (!url.empty()) {
-        if (const auto why = urlRefusal(url))
-            return usageError("adresse du service d'itinéraire refusée (" + url + ") : " + std::string(*why));
-        client.emplace(url, std::make_shared<CurlTransport>(TransportOptions{.timeout = timeout}));
+    const TripSearch search(feed.api(), timeout);
+    const TripRequest request{from_->coordinate, to_->coordinate, corridorKm_,
+                              routingUrl(routingUrl_, feed, savedRoutingUrl_)};
+    // A refused address is a bad argument here, like any other.
+    const auto plan = search.plan(request, {}, RefusedRoutingAddress::noPlan);
+    if (!plan) {
+        if (plan.error().kind == TripProblem::Kind::unwritableCorridor)
+            return usageError("trajet impossible à écrire dans une requête au flux");
+        return usageError("adresse du service d'itinéraire refusée (" + request.routingUrl +
+                          ") : " + plan.error().reason);
     }
-    const PlannedRoute planned =
-        planRoute(client ? &*client : nullptr, from_->coordinate, to_->coordinate, {});
-    const auto queries = corridorQueries(planned.route.line, corridorKm_);
-    if (!queries) return usageError("trajet impossible à écrire dans une requête au flux");
+    const PlannedRoute& planned = plan->planned;
 
     OutputOptions output = options_.output;
     output.terminal = terminal;
     return fetchAndPrint(
-        [&](FeedObserver* progress) {
-            return database.kept(feed.api().fetchStations(*queries, {}, progress));
-        },
+        [&](FeedObserver* progress) { return database.kept(search.stations(*plan, {}, progress)); },
         [&](const std::vector<Station>& stations) {
             const std::vector<RouteStop> stops =
                 routeStops(planned.route, RouteRankingInput{.stations = stations,
