@@ -4,7 +4,7 @@
 
 #include "emulator/dataset.hpp"
 #include "feed/feed_limits.hpp"
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 #include "emulator/station_generator.hpp"
 
 #include <benchmark/benchmark.h>

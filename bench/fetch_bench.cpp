@@ -9,7 +9,7 @@
 #include "feed/feed_limits.hpp"
 #include "feed/feed_query.hpp"
 #include "feed/fuel_api.hpp"
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 #include "net/curl_transport.hpp"
 
 #include <benchmark/benchmark.h>

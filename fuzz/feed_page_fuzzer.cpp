@@ -1,6 +1,6 @@
 // A feed page, then every station its records make, as a search does.
 #include "fuzz_input.hpp"
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,10 +1,10 @@
 // The feed's "horaires" text, then what the station sheet and the "open now" filter ask of it.
 #include "fuzz_input.hpp"
-#include "model/week_schedule.hpp"
+#include "feed/horaires_parser.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto week = daruvel::WeekSchedule::fromHorairesJSON(daruvel::fuzzText(data, size));
+    const auto week = daruvel::parseHoraires(daruvel::fuzzText(data, size));
     if (!week) return 0;
     for (const auto& day : week->days) {
         (void)day.hoursText();

@@ -1,6 +1,6 @@
 #include "emulator/station_generator.hpp"
 
-#include "model/feed_date_time.hpp"
+#include "feed/feed_date_time.hpp"
 #include "emulator/random_source.hpp"
 #include "ranking/service_catalogue.hpp"
 

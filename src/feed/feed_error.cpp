@@ -1,30 +1,12 @@
 #include "feed/feed_error.hpp"
 
+#include "net/failure_text.hpp"
+
 namespace daruvel {
 
 namespace {
 
-std::string transportMessage(TransportFailure failure)
-{
-    switch (failure) {
-        case TransportFailure::cannotConnect:
-            return "Impossible de joindre le serveur des prix. Vérifiez votre connexion à "
-                   "Internet.";
-        case TransportFailure::timedOut:
-            return "Le serveur des prix ne répond pas. Réessayez dans un instant.";
-        case TransportFailure::tls:
-            return "La connexion sécurisée au serveur des prix a échoué.";
-        case TransportFailure::redirectRefused:
-            return "Le serveur des prix renvoie vers une autre adresse, refusée car non "
-                   "sécurisée.";
-        case TransportFailure::connectionLost:
-            return "La connexion au serveur des prix a été interrompue. Réessayez dans un "
-                   "instant.";
-        case TransportFailure::other:
-            break;
-    }
-    return "La requête au serveur des prix a échoué.";
-}
+constexpr std::string_view priceServer = "serveur des prix";
 
 }  // namespace
 
@@ -44,10 +26,9 @@ std::string FeedError::message() const
 {
     switch (kind_) {
         case Kind::badStatus:
-            return "Le serveur des prix a répondu avec une erreur (" +
-                   std::to_string(std::get<int>(detail_)) + "). Réessayez dans un instant.";
+            return statusSentence(std::get<int>(detail_), priceServer);
         case Kind::transport:
-            return transportMessage(std::get<TransportFailure>(detail_));
+            return failureSentence(std::get<TransportFailure>(detail_), priceServer);
         case Kind::decoding:
             return std::get<std::string>(detail_);
         case Kind::unwritableQuery:

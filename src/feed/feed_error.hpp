@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 #include "net/transport_failure.hpp"
 
 #include <optional>

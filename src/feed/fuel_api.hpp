@@ -5,7 +5,7 @@
 #include "feed/feed_observer.hpp"
 #include "feed/feed_query.hpp"
 #include "model/expected.hpp"
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 #include "model/station.hpp"
 #include "model/station_query.hpp"
 #include "net/clock.hpp"

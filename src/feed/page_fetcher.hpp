@@ -2,7 +2,7 @@
 
 #include "feed/feed_error.hpp"
 #include "feed/feed_observer.hpp"
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 #include "net/clock.hpp"
 #include "net/transport.hpp"
 

@@ -2,9 +2,6 @@
 
 #include "location/position_provider.hpp"
 
-#include <optional>
-#include <string_view>
-
 namespace daruvel {
 
 // The device "is" at one place (--position LAT,LON): authorised from the start, it answers
@@ -14,9 +11,6 @@ class FixedPositionProvider final : public PositionProvider {
 
 public:
     explicit FixedPositionProvider(Coordinate position, QObject* parent = nullptr);
-
-    // "48.8566,2.3522": decimal degrees, latitude first; absent when not a place on Earth.
-    static std::optional<Coordinate> parse(std::string_view text);
 
     AuthorizationStatus authorizationStatus() const override;
     void requestWhenInUseAuthorization() override;

@@ -1,9 +1,8 @@
 #include "location/place_completer.hpp"
 
-#include "location/fixed_position_provider.hpp"
+#include "model/coordinate.hpp"
 #include "model/french_format.hpp"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -21,7 +20,7 @@ bool isBlank(const QString& text)
 std::optional<PlaceSuggestion> coordinateSuggestion(QString text)
 {
     text.remove(u' ');
-    const auto point = FixedPositionProvider::parse(text.toStdString());
+    const auto point = parseCoordinate(text.toStdString());
     if (!point) return std::nullopt;
     return PlaceSuggestion{formatCoordinate(*point), "Coordonnées", *point};
 }
@@ -32,17 +31,9 @@ PlaceCompleter::PlaceCompleter(const PlaceIndex& index, OnlineSearch online,
                                std::chrono::milliseconds debounce, QObject* parent)
     : QAbstractListModel(parent), index_(index), online_(std::move(online))
 {
-    // One search at a time is worth running; a superseded one stops at once.
-    pool_.setMaxThreadCount(2);
     debounce_.setSingleShot(true);
     debounce_.setInterval(debounce);
     connect(&debounce_, &QTimer::timeout, this, &PlaceCompleter::searchOnline);
-}
-
-PlaceCompleter::~PlaceCompleter()
-{
-    search_.request_stop();
-    pool_.waitForDone();
 }
 
 int PlaceCompleter::rowCount(const QModelIndex& parent) const
@@ -73,7 +64,7 @@ QHash<int, QByteArray> PlaceCompleter::roleNames() const
 void PlaceCompleter::update(const QString& text)
 {
     // Whatever the older text still has to say is no longer wanted.
-    search_.request_stop();
+    searches_.stop();
     debounce_.stop();
     typed_.clear();
     if (isBlank(text)) {
@@ -99,7 +90,6 @@ void PlaceCompleter::update(const QString& text)
 void PlaceCompleter::retry()
 {
     if (typed_.empty() || !online_) return;
-    search_.request_stop();
     debounce_.stop();
     searchOnline();
 }
@@ -112,17 +102,9 @@ bool PlaceCompleter::noResult() const
 void PlaceCompleter::searchOnline()
 {
     setState(Online::searching);
-    search_ = std::stop_source();
-    pool_.start([this, stop = search_.get_token(), typed = typed_] {
-        auto found = online_(typed, stop);
-        if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, stop, found = std::move(found)] {
-                if (!stop.stop_requested()) finishOnline(found);
-            },
-            Qt::QueuedConnection);
-    });
+    searches_.start(
+        [this, typed = typed_](std::stop_token stop) { return online_(typed, std::move(stop)); },
+        [this](const AddressSearchResult& found) { finishOnline(found); });
 }
 
 Expected<PlaceSuggestion, QString> PlaceCompleter::resolve(int row) const

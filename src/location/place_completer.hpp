@@ -4,9 +4,9 @@
 #include "places/address_geocoder.hpp"
 #include "places/place_index.hpp"
 #include "places/place_suggestion.hpp"
+#include "state/newest_call.hpp"
 
 #include <QAbstractListModel>
-#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstddef>
@@ -44,8 +44,6 @@ public:
     explicit PlaceCompleter(const PlaceIndex& index, OnlineSearch online = {},
                             std::chrono::milliseconds debounce = defaultDebounce,
                             QObject* parent = nullptr);
-    // Stops the online search and waits for it.
-    ~PlaceCompleter() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -85,9 +83,9 @@ private:
     Online state_ = Online::idle;
     QString failureText_;
     QTimer debounce_;
-    std::stop_source search_;
-    // Last, so that it waits for the online search before anything it uses goes.
-    QThreadPool pool_;
+    // Last, so that destruction stops the online search and waits for it before anything it
+    // uses goes.
+    NewestCall searches_{this};
 };
 
 }  // namespace daruvel

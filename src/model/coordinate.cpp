@@ -1,5 +1,7 @@
 #include "model/coordinate.hpp"
 
+#include "model/parse_whole.hpp"
+
 #include <GeographicLib/Geodesic.hpp>
 
 #include <algorithm>
@@ -7,6 +9,27 @@
 #include <numbers>
 
 namespace daruvel {
+
+namespace {
+
+std::optional<double> parseDegrees(std::string_view text, double limit)
+{
+    const auto value = parseWhole<double>(text);
+    if (!value || !std::isfinite(*value) || std::abs(*value) > limit) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Coordinate> parseCoordinate(std::string_view text)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto latitude = parseDegrees(text.substr(0, comma), 90);
+    const auto longitude = parseDegrees(text.substr(comma + 1), 180);
+    if (!latitude || !longitude) return std::nullopt;
+    return Coordinate{*latitude, *longitude};
+}
 
 double distanceKm(Coordinate from, Coordinate to)
 {

@@ -2,6 +2,9 @@
 
 #include "model/station.hpp"
 
+#include <optional>
+#include <string_view>
+
 namespace daruvel {
 
 // A point on the WGS 84 ellipsoid, in degrees.
@@ -13,6 +16,10 @@ struct Coordinate {
 
     friend bool operator==(const Coordinate&, const Coordinate&) = default;
 };
+
+// "48.8566,2.3522": decimal degrees, latitude first, without spaces, as a point is typed in an
+// argument or a search field; absent when not a point on Earth.
+std::optional<Coordinate> parseCoordinate(std::string_view text);
 
 // The WGS 84 geodesic distance, in kilometres: the one distance of filters, sorts and costs.
 double distanceKm(Coordinate from, Coordinate to);

@@ -48,9 +48,6 @@ struct DaySchedule {
 struct WeekSchedule {
     std::vector<DaySchedule> days;  // sorted by weekday (stable), never empty
 
-    // The feed's "horaires" text; absent when missing, malformed or without a usable day.
-    static std::optional<WeekSchedule> fromHorairesJSON(std::optional<std::string_view> text);
-
     // true open, false closed, absent when the schedule cannot tell. The night period of the
     // day before counts too: at 05:30 on Wednesday, Tuesday's 22h00 – 06h00 says open.
     std::optional<bool> isOpen(Timestamp at) const;

@@ -1,6 +1,7 @@
 #include "names/overpass_client.hpp"
 
 #include "names/overpass_answer.hpp"
+#include "net/failure_text.hpp"
 #include "net/single_request.hpp"
 #include "net/url_policy.hpp"
 

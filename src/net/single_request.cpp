@@ -17,24 +17,4 @@ std::optional<std::variant<HttpResponse, TransportFailure>> requestOnce(Transpor
     }
 }
 
-std::string failureReason(TransportFailure failure, std::string_view service)
-{
-    const std::string name(service);
-    switch (failure) {
-        case TransportFailure::cannotConnect:
-            return name + " injoignable";
-        case TransportFailure::timedOut:
-            return "le " + name + " ne répond pas";
-        case TransportFailure::tls:
-            return "la connexion sécurisée au " + name + " a échoué";
-        case TransportFailure::redirectRefused:
-            return "le " + name + " renvoie vers une autre adresse, refusée car non sécurisée";
-        case TransportFailure::connectionLost:
-            return "la connexion au " + name + " a été interrompue";
-        case TransportFailure::other:
-            break;
-    }
-    return "la requête au " + name + " a échoué";
-}
-
 }  // namespace daruvel

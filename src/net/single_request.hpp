@@ -16,7 +16,4 @@ std::optional<std::variant<HttpResponse, TransportFailure>> requestOnce(Transpor
                                                                         std::string url,
                                                                         std::stop_token stop);
 
-// Why a request got no answer from `service` ("service d'itinéraire"), in French.
-std::string failureReason(TransportFailure failure, std::string_view service);
-
 }  // namespace daruvel

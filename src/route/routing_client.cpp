@@ -1,5 +1,6 @@
 #include "route/routing_client.hpp"
 
+#include "net/failure_text.hpp"
 #include "net/single_request.hpp"
 #include "route/route_plausibility.hpp"
 #include "route/routing_request.hpp"
@@ -18,7 +19,7 @@ Expected<Route, std::string> RoutingClient::fetchRoute(Coordinate from, Coordina
         requestOnce(*transport_, routeRequestUrl(baseUrl_, from, to), std::move(stop));
     if (!outcome) return std::string("annulé");
     if (const auto* failure = std::get_if<TransportFailure>(&*outcome))
-        return failureReason(*failure, "service d'itinéraire");
+        return failureReason(*failure, routingService);
     const auto& response = std::get<HttpResponse>(*outcome);
     auto route = decodeRouteAnswer(response.status, response.body);
     if (!route) return route;

@@ -1,5 +1,6 @@
 #include "route/routing_request.hpp"
 
+#include "net/failure_text.hpp"
 #include "route/route_plausibility.hpp"
 
 #include <simdjson.h>
@@ -16,7 +17,7 @@ using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::object;
 
-const std::string unreadable = "réponse illisible du service d'itinéraire";
+const std::string unreadable = "réponse illisible du " + std::string(routingService);
 const std::string noRoute = "aucune route entre ces deux points";
 
 std::string decimal(double value)
@@ -131,10 +132,7 @@ std::string routeRequestUrl(std::string_view baseUrl, Coordinate from, Coordinat
 
 Expected<Route, std::string> decodeRouteAnswer(long status, std::string_view body)
 {
-    const auto failed = [status] {
-        return "le service d'itinéraire a répondu avec une erreur (" + std::to_string(status) +
-               ")";
-    };
+    const auto failed = [status] { return statusReason(status, routingService); };
     const bool ok = status / 100 == 2;
     simdjson::dom::parser parser;
     object answer;

@@ -9,6 +9,9 @@
 
 namespace daruvel {
 
+// How the texts of a trip name the routing service.
+inline constexpr std::string_view routingService = "service d'itinéraire";
+
 // The national road routing service of IGN's Géoplateforme: open, no key.
 inline constexpr std::string_view geoplateformeRoutingUrl =
     "https://data.geopf.fr/navigation/itineraire";

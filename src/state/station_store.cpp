@@ -2,16 +2,14 @@
 
 #include "names/area_names.hpp"
 
-#include <QMetaObject>
 #include <utility>
 
 namespace daruvel {
 
 namespace {
 
-// Superseded loads may still be winding down their requests when the next one starts; it
-// should not queue behind them.
-constexpr int maxLoadWorkers = 4;
+// Superseded loads may still be winding down their requests when the next one starts.
+constexpr int loadWorkers = 4;
 
 }  // namespace
 
@@ -29,47 +27,32 @@ Timestamp StationStore::systemNow()
 
 StationStore::StationStore(SettingsFile& settings, Fetch fetch, Now now, QObject* parent)
     : QObject(parent),
-      settingsFile_(settings),
-      settings_(settings.settings()),
       fetch_(std::move(fetch)),
       now_(std::move(now)),
-      tankLiters_(settings_.tankLiters()),
-      consumption_(settings_.consumption())
+      vehicle_(settings, filters_.fuel),
+      loads_(this, loadWorkers)
 {
-    workers_.setMaxThreadCount(maxLoadWorkers);
+    disposal_.setMaxThreadCount(1);
     // Through the ordinary assignment, so the saved fuel is written back like any change.
-    if (const auto savedFuel = settings_.defaultFuel()) {
+    if (const auto savedFuel = vehicle_.savedFuel()) {
         StationFilters restored = filters_;
         restored.fuel = *savedFuel;
         setFilters(restored);
     }
-    connect(&settingsFile_, &SettingsFile::changedElsewhere, this,
-            &StationStore::followSavedSettings);
-}
-
-void StationStore::followSavedSettings()
-{
-    if (const auto savedFuel = settings_.defaultFuel(); savedFuel && *savedFuel != filters_.fuel) {
-        filters_.fuel = *savedFuel;
+    connect(&vehicle_, &VehicleSettings::fuelSavedElsewhere, this, [this] {
+        filters_.fuel = vehicle_.fuel();
         visible_.invalidate();
         emit filtersChanged();
-    }
-    if (const double liters = settings_.tankLiters(); liters != tankLiters_) {
-        tankLiters_ = liters;
+    });
+    connect(&vehicle_, &VehicleSettings::tankLitersSavedElsewhere, this, [this] {
         visible_.invalidate();
         emit tankLitersChanged();
-    }
-    if (const double litersPer100Km = settings_.consumption(); litersPer100Km != consumption_) {
-        consumption_ = litersPer100Km;
+    });
+    connect(&vehicle_, &VehicleSettings::consumptionSavedElsewhere, this, [this] {
         visible_.invalidate();
         emit consumptionChanged();
-    }
-}
-
-StationStore::~StationStore()
-{
-    loadStop_.request_stop();
-    workers_.waitForDone();
+    });
+    connect(&stored_, &StoredPricesFallback::storedAtChanged, this, &StationStore::storedAtChanged);
 }
 
 void StationStore::setReferenceLocation(std::optional<Coordinate> location)
@@ -81,47 +64,34 @@ void StationStore::setReferenceLocation(std::optional<Coordinate> location)
 
 void StationStore::setFilters(const StationFilters& filters)
 {
-    const bool fuelChanged = filters.fuel != filters_.fuel;
     filters_ = filters;
-    if (fuelChanged) settingsFile_.saved(settings_.setDefaultFuel(filters_.fuel));
+    vehicle_.useFuel(filters_.fuel);
     visible_.invalidate();
     emit filtersChanged();
 }
 
 void StationStore::setTankLiters(double liters)
 {
-    tankLiters_ = liters;
-    settingsFile_.saved(settings_.setTankLiters(liters));
+    vehicle_.setTankLiters(liters);
     visible_.invalidate();
     emit tankLitersChanged();
 }
 
 void StationStore::setConsumption(double litersPer100Km)
 {
-    consumption_ = litersPer100Km;
-    settingsFile_.saved(settings_.setConsumption(litersPer100Km));
+    vehicle_.setConsumption(litersPer100Km);
     visible_.invalidate();
     emit consumptionChanged();
 }
 
 void StationStore::reload()
 {
-    loadStop_.request_stop();
-    loadStop_ = std::stop_source();
-    const std::uint64_t load = ++newestLoad_;
+    loads_.start(
+        [fetch = fetch_, query = StationQuery{searchCenter_, filters_.radiusKm}](
+            std::stop_token stop) { return fetch(query, std::move(stop)); },
+        [this](FuelAPI::Result result) { finishLoad(std::move(result)); });
     setLoading(true);
     setErrorMessage(std::nullopt);
-
-    workers_.start([this, fetch = fetch_, stop = loadStop_.get_token(), load,
-                    query = StationQuery{searchCenter_, filters_.radiusKm}] {
-        auto result = fetch(query, stop);
-        QMetaObject::invokeMethod(
-            this,
-            [this, load, result = std::move(result)]() mutable {
-                finishLoad(load, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void StationStore::search(Coordinate center, std::optional<QString> placeName,
@@ -161,40 +131,31 @@ void StationStore::showNames(const std::vector<StationName>& names)
 
 void StationStore::keepIn(StationArchive& archive)
 {
-    archive_ = &archive;
+    stored_.keepIn(archive);
 }
 
 void StationStore::showLastStored()
 {
-    if (!archive_) return;
-    archive_->read(
-        [](StationDatabase& database) -> std::optional<std::pair<StoredSearch, StoredArea>> {
-            const auto search = database.lastSearch();
-            if (!search) return std::nullopt;
-            auto area = database.storedArea(search->center, search->radiusKm);
-            if (!area) return std::nullopt;
-            return std::pair(*search, std::move(*area));
-        },
-        this,
-        [this](std::optional<std::pair<StoredSearch, StoredArea>> stored) {
-            if (!stored || lastLoaded_) return;
-            // Before the first search, the stored one stands for it.
-            if (newestLoad_ == 0) {
-                searchCenter_ = stored->first.center;
-                emit searchCenterChanged();
-                if (const auto& name = stored->first.placeName) {
-                    searchedPlaceName_ = QString::fromStdString(*name);
-                    emit searchedPlaceNameChanged();
-                }
-            }
-            showStored(std::move(stored->second));
-        });
+    stored_.showLastSearch([this](const StoredSearch& search) { return takeStoredSearch(search); });
 }
 
-void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
+bool StationStore::takeStoredSearch(const StoredSearch& search)
 {
-    // A superseded load leaves everything, loading included, to the newer one.
-    if (load != newestLoad_) return;
+    if (lastLoaded_) return false;
+    // Before the first search, the stored one stands for it.
+    if (loads_.current() == 0) {
+        searchCenter_ = search.center;
+        emit searchCenterChanged();
+        if (const auto& name = search.placeName) {
+            searchedPlaceName_ = QString::fromStdString(*name);
+            emit searchedPlaceNameChanged();
+        }
+    }
+    return true;
+}
+
+void StationStore::finishLoad(FuelAPI::Result result)
+{
     if (result) {
         // The names already shown stay while the namer looks for the others.
         std::vector<Station> loaded = std::move(result).value();
@@ -203,36 +164,22 @@ void StationStore::finishLoad(std::uint64_t load, FuelAPI::Result result)
         askNames();
         lastLoaded_ = now_();
         emit lastLoadedChanged();
-        storedAt_.reset();
-        emit storedAtChanged();
-        if (archive_) {
-            const std::optional<std::string> placeName =
-                searchedPlaceName_ ? std::optional(searchedPlaceName_->toStdString())
-                                   : std::nullopt;
-            archive_->storeLoad(stations_, *lastLoaded_,
-                                StoredSearch{searchCenter_, filters_.radiusKm, placeName,
-                                             *lastLoaded_});
-        }
+        const std::optional<std::string> placeName =
+            searchedPlaceName_ ? std::optional(searchedPlaceName_->toStdString()) : std::nullopt;
+        stored_.loadApplied(
+            stations_, StoredSearch{searchCenter_, filters_.radiusKm, placeName, *lastLoaded_});
     } else if (!result.error().isCancellation()) {
         setErrorMessage(QString::fromStdString(result.error().message()));
-        if (archive_) {
-            archive_->read(
-                [center = searchCenter_, radiusKm = filters_.radiusKm](
-                    StationDatabase& database) { return database.storedArea(center, radiusKm); },
-                this, [this, load](std::optional<StoredArea> area) {
-                    if (area && load == newestLoad_) showStored(std::move(*area));
-                });
-        }
+        stored_.loadFailed(searchCenter_, filters_.radiusKm,
+                           [this, load = loads_.current()] { return load == loads_.current(); });
     }
     setLoading(false);
 }
 
-void StationStore::showStored(StoredArea area)
+void StationStore::showStored(std::vector<Station> stations)
 {
-    replaceStations(std::move(area.stations));
+    replaceStations(std::move(stations));
     askNames();
-    storedAt_ = area.storedAt;
-    emit storedAtChanged();
 }
 
 void StationStore::replaceStations(std::vector<Station> stations)
@@ -243,7 +190,7 @@ void StationStore::replaceStations(std::vector<Station> stations)
     // The ranking and the rows that borrowed the old stations were replaced above. Freeing a
     // load's thousands of small allocations took the main thread about a millisecond: a
     // worker does it.
-    workers_.start([previous = std::move(previous)] {});
+    disposal_.start([previous = std::move(previous)] {});
 }
 
 void StationStore::setLoading(bool loading)
@@ -260,8 +207,13 @@ void StationStore::setErrorMessage(std::optional<QString> message)
 
 RankingInput StationStore::rankingInput() const
 {
-    return {stations_,   filters_,     searchCenter_, referenceLocation_,
-            tankLiters_, consumption_, now_()};
+    return {stations_,
+            filters_,
+            searchCenter_,
+            referenceLocation_,
+            vehicle_.tankLiters(),
+            vehicle_.consumption(),
+            now_()};
 }
 
 Coordinate StationStore::distanceOrigin() const

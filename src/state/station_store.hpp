@@ -9,15 +9,17 @@
 #include "ranking/ranking_input.hpp"
 #include "ranking/station_filters.hpp"
 #include "state/meta_types.hpp"
+#include "state/newest_call.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_archive.hpp"
 #include "state/station_namer.hpp"
+#include "state/stored_prices_fallback.hpp"
+#include "state/vehicle_settings.hpp"
 #include "state/visible_stations_view.hpp"
 
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -32,15 +34,15 @@ namespace daruvel {
 //
 // Every property notifies on each assignment, equal values included. The chosen fuel and the
 // two vehicle settings are saved through the settings file as they are assigned, and follow
-// what another process saves there (notifying only what changed, and saving nothing back).
+// what another process saves there (VehicleSettings).
 //
 // A load runs the feed call on a worker thread and applies its result back on this object's
 // thread. Starting a load stops the previous one, which then applies nothing at all: its
 // stations, its error and the end of loading all belong to the newest load.
 //
 // Kept in a StationArchive, every load is stored, the last search's stations show at once
-// until a load applies, and a failed load shows the stored stations of its area; storedAt
-// then says they are not fresh.
+// until a load applies, and a failed load shows the stored stations of its area
+// (StoredPricesFallback); storedAt then says they are not fresh.
 class StationStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::vector<daruvel::Station> stations READ stations NOTIFY stationsChanged)
@@ -76,8 +78,6 @@ public:
     // Reads the saved fuel and vehicle settings; writes back only a saved fuel.
     StationStore(SettingsFile& settings, Fetch fetch, Now now = systemNow,
                  QObject* parent = nullptr);
-    // Stops the running load and waits for its worker.
-    ~StationStore() override;
 
     const std::vector<Station>& stations() const { return stations_; }
     bool isLoading() const { return isLoading_; }
@@ -85,7 +85,7 @@ public:
     bool hasErrorMessage() const { return errorMessage_.has_value(); }
     std::optional<Timestamp> lastLoaded() const { return lastLoaded_; }
     // Present while `stations` come from the archive: the oldest of their storage times.
-    std::optional<Timestamp> storedAt() const { return storedAt_; }
+    std::optional<Timestamp> storedAt() const { return stored_.storedAt(); }
     Coordinate searchCenter() const { return searchCenter_; }
     const std::optional<QString>& searchedPlaceName() const { return searchedPlaceName_; }
     bool hasSearchedPlaceName() const { return searchedPlaceName_.has_value(); }
@@ -97,9 +97,9 @@ public:
     // Saves the fuel when it differs from the previous one; nothing else is saved.
     void setFilters(const StationFilters& filters);
 
-    double tankLiters() const { return tankLiters_; }
+    double tankLiters() const { return vehicle_.tankLiters(); }
     void setTankLiters(double liters);
-    double consumption() const { return consumption_; }
+    double consumption() const { return vehicle_.consumption(); }
     void setConsumption(double litersPer100Km);
 
     // Stores every load from now on. The archive outlives the store.
@@ -141,9 +141,10 @@ signals:
     void consumptionChanged();
 
 private:
-    void followSavedSettings();
-    void finishLoad(std::uint64_t load, FuelAPI::Result result);
-    void showStored(StoredArea area);
+    void finishLoad(FuelAPI::Result result);
+    void showStored(std::vector<Station> stations);
+    // The stored search stands in for the first one, unless a load already applied.
+    bool takeStoredSearch(const StoredSearch& search);
     void replaceStations(std::vector<Station> stations);
     void askNames();
     void showNames(const std::vector<StationName>& names);
@@ -152,8 +153,6 @@ private:
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString searchedPlaceNameText() const { return searchedPlaceName_.value_or(QString()); }
 
-    SettingsFile& settingsFile_;
-    UserSettings settings_;
     Fetch fetch_;
     Now now_;
 
@@ -161,21 +160,20 @@ private:
     bool isLoading_ = false;
     std::optional<QString> errorMessage_;
     std::optional<Timestamp> lastLoaded_;
-    std::optional<Timestamp> storedAt_;
     Coordinate searchCenter_ = initialSearchCenter;
     std::optional<QString> searchedPlaceName_;
     std::optional<Coordinate> referenceLocation_;
     StationFilters filters_;
-    double tankLiters_;
-    double consumption_;
+    VehicleSettings vehicle_;
 
     VisibleStationsView visible_{[this] { return rankingInput(); }};
 
-    std::uint64_t newestLoad_ = 0;  // numbers the loads; only the newest may apply
-    std::stop_source loadStop_{std::nostopstate};
-    QThreadPool workers_;
-    StationArchive* archive_ = nullptr;
+    StoredPricesFallback stored_{
+        [this](std::vector<Station> stations) { showStored(std::move(stations)); }};
     StationNamer* namer_ = nullptr;
+    QThreadPool disposal_;  // frees what a load replaced
+    // Last, so that destruction stops the running load and waits for it before the rest goes.
+    NewestCall loads_;
 };
 
 }  // namespace daruvel

@@ -463,8 +463,8 @@ TEST_F(RouteCliTest, WithoutTheRoutingServiceTheStraightLineStandsInAndTheOutput
     const std::string unreachable = "http://127.0.0.1:1/navigation/itineraire";
     const Outcome table = route(unreachable, {});
     ASSERT_EQ(table.exitCode, 0) << table.err;
-    EXPECT_THAT(table.out, HasSubstr("Itinéraire routier indisponible (service d'itinéraire "
-                                     "injoignable) : trajet en ligne droite."));
+    EXPECT_THAT(table.out, HasSubstr("Itinéraire routier indisponible (impossible de joindre le "
+                                     "service d'itinéraire) : trajet en ligne droite."));
 
     const Outcome none = route("", {"--json"});
     ASSERT_EQ(none.exitCode, 0) << none.err;

@@ -1,7 +1,7 @@
 #include "emulator/station_generator.hpp"
 
 #include "emulator/dataset.hpp"
-#include "model/feed_date_time.hpp"
+#include "feed/feed_date_time.hpp"
 #include "ranking/service_catalogue.hpp"
 
 #include <gtest/gtest.h>

@@ -54,30 +54,6 @@ class PositionProvidersTest : public QObject {
 private slots:
     void initTestCase() { qRegisterMetaType<std::vector<Coordinate>>(); }
 
-    void parsesThePositionArgument_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<Coordinate>>("expected");
-        const std::optional<Coordinate> none;
-        QTest::newRow("paris") << "48.8566,2.3522" << std::optional(Coordinate{48.8566, 2.3522});
-        QTest::newRow("south west") << "-45,-170.5" << std::optional(Coordinate{-45, -170.5});
-        QTest::newRow("pole") << "90,180" << std::optional(Coordinate{90, 180});
-        QTest::newRow("latitude too far") << "90.5,2" << none;
-        QTest::newRow("longitude too far") << "48,-180.1" << none;
-        QTest::newRow("one number") << "48.8566" << none;
-        QTest::newRow("three numbers") << "48,2,3" << none;
-        QTest::newRow("spaces") << "48.8566, 2.3522" << none;
-        QTest::newRow("not a number") << "nan,2" << none;
-        QTest::newRow("empty") << "" << none;
-    }
-
-    void parsesThePositionArgument()
-    {
-        QFETCH(QString, text);
-        QFETCH(std::optional<Coordinate>, expected);
-        QVERIFY(FixedPositionProvider::parse(text.toStdString()) == expected);
-    }
-
     void fixedPositionIsAuthorisedAndAnswersLater()
     {
         FixedPositionProvider provider({45.76, 4.83});

@@ -3,10 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace daruvel {
 namespace {
+
+TEST(ParseCoordinate, ReadsLatitudeCommaLongitudeOnEarth)
+{
+    const std::optional<Coordinate> none;
+    const struct {
+        std::string_view text;
+        std::optional<Coordinate> expected;
+    } cases[] = {
+        {"48.8566,2.3522", Coordinate{48.8566, 2.3522}},
+        {"-45,-170.5", Coordinate{-45, -170.5}},
+        {"90,180", Coordinate{90, 180}},
+        {"90.5,2", none},      // latitude too far
+        {"48,-180.1", none},   // longitude too far
+        {"48.8566", none},     // one number
+        {"48,2,3", none},      // three numbers
+        {"48.8566, 2.3522", none},
+        {"+48,2", none},
+        {"nan,2", none},
+        {"48,inf", none},
+        {"", none},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseCoordinate(c.text), c.expected) << c.text;
+}
 
 TEST(DistanceKm, IsTheWgs84Geodesic)
 {

@@ -1,5 +1,7 @@
 #include "route/route_stops.hpp"
 
+#include "feed/horaires_parser.hpp"
+
 #include "support/geodesy.hpp"
 
 #include <gtest/gtest.h>
@@ -85,7 +87,7 @@ TEST(RouteStops, UseTheUsualFiltersWithOpeningHoursAtTheTimeOfPassing)
 {
     // Open on Mondays from 11:00: closed at departure (10:00) and when the road passes the
     // first station (10:12), open when it passes the second (11:36).
-    const auto elevenOclock = WeekSchedule::fromHorairesJSON(
+    const auto elevenOclock = parseHoraires(
         R"({"@automate-24-24": "", "jour": [{"@id": "1", "@nom": "Lundi", "@ferme": "",)"
         R"( "horaire": {"@ouverture": "11.00", "@fermeture": "19.00"}}]})");
     ASSERT_TRUE(elevenOclock);

@@ -62,7 +62,7 @@ TEST(PlanRoute, FallsBackToTheStraightLineAndSaysWhy)
         std::string reason;
     };
     const Case cases[] = {
-        {TransportFailure::cannotConnect, "service d'itinéraire injoignable"},
+        {TransportFailure::cannotConnect, "impossible de joindre le service d'itinéraire"},
         {TransportFailure::timedOut, "le service d'itinéraire ne répond pas"},
         {HttpResponse{503, "busy"}, "le service d'itinéraire a répondu avec une erreur (503)"},
         {HttpResponse{200, "{}"}, "réponse illisible du service d'itinéraire"},

@@ -62,11 +62,11 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
                            },
                        .enabled = [] { return std::optional(false); }},
         // The straight line, and every station of the feed along it.
-        .routeFetch = [feed = feed_](const RouteScreenModel::TripRequest& request, std::stop_token)
-            -> Expected<RouteScreenModel::Trip, FeedError> {
+        .routeFetch = [feed = feed_](const TripRequest& request,
+                                     std::stop_token) -> Expected<Trip, FeedError> {
             auto answer = feed->answer();
             if (!answer) return answer.error();
-            RouteScreenModel::Trip trip;
+            Trip trip;
             trip.planned.route = straightRoute(request.from, request.to);
             trip.stations = std::move(answer).value();
             return trip;

@@ -104,8 +104,9 @@ private slots:
             "en ligne droite.");
         QTest::newRow("unreachable") << QStringLiteral("http://127.0.0.1:1/navigation/itineraire")
                                      << QStringLiteral(
-                                            "Itinéraire routier indisponible (service "
-                                            "d'itinéraire injoignable) : trajet en ligne droite.");
+                                            "Itinéraire routier indisponible (impossible de "
+                                            "joindre le service d'itinéraire) : trajet en ligne "
+                                            "droite.");
         QTest::newRow("refused") << QStringLiteral("http://routes.example/navigation/itineraire")
                                  << QStringLiteral("Itinéraire routier indisponible (adresse refusée");
     }
@@ -144,10 +145,9 @@ private slots:
         auto fails = std::make_shared<bool>(true);
         RouteScreen screen(
             std::string(),
-            [fails](const RouteScreenModel::TripRequest& request,
-                    std::stop_token) -> Expected<RouteScreenModel::Trip, FeedError> {
+            [fails](const TripRequest& request, std::stop_token) -> Expected<Trip, FeedError> {
                 if (*fails) return FeedError::badStatus(503);
-                RouteScreenModel::Trip trip;
+                Trip trip;
                 trip.planned.route = straightRoute(request.from, request.to);
                 trip.stations = {pricedStation(1, 47.5, 3.5, 1.759)};
                 return trip;

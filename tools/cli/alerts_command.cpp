@@ -6,10 +6,13 @@
 #include "cli/alert_json.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/saved_settings_options.hpp"
 #include "cli/terminal_text.hpp"
+#include "model/coordinate.hpp"
 #include "model/raw_value.hpp"
 #include "places/place_index.hpp"
 
@@ -19,12 +22,9 @@
 namespace daruvel::cli {
 namespace {
 
-constexpr std::string_view exitCodes =
-    "\n\nCodes de sortie : 0 fait, 1 échec de la base ou de systemctl, 2 argument invalide.";
-
 std::string footer(std::string_view examples)
 {
-    return "Exemple :\n" + std::string(examples) + std::string(exitCodes);
+    return helpFooter(examples, "échec de la base ou de systemctl");
 }
 
 }  // namespace
@@ -133,9 +133,7 @@ int AlertCommands::run(LocalDatabase& local, const std::filesystem::path& config
 int AlertCommands::runAdd(const std::filesystem::path& directory) const
 {
     const auto fuel = fromRawValue(allFuelTypes, fuel_);
-    if (!fuel)
-        return usageError("--fuel : carburant inconnu « " + fuel_ +
-                          " » (gazole, sp95, e10, sp98, e85, gplc)");
+    if (!fuel) return usageError(unknownFuelProblem(fuel_));
     AlertRule rule;
     if (addStation_->parsed()) {
         rule = StationPriceRule{stationId_, *fuel, below_};

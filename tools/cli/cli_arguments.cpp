@@ -28,17 +28,6 @@ std::optional<double> parseDecimal(std::string_view text)
     return value;
 }
 
-std::optional<Coordinate> parseCoordinate(std::string_view text)
-{
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    const auto latitude = parseDecimal(text.substr(0, comma));
-    const auto longitude = parseDecimal(text.substr(comma + 1));
-    if (!latitude || !longitude) return std::nullopt;
-    if (std::abs(*latitude) > 90 || std::abs(*longitude) > 180) return std::nullopt;
-    return Coordinate{*latitude, *longitude};
-}
-
 std::optional<std::int64_t> parseStationId(std::string_view text)
 {
     const auto id = parseWhole<std::int64_t>(text);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/timestamp.hpp"
-#include "model/coordinate.hpp"
 #include "ranking/station_filters.hpp"
 #include "settings/user_settings.hpp"
 
@@ -14,7 +13,6 @@
 namespace daruvel::cli {
 
 // Readers for the CLI's own argument forms; absent when the text is not one.
-std::optional<Coordinate> parseCoordinate(std::string_view text);             // "47.2184,-1.5536"
 std::optional<std::vector<std::int64_t>> parseIdList(std::string_view text);  // "1,2,3"
 // A station's identifier: decimal digits, within the feed's range.
 std::optional<std::int64_t> parseStationId(std::string_view text);

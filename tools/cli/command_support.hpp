@@ -1,10 +1,10 @@
 #pragma once
 
-#include "feed/fuel_api.hpp"
-#include "storage/station_database.hpp"
-#include "model/timestamp.hpp"
+#include "cli/output_options.hpp"
 #include "cli/report.hpp"
-#include "cli/search_command.hpp"
+#include "feed/fuel_api.hpp"
+#include "model/timestamp.hpp"
+#include "storage/station_database.hpp"
 
 #include <functional>
 #include <optional>

@@ -2,10 +2,11 @@
 
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/history_output.hpp"
 #include "cli/option_checks.hpp"
+#include "cli/saved_settings_options.hpp"
 #include "cli/terminal_line.hpp"
-#include "model/raw_value.hpp"
 #include "storage/history_source.hpp"
 
 #include <iostream>
@@ -14,13 +15,14 @@ namespace daruvel::cli {
 
 HistoryCommands::HistoryCommands(CLI::App& app)
 {
+    constexpr std::string_view failure = "échec de la base ou du fichier";
     history_ = app.add_subcommand("history", "Historique des prix d'une station (base locale)");
     history_->footer(
-        "Exemple :\n  daruvel-cli history 44000001 --fuel e10 --days 90\n"
-        "  daruvel-cli history import PrixCarburants_annuel_2024.zip\n\n"
-        "Codes de sortie : 0 fait, 1 échec de la base ou du fichier, 2 argument invalide.");
+        helpFooter("  daruvel-cli history 44000001 --fuel e10 --days 90\n"
+                   "  daruvel-cli history import PrixCarburants_annuel_2024.zip",
+                   failure));
     history_->add_option("ID", stationId_, "Identifiant de la station")->check(stationId());
-    history_->add_option("--fuel", fuel_, "Carburant (sinon celui des réglages)");
+    addFuelOption(*history_, fuel_);
     history_->add_option("--days", days_, "Jours d'historique")
         ->capture_default_str()
         ->check(within(historyDaysRange));
@@ -29,7 +31,8 @@ HistoryCommands::HistoryCommands(CLI::App& app)
 
     import_ = history_->add_subcommand(
         "import", "Importer un fichier d'historique du ministère (XML ou zip)");
-    import_->footer("Exemple :\n  daruvel-cli history import PrixCarburants_annuel_2024.zip");
+    import_->footer(
+        helpFooter("  daruvel-cli history import PrixCarburants_annuel_2024.zip", failure));
     import_->add_option("FILE", file_, "Fichier quotidien ou annuel, XML ou zip")->required();
 }
 
@@ -46,13 +49,9 @@ int HistoryCommands::runSeries(const UserSettings& settings, LocalDatabase& loca
 {
     if (!stationId_) return usageError("history : ID de station requis");
     PriceHistoryReport report{*stationId_, std::nullopt, FuelType::gazole, days_, {}, {}};
-    if (history_->count("--fuel") == 0) {
-        report.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fromRawValue(allFuelTypes, fuel_)) {
-        report.fuel = *fuel;
-    } else {
-        return usageError("--fuel : carburant inconnu « " + fuel_ + " »");
-    }
+    auto fuel = chosenFuel(settings, *history_, fuel_);
+    if (!fuel) return usageError(fuel.error());
+    report.fuel = *fuel;
     const auto now = commandNow(now_);
     if (!now) return exitUsage;
     report.from = *now - std::chrono::days(days_);

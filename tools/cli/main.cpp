@@ -3,13 +3,11 @@
 #include "cli/alerts_command.hpp"
 #include "cli/cli_arguments.hpp"
 #include "cli/command_support.hpp"
-#include "cli/exit_status.hpp"
 #include "cli/favorites_command.hpp"
 #include "cli/feed_selection.hpp"
-#include "cli/filter_options.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/history_command.hpp"
 #include "cli/local_database.hpp"
-#include "cli/near_place.hpp"
 #include "cli/option_checks.hpp"
 #include "cli/parse_error_text.hpp"
 #include "cli/route_command.hpp"
@@ -19,8 +17,6 @@
 #include "cli/terminal_style.hpp"
 #include "cli/user_profile.hpp"
 #include "cli/watch_command.hpp"
-#include "model/raw_value.hpp"
-#include "names/overpass_client.hpp"
 #include "model/version.hpp"
 #include "storage/data_directory.hpp"
 
@@ -28,77 +24,6 @@
 #include <iostream>
 
 namespace daruvel::cli {
-
-namespace {
-
-// Text options read after parsing, so that every bad value gets the same kind of message.
-struct SearchTexts {
-    std::optional<std::string> at;
-    std::optional<std::string> near;
-    std::optional<std::string> from;
-    std::string fuel = std::string(rawValue(FuelType::gazole));
-    std::string sort = std::string(rawValue(SortMode::price));
-    FilterTexts filters;
-};
-
-std::optional<std::string> completeSearch(const SearchTexts& texts, SearchOptions& options)
-{
-    if (texts.at) {
-        const auto center = parseCoordinate(*texts.at);
-        if (!center) return "--at attend LAT,LON en degrés, par exemple 47.2184,-1.5536";
-        options.center = *center;
-    }
-    if (texts.from) {
-        options.from = parseCoordinate(*texts.from);
-        if (!options.from) return "--from attend LAT,LON en degrés";
-    }
-    const auto fuel = fromRawValue(allFuelTypes, texts.fuel);
-    if (!fuel)
-        return "--fuel : carburant inconnu « " + texts.fuel +
-               " » (gazole, sp95, e10, sp98, e85, gplc)";
-    options.filters.fuel = *fuel;
-    const auto sort = fromRawValue(allSortModes, texts.sort);
-    if (!sort)
-        return "--sort : tri inconnu « " + texts.sort + " » (price, distance, updated, fullTank)";
-    options.filters.sort = *sort;
-    return completeFilters(texts.filters, options.filters);
-}
-
-// The end of every command's help: how it is used, and what its exit status says.
-std::string footer(const std::string& examples)
-{
-    return "Exemple :\n" + examples +
-           "\n\nCodes de sortie : 0 fait, 1 échec du flux ou de ses données, 2 argument "
-           "invalide.";
-}
-
-void addOutputOptions(CLI::App& command, OutputOptions& output)
-{
-    command.add_flag("--json", output.json, "Un document JSON au lieu du tableau");
-    command.add_option("--limit", output.rowLimit, "Lignes du tableau (0 : toutes)")
-        ->capture_default_str()
-        ->check(within(rowLimitRange));
-}
-
-// The saved fuel, tank and consumption stand in for the flags a user left out.
-void applySavedSettings(const UserSettings& settings, const CLI::App& command, SearchTexts& texts,
-                        SearchOptions& options)
-{
-    if (command.count("--fuel") == 0) {
-        texts.fuel = std::string(rawValue(settings.defaultFuel().value_or(FuelType::gazole)));
-    }
-    if (command.count("--tank") == 0) options.tankLiters = settings.tankLiters();
-    if (command.count("--consumption") == 0) options.consumption = settings.consumption();
-}
-
-std::optional<FuelType> chosenFuel(const UserSettings& settings, const CLI::App& command,
-                                   const std::string& fuelText)
-{
-    if (command.count("--fuel") == 0) return settings.defaultFuel().value_or(FuelType::gazole);
-    return fromRawValue(allFuelTypes, fuelText);
-}
-
-}  // namespace
 
 int run(int argc, char** argv)
 {
@@ -111,8 +36,8 @@ int run(int argc, char** argv)
     app.set_version_flag("--version", std::string("daruvel-cli ") + projectVersion,
                          "Afficher la version et quitter");
     app.footer(
-        footer("  daruvel-cli --demo search --near nantes\n"
-               "  daruvel-cli search --at 47.2184,-1.5536 --fuel e10 --json"));
+        helpFooter("  daruvel-cli --demo search --near nantes\n"
+                   "  daruvel-cli search --at 47.2184,-1.5536 --fuel e10 --json"));
 
     bool demo = false;
     std::optional<std::string> feedUrl;
@@ -135,89 +60,10 @@ int run(int argc, char** argv)
     bool quiet = false;
     app.add_flag("-q,--quiet", quiet, "Pas de ligne de progression sur stderr");
 
-    SearchOptions search;
-    SearchTexts searchTexts;
-    CLI::App* searchCommand = app.add_subcommand("search", "Stations autour d'un point, classées");
-    searchCommand->footer(
-        footer("  daruvel-cli --demo search --near nantes --fuel sp98 --sort distance --limit 5"));
-    auto* at = searchCommand->add_option("--at", searchTexts.at, "Centre de la recherche LAT,LON");
-    auto* near = searchCommand->add_option("--near", searchTexts.near,
-                                           "Centre de la recherche : une ville, un code postal "
-                                           "ou une adresse");
-    at->excludes(near);
-    searchCommand->add_option("--radius", search.filters.radiusKm, "Rayon en km")
-        ->capture_default_str()
-        ->check(within(radiusRange));
-    searchCommand->add_option("--fuel", searchTexts.fuel, "Carburant (sinon celui des réglages)");
-    searchCommand
-        ->add_option("--sort", searchTexts.sort, "Tri : price, distance, updated, fullTank")
-        ->capture_default_str();
-    addFilterOptions(*searchCommand, search.filters, searchTexts.filters, "Ouvertes maintenant");
-    searchCommand->add_option("--from", searchTexts.from,
-                              "Votre position LAT,LON (distances et coût réel)");
-    searchCommand
-        ->add_option("--tank", search.tankLiters, "Réservoir en litres (sinon les réglages)")
-        ->check(within(tankRange));
-    searchCommand
-        ->add_option("--consumption", search.consumption,
-                     "Consommation en L/100 km (sinon les réglages)")
-        ->check(within(consumptionRange));
-    searchCommand->add_option("--now", search.now, "Instant de référence RFC 3339");
-    searchCommand->add_flag("--offline", search.offline,
-                            "Sans le flux : les prix enregistrés dans la base locale");
-    addOutputOptions(*searchCommand, search.output);
-
-    StationsOptions stations;
-    std::string idsText;
-    std::string stationsFuel;
-    CLI::App* stationsCommand = app.add_subcommand("stations", "Stations par identifiant");
-    stationsCommand->footer(footer("  daruvel-cli stations --ids 44000001,44000002 --fuel e10"));
-    stationsCommand->add_option("--ids", idsText, "Identifiants séparés par des virgules")
-        ->required();
-    stationsCommand->add_option("--fuel", stationsFuel, "Carburant (sinon celui des réglages)");
-    stationsCommand->add_option("--now", stations.now, "Instant de référence RFC 3339");
-    addOutputOptions(*stationsCommand, stations.output);
-
-    CLI::App* favoritesCommand = app.add_subcommand("favorites", "Stations favorites de l'app");
-    favoritesCommand->footer(
-        footer("  daruvel-cli favorites add 44000001\n  daruvel-cli favorites list"));
-    favoritesCommand->require_subcommand(1);
-    std::string favoritesFuel;
-    std::optional<std::string> favoritesNow;
-    OutputOptions favoritesOutput;
-    CLI::App* favoritesList = favoritesCommand->add_subcommand(
-        "list", "Prix actuels des favoris, du moins cher au plus cher");
-    favoritesList->footer(footer("  daruvel-cli favorites list --fuel gazole --json"));
-    favoritesList->add_option("--fuel", favoritesFuel, "Carburant (sinon celui des réglages)");
-    favoritesList->add_option("--now", favoritesNow, "Instant de référence RFC 3339");
-    addOutputOptions(*favoritesList, favoritesOutput);
-    std::int64_t favoriteId = 0;
-    CLI::App* favoritesAdd = favoritesCommand->add_subcommand("add", "Ajouter une station");
-    favoritesAdd->footer(footer("  daruvel-cli favorites add 44000001"));
-    favoritesAdd->add_option("ID", favoriteId, "Identifiant de la station")
-        ->required()
-        ->check(stationId());
-    CLI::App* favoritesRemove = favoritesCommand->add_subcommand("remove", "Retirer une station");
-    favoritesRemove->footer(footer("  daruvel-cli favorites remove 44000001"));
-    favoritesRemove->add_option("ID", favoriteId, "Identifiant de la station")
-        ->required()
-        ->check(stationId());
-
-    CLI::App* settingsCommand = app.add_subcommand("settings", "Réglages de l'app");
-    settingsCommand->footer(
-        footer("  daruvel-cli settings show\n  daruvel-cli settings set tank 60"));
-    settingsCommand->require_subcommand(1);
-    settingsCommand->add_subcommand("show", "Afficher les réglages")
-        ->footer(footer("  daruvel-cli settings show"));
-    std::string settingName;
-    std::string settingValue;
-    CLI::App* settingsSet = settingsCommand->add_subcommand("set", "Changer un réglage");
-    settingsSet->footer(
-        footer("  daruvel-cli settings set fuel e10\n"
-               "  daruvel-cli settings set consumption 5.8"));
-    settingsSet->add_option("NAME", settingName, "fuel, tank ou consumption")->required();
-    settingsSet->add_option("VALUE", settingValue, "La nouvelle valeur")->required();
-
+    SearchCommand search(app);
+    StationsCommand stations(app);
+    FavoritesCommands favorites(app);
+    const SettingsCommands settingsCommands(app);
     const HistoryCommands history(app);
     const AlertCommands alerts(app);
     const WatchCommand watch(app);
@@ -240,60 +86,31 @@ int run(int argc, char** argv)
     if (dataDir) explicitDataDirectory = *dataDir;
     LocalDatabase database(
         dataDirectory(explicitDataDirectory, DataEnvironment::fromProcess(), demo));
-    if (history.parsed())
-        return history.run(settings, database, terminalStyle(TerminalFacts::ofThisProcess(), quiet));
-    if (alerts.parsed()) return alerts.run(database, (*profile)->filePath().parent_path());
-
-    if (settingsCommand->parsed()) {
-        return settingsSet->parsed() ? runSettingsSet(**profile, settingName, settingValue)
-                                     : runSettingsShow(**profile);
-    }
-    if (favoritesAdd->parsed()) return runFavoritesAdd(**profile, favoriteId);
-    if (favoritesRemove->parsed()) return runFavoritesRemove(**profile, favoriteId);
-
-    if (searchCommand->parsed()) {
-        if (!searchTexts.at && !searchTexts.near) return usageError("--at ou --near est requis");
-        applySavedSettings(settings, *searchCommand, searchTexts, search);
-        if (auto problem = completeSearch(searchTexts, search)) return usageError(*problem);
-    } else if (route.parsed()) {
-        if (auto problem = route.complete(settings)) return usageError(*problem);
-    } else if (stationsCommand->parsed()) {
-        const auto ids = parseIdList(idsText);
-        if (!ids)
-            return usageError("--ids attend des identifiants entiers séparés par des virgules");
-        stations.ids = *ids;
-        const auto fuel = chosenFuel(settings, *stationsCommand, stationsFuel);
-        if (!fuel) return usageError("--fuel : carburant inconnu « " + stationsFuel + " »");
-        stations.fuel = *fuel;
-    }
-    const auto listFuel = chosenFuel(settings, *favoritesList, favoritesFuel);
-    if (favoritesList->parsed() && !listFuel)
-        return usageError("--fuel : carburant inconnu « " + favoritesFuel + " »");
-
     const TerminalStyle terminal = terminalStyle(TerminalFacts::ofThisProcess(), quiet);
-    search.output.terminal = stations.output.terminal = favoritesOutput.terminal = terminal;
+    if (history.parsed()) return history.run(settings, database, terminal);
+    if (alerts.parsed()) return alerts.run(database, (*profile)->filePath().parent_path());
+    if (settingsCommands.parsed()) return settingsCommands.run(**profile);
+    if (favorites.parsed() && !favorites.asksFeed()) return favorites.runChange(**profile);
+
+    std::optional<std::string> problem;
+    if (search.parsed())
+        problem = search.complete(settings);
+    else if (route.parsed())
+        problem = route.complete(settings);
+    else if (stations.parsed())
+        problem = stations.complete(settings);
+    else if (favorites.parsed())
+        problem = favorites.complete(settings);
+    if (problem) return usageError(*problem);
 
     auto feed = FeedSelection::open(demo, feedUrl, std::chrono::seconds(timeoutSeconds));
     if (!feed) return usageError(feed.error());
     if (watch.parsed()) return watch.run(feed->api(), database);
-    if (searchCommand->parsed()) {
-        const char* overpassVariable = std::getenv(overpassUrlVariable);
-        search.overpassUrl = overpassEndpoint(
-            overpassVariable ? std::optional<std::string>(overpassVariable) : std::nullopt,
-            feed->demoOverpassUrl(), settings.overpassUrl());
-        if (searchTexts.near) {
-            auto place = nearPlace(*searchTexts.near, *feed, settings);
-            if (!place) return place.error();
-            search.center = place->coordinate;
-            search.place = std::move(place).value();
-        }
-        return runSearch(feed->api(), search, database);
-    }
+    if (search.parsed()) return search.run(*feed, settings, database, terminal);
     if (route.parsed())
         return route.run(*feed, database, terminal, std::chrono::seconds(timeoutSeconds));
-    if (stationsCommand->parsed()) return runStations(feed->api(), stations, database);
-    return runFavoritesList(feed->api(), **profile, *listFuel, favoritesNow, favoritesOutput,
-                            database);
+    if (stations.parsed()) return stations.run(feed->api(), database, terminal);
+    return favorites.runList(feed->api(), **profile, database, terminal);
 }
 
 }  // namespace daruvel::cli

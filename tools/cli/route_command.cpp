@@ -4,15 +4,14 @@
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/filter_options.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/option_checks.hpp"
-#include "net/curl_transport.hpp"
-#include "net/url_policy.hpp"
+#include "cli/saved_settings_options.hpp"
+#include "model/coordinate.hpp"
 #include "model/french_format.hpp"
-#include "model/raw_value.hpp"
 #include "places/place_index.hpp"
-#include "route/corridor_query.hpp"
-#include "route/routing_client.hpp"
 #include "route/routing_request.hpp"
+#include "route/trip_search.hpp"
 
 #include <cstdlib>
 
@@ -39,9 +38,8 @@ RouteCommand::RouteCommand(CLI::App& app)
 {
     command_ = app.add_subcommand("route", "Stations sur un trajet, détour compris");
     command_->footer(
-        "Exemple :\n  daruvel-cli --demo route --from paris --to lyon --corridor 10\n"
-        "  daruvel-cli route --from 48.8566,2.3522 --to 45.7640,4.8357 --json\n\n"
-        "Codes de sortie : 0 fait, 1 échec du flux ou de ses données, 2 argument invalide.");
+        helpFooter("  daruvel-cli --demo route --from paris --to lyon --corridor 10\n"
+                   "  daruvel-cli route --from 48.8566,2.3522 --to 45.7640,4.8357 --json"));
     command_->add_option("--from", fromText_, "Départ : LAT,LON, une ville ou un code postal")
         ->required();
     command_->add_option("--to", toText_, "Arrivée : LAT,LON, une ville ou un code postal")
@@ -49,23 +47,15 @@ RouteCommand::RouteCommand(CLI::App& app)
     command_->add_option("--corridor", corridorKm_, "Écart maximal à la route, en km")
         ->capture_default_str()
         ->check(within(corridorRange));
-    command_->add_option("--fuel", fuelText_, "Carburant (sinon celui des réglages)");
+    addFuelOption(*command_, fuelText_);
     addFilterOptions(*command_, options_.filters, filterTexts_,
                      "Ouvertes à l'heure de passage estimée");
-    command_->add_option("--tank", options_.tankLiters, "Réservoir en litres (sinon les réglages)")
-        ->check(within(tankRange));
-    command_
-        ->add_option("--consumption", options_.consumption,
-                     "Consommation en L/100 km (sinon les réglages)")
-        ->check(within(consumptionRange));
+    addVehicleOptions(*command_, options_.tankLiters, options_.consumption);
     command_->add_option("--routing-url", routingUrl_,
                          "Service d'itinéraire, Géoplateforme ou OSRM (sinon DARUVEL_ROUTING_URL, "
                          "sinon les réglages, sinon la Géoplateforme ; vide : ligne droite)");
     command_->add_option("--now", options_.now, "Heure de départ RFC 3339");
-    command_->add_flag("--json", options_.output.json, "Un document JSON au lieu du tableau");
-    command_->add_option("--limit", options_.output.rowLimit, "Lignes du tableau (0 : toutes)")
-        ->capture_default_str()
-        ->check(within(rowLimitRange));
+    addOutputOptions(*command_, options_.output);
 }
 
 std::optional<RouteCommand::End> RouteCommand::endOf(const std::string& text)
@@ -83,17 +73,11 @@ std::optional<std::string> RouteCommand::complete(const UserSettings& settings)
     if (!from_) return "--from : lieu introuvable « " + fromText_ + " »";
     to_ = endOf(toText_);
     if (!to_) return "--to : lieu introuvable « " + toText_ + " »";
-    if (command_->count("--fuel") == 0) {
-        options_.filters.fuel = settings.defaultFuel().value_or(FuelType::gazole);
-    } else if (const auto fuel = fromRawValue(allFuelTypes, fuelText_)) {
-        options_.filters.fuel = *fuel;
-    } else {
-        return "--fuel : carburant inconnu « " + fuelText_ +
-               " » (gazole, sp95, e10, sp98, e85, gplc)";
-    }
+    auto fuel = chosenFuel(settings, *command_, fuelText_);
+    if (!fuel) return std::move(fuel).error();
+    options_.filters.fuel = *fuel;
     if (auto problem = completeFilters(filterTexts_, options_.filters)) return problem;
-    if (command_->count("--tank") == 0) options_.tankLiters = settings.tankLiters();
-    if (command_->count("--consumption") == 0) options_.consumption = settings.consumption();
+    completeVehicle(settings, *command_, options_.tankLiters, options_.consumption);
     savedRoutingUrl_ = settings.routingUrl();
     return std::nullopt;
 }
@@ -104,24 +88,23 @@ int RouteCommand::run(const FeedSelection& feed, LocalDatabase& database,
     const std::optional<Timestamp> departure = commandNow(options_.now);
     if (!departure) return exitUsage;
 
-    const std::string url = routingUrl(routingUrl_, feed, savedRoutingUrl_);
-    std::optional<RoutingClient> client;
-    if (!url.empty()) {
-        if (const auto why = urlRefusal(url))
-            return usageError("adresse du service d'itinéraire refusée (" + url + ") : " + std::string(*why));
-        client.emplace(url, std::make_shared<CurlTransport>(TransportOptions{.timeout = timeout}));
+    const TripSearch search(feed.api(), timeout);
+    const TripRequest request{from_->coordinate, to_->coordinate, corridorKm_,
+                              routingUrl(routingUrl_, feed, savedRoutingUrl_)};
+    // A refused address is a bad argument here, like any other.
+    const auto plan = search.plan(request, {}, RefusedRoutingAddress::noPlan);
+    if (!plan) {
+        if (plan.error().kind == TripProblem::Kind::unwritableCorridor)
+            return usageError("trajet impossible à écrire dans une requête au flux");
+        return usageError("adresse du service d'itinéraire refusée (" + request.routingUrl +
+                          ") : " + plan.error().reason);
     }
-    const PlannedRoute planned =
-        planRoute(client ? &*client : nullptr, from_->coordinate, to_->coordinate, {});
-    const auto queries = corridorQueries(planned.route.line, corridorKm_);
-    if (!queries) return usageError("trajet impossible à écrire dans une requête au flux");
+    const PlannedRoute& planned = plan->planned;
 
     OutputOptions output = options_.output;
     output.terminal = terminal;
     return fetchAndPrint(
-        [&](FeedObserver* progress) {
-            return database.kept(feed.api().fetchStations(*queries, {}, progress));
-        },
+        [&](FeedObserver* progress) { return database.kept(search.stations(*plan, {}, progress)); },
         [&](const std::vector<Station>& stations) {
             const std::vector<RouteStop> stops =
                 routeStops(planned.route, RouteRankingInput{.stations = stations,

@@ -4,6 +4,7 @@
 #include "cli/alert_json.hpp"
 #include "cli/command_support.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/help_footer.hpp"
 #include "cli/json_output.hpp"
 #include "cli/local_database.hpp"
 #include "cli/option_checks.hpp"
@@ -22,8 +23,8 @@ WatchCommand::WatchCommand(CLI::App& app)
 {
     watch_ = app.add_subcommand("watch", "Vérifier les alertes et dire celles qui se déclenchent");
     watch_->footer(
-        "Exemple :\n  daruvel-cli watch --once --notify\n  daruvel-cli watch --interval 60\n\n"
-        "Codes de sortie : 0 fait, 1 échec du flux ou de la base, 2 argument invalide.");
+        helpFooter("  daruvel-cli watch --once --notify\n  daruvel-cli watch --interval 60",
+                   "échec du flux ou de la base"));
     auto* once = watch_->add_flag("--once", once_, "Une seule vérification, tout de suite");
     watch_->add_flag("--json", json_, "Un document JSON par vérification");
     watch_->add_flag("--notify", notify_, "Une notification du bureau par alerte déclenchée");

@@ -3,9 +3,9 @@
 #include "feed/fuel_api.hpp"
 #include "model/station.hpp"
 #include "state/favorites_store.hpp"
+#include "state/newest_call.hpp"
 #include "state/station_store.hpp"
 #include "ui/list/station_rows.hpp"
-#include "ui/shared/newest_call.hpp"
 
 #include <QObject>
 #include <QString>

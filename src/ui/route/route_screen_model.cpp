@@ -1,10 +1,7 @@
 #include "ui/route/route_screen_model.hpp"
 
 #include "model/french_format.hpp"
-#include "net/curl_transport.hpp"
-#include "net/url_policy.hpp"
 #include "ranking/price_stats.hpp"
-#include "route/corridor_query.hpp"
 #include "route/route_texts.hpp"
 #include "route/routing_request.hpp"
 #include "settings/user_settings.hpp"
@@ -25,32 +22,14 @@ QString myPositionName()
     return QStringLiteral("Ma position");
 }
 
-PlannedRoute plannedRoute(const std::string& url, Coordinate from, Coordinate to,
-                          std::chrono::milliseconds timeout, std::stop_token stop)
-{
-    if (url.empty()) return planRoute(nullptr, from, to, std::move(stop));
-    if (const auto why = urlRefusal(url))
-        return {straightRoute(from, to), "adresse refusée : " + std::string(*why)};
-    const RoutingClient client(url,
-                               std::make_shared<CurlTransport>(TransportOptions{.timeout = timeout}));
-    return planRoute(&client, from, to, std::move(stop));
-}
-
 }  // namespace
 
 RouteScreenModel::Fetch RouteScreenModel::fetchFrom(const FuelAPI& api,
-                                                    std::chrono::milliseconds timeout)
+                                                    std::chrono::milliseconds routingTimeout)
 {
-    return [&api, timeout](const TripRequest& request,
-                           std::stop_token stop) -> Expected<Trip, FeedError> {
-        Trip trip{plannedRoute(request.routingUrl, request.from, request.to, timeout, stop), {}};
-        if (stop.stop_requested()) return FeedError::cancellation();
-        const auto queries = corridorQueries(trip.planned.route.line, request.corridorKm);
-        if (!queries) return FeedError::unwritableQuery();
-        auto stations = api.fetchStations(*queries, std::move(stop));
-        if (!stations) return stations.error();
-        trip.stations = std::move(stations).value();
-        return trip;
+    return [search = TripSearch(api, routingTimeout)](const TripRequest& request,
+                                                      std::stop_token stop) {
+        return search.find(request, std::move(stop));
     };
 }
 

@@ -4,12 +4,12 @@
 #include "location/location_manager.hpp"
 #include "model/coordinate.hpp"
 #include "route/route_stops.hpp"
-#include "route/routing_client.hpp"
+#include "route/trip_search.hpp"
+#include "state/newest_call.hpp"
 #include "state/settings_file.hpp"
 #include "state/station_store.hpp"
 #include "ui/list/station_rows.hpp"
 #include "ui/map/marker_list_model.hpp"
-#include "ui/shared/newest_call.hpp"
 
 #include <QGeoCoordinate>
 #include <QObject>
@@ -54,26 +54,14 @@ public:
     enum End { Departure, Arrival };
     Q_ENUM(End)
 
-    // What one computation asks for.
-    struct TripRequest {
-        Coordinate from;
-        Coordinate to;
-        double corridorKm = 0;
-        std::string routingUrl;  // empty: the straight line
-    };
-    // The route, and the feed's stations around it.
-    struct Trip {
-        PlannedRoute planned;
-        std::vector<Station> stations;
-    };
     // Blocking, run on a worker thread, stopped through the token.
     using Fetch = std::function<Expected<Trip, FeedError>(const TripRequest&, std::stop_token)>;
 
     static constexpr double corridorKm = 5;
 
-    // The routing service at the request's address, then the corridor's queries on this
-    // client, which must outlive the model.
-    static Fetch fetchFrom(const FuelAPI& api, std::chrono::milliseconds timeout);
+    // The trip search on this client, which must outlive the model; a routing address the URL
+    // policy refuses gives the straight line and says why.
+    static Fetch fetchFrom(const FuelAPI& api, std::chrono::milliseconds routingTimeout);
 
     // `routingUrl` overrides the saved setting (the demo's stand-in, the environment's). The
     // shared objects must outlive the model.

@@ -1,6 +1,6 @@
 #include "ui/shell/app_options.hpp"
 
-#include "location/fixed_position_provider.hpp"
+#include "model/coordinate.hpp"
 
 #include <QRegularExpression>
 
@@ -86,7 +86,7 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
     }
     if (parser.isSet(positionOption)) {
         const QString text = parser.value(positionOption);
-        options.position = FixedPositionProvider::parse(text.toStdString());
+        options.position = parseCoordinate(text.toStdString());
         if (!options.position) return QStringLiteral("Position invalide : %1").arg(text);
     }
     if (parser.isSet(configDirOption)) {

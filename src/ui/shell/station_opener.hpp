@@ -1,8 +1,8 @@
 #pragma once
 
+#include "state/newest_call.hpp"
 #include "state/station_store.hpp"
 #include "ui/favorites/favorites_screen_model.hpp"
-#include "ui/shared/newest_call.hpp"
 #include "ui/shell/screen_models.hpp"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 
 #include "support/file_contents.hpp"
 

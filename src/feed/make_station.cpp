@@ -1,6 +1,7 @@
 // Maps one feed record to the station it describes.
-#include "model/feed_date_time.hpp"
-#include "model/feed_record.hpp"
+#include "feed/feed_date_time.hpp"
+#include "feed/feed_record.hpp"
+#include "feed/horaires_parser.hpp"
 #include "model/price_band.hpp"
 
 #include <unicode/uchar.h>
@@ -132,7 +133,7 @@ std::optional<Station> stationFrom(Record&& record)
     station.isHighway = record.pop == "A";
     station.is24h = record.horaires_automate_24_24 == "Oui";
     station.services = textsOf(std::forward<Record>(record).services_service);
-    station.schedule = WeekSchedule::fromHorairesJSON(record.horaires);
+    station.schedule = parseHoraires(record.horaires);
     return station;
 }
 

@@ -1,4 +1,4 @@
-#include "model/feed_date_time.hpp"
+#include "feed/feed_date_time.hpp"
 
 #include "model/internet_date_time.hpp"
 #include "model/local_date_time.hpp"

@@ -1,4 +1,4 @@
-#include "model/feed_date_time.hpp"
+#include "feed/feed_date_time.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The feed's "horaires" text: a JSON document of day objects, read into a WeekSchedule.
+#include "feed/horaires_parser.hpp"
+
 #include "model/signed_decimal.hpp"
-#include "model/week_schedule.hpp"
 
 #include <simdjson.h>
 
@@ -101,7 +102,7 @@ bool byWeekday(const DaySchedule& a, const DaySchedule& b)
 
 namespace {
 
-std::optional<WeekSchedule> parseHoraires(std::string_view text)
+std::optional<WeekSchedule> readHoraires(std::string_view text)
 {
     // Decoding runs on several fetch threads at once; each keeps its own parser and buffers.
     thread_local simdjson::dom::parser parser;
@@ -131,7 +132,7 @@ std::optional<WeekSchedule> parseHoraires(std::string_view text)
 
 }  // namespace
 
-std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::string_view> text)
+std::optional<WeekSchedule> parseHoraires(std::optional<std::string_view> text)
 {
     if (!text) return std::nullopt;
     // Many stations publish the same text (round the clock, a chain's hours), and parsing it
@@ -151,7 +152,7 @@ std::optional<WeekSchedule> WeekSchedule::fromHorairesJSON(std::optional<std::st
     auto found = read.find(*text);
     if (found == read.end()) {
         if (read.size() == keptTexts) read.clear();
-        found = read.emplace(*text, parseHoraires(*text)).first;
+        found = read.emplace(*text, readHoraires(*text)).first;
     }
     return found->second;
 }

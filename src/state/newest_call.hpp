@@ -9,16 +9,17 @@
 
 namespace daruvel {
 
-// A screen's blocking calls (a fetch) run on worker threads, their results handed back on the
+// Blocking calls (a fetch, a search) run on worker threads, their results handed back on the
 // receiver's thread. Starting a call stops the one before, whose result is then dropped: what
 // applies is always the newest call's. Destroying it stops the running call and waits for its
 // worker. Belongs to the receiver, on its thread.
 class NewestCall {
 public:
-    explicit NewestCall(QObject* receiver) : receiver_(receiver)
+    // Up to `workers` calls run at once: the newest, and stopped ones still winding down, which
+    // it should not queue behind.
+    explicit NewestCall(QObject* receiver, int workers = 2) : receiver_(receiver)
     {
-        // A stopped call may still be winding down when the next one starts.
-        workers_.setMaxThreadCount(2);
+        workers_.setMaxThreadCount(workers);
     }
     ~NewestCall()
     {
@@ -54,6 +55,10 @@ public:
         stop_.request_stop();
         ++newest_;
     }
+
+    // Numbers the calls: changes with every start() and stop(), 0 before the first. What a call
+    // leads to later (a read after its result) applies only while its number is still current.
+    std::uint64_t current() const { return newest_; }
 
 private:
     QObject* receiver_;

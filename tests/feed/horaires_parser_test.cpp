@@ -1,4 +1,4 @@
-#include "model/week_schedule.hpp"
+#include "feed/horaires_parser.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 std::optional<WeekSchedule> parse(std::string_view text)
 {
-    return WeekSchedule::fromHorairesJSON(text);
+    return parseHoraires(text);
 }
 
 // A "horaires" document holding the given "jour" value.
@@ -44,7 +44,7 @@ TEST(FromHorairesJSON, ReadsAWeekAsTheFeedSendsIt)
 TEST(FromHorairesJSON, GivesNoScheduleWithoutAUsableDay)
 {
     const std::optional<std::string_view> absent;
-    EXPECT_EQ(WeekSchedule::fromHorairesJSON(absent), std::nullopt);
+    EXPECT_EQ(parseHoraires(absent), std::nullopt);
     const std::string cases[] = {
         "",
         "not json",

@@ -1,5 +1,5 @@
 // Strict decoding of one page of the feed into its raw records.
-#include "model/feed_record.hpp"
+#include "feed/feed_record.hpp"
 
 #include <simdjson.h>
 
