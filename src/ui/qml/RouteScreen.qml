@@ -191,36 +191,9 @@ Page {
             // A new trip shows its cheapest first, not the row current before.
             currentIndex: -1
 
-            delegate: ItemDelegate {
-                width: list.width
-                topPadding: 8
-                bottomPadding: 8
-                leftPadding: 16
-                rightPadding: 16
-                background: Rectangle { color: Theme.card }
-                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
-                                 + model.priceText
+            delegate: StationRowDelegate {
+                row: model
                 onClicked: screen.openDetail(model.stationId)
-
-                contentItem: StationRow {
-                    hasRank: model.hasRank
-                    rank: model.rank
-                    rankColor: model.rankColor
-                    title: model.title
-                    address: model.address
-                    cityLine: model.cityLine
-                    distanceText: model.distanceText
-                    is24h: model.is24h
-                    isHighway: model.isHighway
-                    ageText: model.ageText
-                    hasPrice: model.hasPrice
-                    priceText: model.priceText
-                    priceColor: model.priceColor
-                    deltaText: model.deltaText
-                    deltaColor: model.deltaColor
-                    shortage: model.shortage
-                    realCostText: model.realCostText
-                }
             }
         }
     }
