@@ -65,6 +65,8 @@ Page {
 
         MapCircle {
             objectName: "searchCircle"
+            // Over the markers too: the whole area searched under one veil.
+            z: 2
             center: screen.model.circleCenter
             radius: screen.model.circleRadiusMeters
             color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06)

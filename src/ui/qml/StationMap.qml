@@ -110,6 +110,8 @@ Item {
         MapItemView {
             id: markerView
 
+            // Over what the screen draws on the map: its circle, its line.
+            z: 1
             // Every marker in the same frame: built a few at a time, the first frames showed
             // only some of them.
             incubateDelegates: false
@@ -118,8 +120,7 @@ Item {
                 coordinate: model.coordinate
                 anchorPoint.x: priceMarker.width / 2
                 anchorPoint.y: priceMarker.height
-                // Over what the screen draws on the map.
-                z: 1 + model.stackOrder
+                z: model.stackOrder
                 sourceItem: PriceMarker {
                     id: priceMarker
 
