@@ -12,7 +12,7 @@ Item {
 
     // A MarkerListModel.
     property alias markers: markerView.model
-    // The map's own name, as tests look it up.
+    // The map item's own name, by which tests find it.
     property alias mapName: map.objectName
     // What the screen's insets leave in view, the whole map by default: regions are fitted to
     // it, the controls and the attribution keep inside it.
@@ -20,13 +20,13 @@ Item {
     // Room kept around a region shown, in pixels.
     property real regionMargin: 0
     property alias controlsVisible: controls.visible
-    // Where a screen's own overlays at the foot of the area in view end: above the attribution.
-    readonly property real footTop: (attribution.visible ? attribution.y : shownArea.y
-                                                                          + shownArea.height) - 8
-    default property alias mapItems: map.data
-
+    // The visible area, or the whole map when none is set.
     readonly property rect shownArea: visibleArea.width > 0 && visibleArea.height > 0
                                       ? visibleArea : Qt.rect(0, 0, width, height)
+    // Where a screen's own overlays at the foot of the area in view end: above the attribution.
+    readonly property real footTop: (attribution.visible ? attribution.y
+                                                         : shownArea.y + shownArea.height) - 8
+    default property alias mapItems: map.data
 
     // A tap on a marker, of one station or of a cluster of them.
     signal markerTapped(var stationId, int memberCount)
