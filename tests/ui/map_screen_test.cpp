@@ -1,6 +1,6 @@
-#include "settings/external_hosts.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/map_screen_model.hpp"
+#include "ui/map/map_tile_settings.hpp"
 #include "ui/map/marker_clusters.hpp"
 #include "ui/map/price_markers.hpp"
 #include "ui/shell/startup_sheet.hpp"
@@ -105,7 +105,7 @@ private slots:
         std::vector<Station> stations;
         for (int i = 0; i < 300; ++i)
             stations.push_back(pricedStation(i + 1, 48.8566 + i * 1e-4, 2.3522, 1.50 + i * 0.001));
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QVERIFY(fixture.load(stations));
         QCOMPARE(model.stationCount(), 300);
         QCOMPARE(model.markers()->rowCount(), 250);
@@ -120,7 +120,7 @@ private slots:
     void overlappingMarkersClusterAndTheCrownedStaysAlone()
     {
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QVERIFY(fixture.load({pricedStation(1, 48.8600, 2.3500, 1.70),
                               pricedStation(2, 48.8601, 2.3502, 1.80),
                               pricedStation(3, 48.8602, 2.3499, 1.85),
@@ -159,7 +159,7 @@ private slots:
     void statusFollowsTheStore()
     {
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         // Before the first search (the start-up wait for a position): nothing looked for yet.
         QCOMPARE(model.status(), MapScreenModel::Status::WaitingForPosition);
         QCOMPARE(model.placeText(), QString::fromUtf8("Ville, adresse, code postal…"));
@@ -181,7 +181,7 @@ private slots:
     void recentersWhenTheCentreOrTheRadiusChanges()
     {
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QSignalSpy recenter(&model, &MapScreenModel::recenterRequested);
         model.screenShown();
         QCOMPARE(recenter.count(), 1);
@@ -206,7 +206,7 @@ private slots:
     void searchHereSearchesTheRestingRegion()
     {
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QVERIFY(fixture.load({}));
         QVERIFY(!model.showsSearchHereButton());
         model.cameraRested(QGeoCoordinate(45.76, 4.84), 0.05, 0.07);
@@ -222,7 +222,7 @@ private slots:
     void choosingAPlaceSearchesThereAndRecenters()
     {
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QSignalSpy recenter(&model, &MapScreenModel::recenterRequested);
         model.choosePlace(QGeoCoordinate(47.2184, -1.5536), QStringLiteral("Nantes"));
         QCOMPARE(fixture.store().searchedPlaceName(), QStringLiteral("Nantes"));
@@ -234,7 +234,7 @@ private slots:
     void selectionMarksOneMarkerAndKeepsTheRows()
     {
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QVERIFY(fixture.load(
             {pricedStation(1, 48.86, 2.35, 1.70), pricedStation(2, 48.85, 2.34, 1.90)}));
         QSignalSpy reset(model.markers(), &QAbstractItemModel::modelReset);
@@ -273,7 +273,7 @@ private slots:
             return result;
         };
         UiFixture fixture;
-        MapScreenModel model(fixture.store(), ExternalHosts{});
+        MapScreenModel model(fixture.store());
         QVERIFY(fixture.load(stations(1, before)));
         QSignalSpy reset(model.markers(), &QAbstractItemModel::modelReset);
         QSignalSpy removed(model.markers(), &QAbstractItemModel::rowsRemoved);
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(removed.count() + inserted.count(), before == after ? 0 : 1);
         if (after < before) QCOMPARE(rangeOf(removed), std::pair(after, before - 1));
         if (after > before) QCOMPARE(rangeOf(inserted), std::pair(before, after - 1));
-        MapScreenModel afresh(fixture.store(), ExternalHosts{});
+        MapScreenModel afresh(fixture.store());
         QVERIFY(model.markers()->rows() == afresh.markers()->rows());
     }
 
@@ -312,7 +312,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, width);
         UiFixture fixture;
-        const MapScreenModel model(fixture.store(), ExternalHosts{});
+        const MapScreenModel model(fixture.store());
         const QGeoCoordinate left(0, 0);
         const ScaleBar bar =
             model.scaleBar(left, left.atDistanceAndAzimuth(metresAcross, 90), 400, maxWidth);
@@ -346,7 +346,6 @@ private slots:
     // their attribution; without tiles the map is plain and names no one.
     void eachTileSourceHasItsProvidersAndAttribution()
     {
-        UiFixture fixture;
         const struct {
             MapTiles tiles;
             QString plugin;
@@ -370,16 +369,15 @@ private slots:
         };
         for (const auto& c : cases) {
             QTemporaryDir cache;
-            const MapScreenModel model(fixture.store(), ExternalHosts{.tiles = c.tiles}, nullptr,
-                                       cache.path());
-            QCOMPARE(model.mapPluginName(), c.plugin);
-            QCOMPARE(model.attributionText(), c.attribution);
+            const MapTileSettings settings(c.tiles, cache.path());
+            QCOMPARE(settings.pluginName(), c.plugin);
+            QCOMPARE(settings.attributionText(), c.attribution);
             if (c.urlTemplate.isEmpty()) {
-                QCOMPARE(model.tileProviders(), QString());
+                QCOMPARE(settings.providersAddress(), QString());
                 continue;
             }
-            QVERIFY(model.tileCacheDirectory().startsWith(cache.path()));
-            QFile street(QUrl(model.tileProviders() + "street").toLocalFile());
+            QVERIFY(settings.cacheDirectory().startsWith(cache.path()));
+            QFile street(QUrl(settings.providersAddress() + "street").toLocalFile());
             QVERIFY(street.open(QIODevice::ReadOnly));
             const auto provider = QJsonDocument::fromJson(street.readAll()).object();
             QCOMPARE(provider["UrlTemplate"].toString(), c.urlTemplate);

@@ -155,6 +155,20 @@ private slots:
         QCOMPARE(row.address, QStringLiteral("12 Rue Saint-Martin"));
     }
 
+    // A screen reader says the title only when there is one, then the address and the price.
+    void rowIsSpokenByTitleAddressAndPrice()
+    {
+        Station named = makeStation({7, "12 RUE SAINT-MARTIN", "PARIS", "75004", 1.70});
+        named.brand = "BP";
+        const auto spoken = [](const Station& station, FuelType fuel) {
+            return StationRow::make(station, fuel, std::nullopt, 1.5, 2, fixedNow())
+                .accessibleName();
+        };
+        QCOMPARE(spoken(named, FuelType::gazole), QString::fromUtf8("BP, 12 Rue Saint-Martin, 1,700 €"));
+        QCOMPARE(spoken(makeStation({8, "2 AVENUE FOCH", "PARIS", "75016", 1.75}), FuelType::sp98),
+                 QString::fromUtf8("2 Avenue Foch, —"));
+    }
+
     void rowShowsPriceDeltaAndCaption()
     {
         const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.80, .count = 5};

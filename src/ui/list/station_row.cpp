@@ -59,4 +59,10 @@ StationRow StationRow::make(const Station& station, FuelType fuel,
     return row;
 }
 
+QString StationRow::accessibleName() const
+{
+    const QString separator = QStringLiteral(", ");
+    return (title.isEmpty() ? QString() : title + separator) + address + separator + priceText;
+}
+
 }  // namespace daruvel

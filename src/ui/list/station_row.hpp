@@ -35,6 +35,9 @@ struct StationRow {
 
     friend bool operator==(const StationRow&, const StationRow&) = default;
 
+    // What a screen reader says of the row: the title when there is one, the address, the price.
+    QString accessibleName() const;
+
     // `realCost` is shown while the rows are sorted by it.
     static StationRow make(const Station& station, FuelType fuel,
                            const std::optional<PriceStats>& stats, double distanceKm,

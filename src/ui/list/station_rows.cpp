@@ -78,6 +78,8 @@ QVariant StationRows::data(const QModelIndex& index, int role) const
             return row.shortage;
         case realCostTextRole:
             return row.realCostText;
+        case accessibleNameRole:
+            return row.accessibleName();
         default:
             return {};
     }
@@ -104,6 +106,7 @@ QHash<int, QByteArray> StationRows::roleNames() const
         {deltaColorRole, "deltaColor"},
         {shortageRole, "shortage"},
         {realCostTextRole, "realCostText"},
+        {accessibleNameRole, "accessibleName"},
     };
 }
 

@@ -11,10 +11,11 @@
 
 namespace daruvel {
 
-// Station rows for a QML list, one role per field of StationRow. A row is made the first time
-// something reads it: of hundreds of stations a list shows a dozen at a time. New rows take
-// the places of the old ones, so the list keeps its delegates; when other stations come, the
-// list is told to show the first of them, as a reset would.
+// Station rows for a QML list, one role per field of StationRow and one for its accessible
+// name. A row is made the first time something reads it: of hundreds of stations a list shows
+// a dozen at a time. New rows take the places of the old ones, so the list keeps its
+// delegates; when other stations come, the list is told to show the first of them, as a reset
+// would.
 class StationRows : public InPlaceListModel {
     Q_OBJECT
 
@@ -38,6 +39,7 @@ public:
         deltaColorRole,
         shortageRole,
         realCostTextRole,
+        accessibleNameRole,
     };
 
     // Makes the row at an index.

@@ -1,9 +1,7 @@
 #include "ui/map/map_screen_model.hpp"
 
 #include "model/french_format.hpp"
-#include "net/transport_options.hpp"
 
-#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -18,12 +16,9 @@ QString priceText(const std::optional<PriceStats>& stats, double PriceStats::*fi
 
 }  // namespace
 
-MapScreenModel::MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent,
-                               const QString& tileCacheRoot)
+MapScreenModel::MapScreenModel(StationStore& store, QObject* parent)
     : QObject(parent),
       store_(store),
-      tiles_(hosts.tiles),
-      tileFiles_(writeTilePluginFiles(tiles_, tileCacheRoot)),
       observedCenter_(store.searchCenter()),
       observedRadiusKm_(store.filters().radiusKm)
 {
@@ -89,27 +84,6 @@ QGeoCoordinate MapScreenModel::circleCenter() const
 {
     const Coordinate center = store_.searchCenter();
     return {center.latitude, center.longitude};
-}
-
-QString MapScreenModel::defaultTileCacheRoot()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-           QStringLiteral("/tiles");
-}
-
-QString MapScreenModel::mapPluginName() const
-{
-    return tileFiles_ ? QStringLiteral("osm") : QStringLiteral("itemsoverlay");
-}
-
-QString MapScreenModel::userAgent() const
-{
-    return QString::fromStdString(TransportOptions::defaultUserAgent());
-}
-
-QString MapScreenModel::attributionText() const
-{
-    return tileFiles_ ? QString::fromStdString(tiles_.attribution) : QString();
 }
 
 QGeoCoordinate MapScreenModel::devicePosition() const

@@ -6,8 +6,6 @@
 #include "ui/map/scale_bar.hpp"
 #include "ui/map/status_bar_case.hpp"
 #include "ui/shared/stored_prices_text.hpp"
-#include "settings/external_hosts.hpp"
-#include "ui/map/tile_plugin_files.hpp"
 
 #include <QColor>
 #include <QGeoCoordinate>
@@ -45,15 +43,6 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(qint64 selectedStationId READ selectedStationId NOTIFY selectionChanged)
     // Whether the detail sheet of the selection opens at its large height.
     Q_PROPERTY(bool selectionOpensLarge READ selectionOpensLarge NOTIFY selectionChanged)
-    // "itemsoverlay" (no tiles, a plain background) without tiles, else "osm", reading them
-    // through the providers repository and into the cache below (see TilePluginFiles).
-    Q_PROPERTY(QString mapPluginName READ mapPluginName CONSTANT)
-    Q_PROPERTY(QString tileProviders READ tileProviders CONSTANT)
-    Q_PROPERTY(QString tileCacheDirectory READ tileCacheDirectory CONSTANT)
-    Q_PROPERTY(qint64 tileCacheBytes READ tileCacheBytes CONSTANT)
-    Q_PROPERTY(QString userAgent READ userAgent CONSTANT)
-    // The tiles' licence asks for it wherever they show; empty without tiles.
-    Q_PROPERTY(QString attributionText READ attributionText CONSTANT)
 
 public:
     enum class Status { WaitingForPosition, Loading, Error, NoStation, Stats };
@@ -61,15 +50,7 @@ public:
 
     static constexpr char placeholder[] = "Ville, adresse, code postal…";
     static constexpr char searchHerePlaceName[] = "Zone de la carte";
-    // Enough for the areas a user looks at, far below what a phone can spare.
-    static constexpr qint64 tileCacheLimit = 100 * 1024 * 1024;
-
-    // The tile plugin's files go under `tileCacheRoot` (see writeTilePluginFiles); by default
-    // the user's cache folder.
-    MapScreenModel(StationStore& store, const ExternalHosts& hosts, QObject* parent = nullptr,
-                   const QString& tileCacheRoot = defaultTileCacheRoot());
-
-    static QString defaultTileCacheRoot();
+    explicit MapScreenModel(StationStore& store, QObject* parent = nullptr);
 
     QString placeText() const;
     bool hasPlaceName() const { return store_.hasSearchedPlaceName(); }
@@ -93,19 +74,6 @@ public:
     bool hasSelection() const { return selected_.has_value(); }
     qint64 selectedStationId() const { return selected_.value_or(-1); }
     bool selectionOpensLarge() const { return selectionOpensLarge_; }
-    QString mapPluginName() const;
-    // Empty, not null, without tiles: the plugin waits for every parameter to have a value.
-    QString tileProviders() const
-    {
-        return tileFiles_ ? tileFiles_->providersAddress : QStringLiteral("");
-    }
-    QString tileCacheDirectory() const
-    {
-        return tileFiles_ ? tileFiles_->cacheDirectory : QStringLiteral("");
-    }
-    qint64 tileCacheBytes() const { return tileCacheLimit; }
-    QString userAgent() const;
-    QString attributionText() const;
 
     const std::optional<MapRegion>& visibleRegion() const { return visibleRegion_; }
 
@@ -152,8 +120,6 @@ private:
     void onFiltersChanged();
 
     StationStore& store_;
-    MapTiles tiles_;
-    std::optional<TilePluginFiles> tileFiles_;
     MarkerListModel markers_;
     std::optional<MapRegion> visibleRegion_;
     std::optional<std::int64_t> selected_;

@@ -94,34 +94,13 @@ StackView {
                 }
             }
 
-            delegate: RemovableRow {
-                width: list.width
-                topPadding: 8
-                bottomPadding: 8
+            delegate: StationRowDelegate {
+                row: model
                 removeText: "Retirer"
                 removeSymbol: "star.slash"
-                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
-                                 + model.priceText
                 onClicked: stack.push(detailPage,
                                       {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})
                 onRemoveRequested: FavoritesModel.remove(index)
-
-                contentItem: StationRow {
-                    title: model.title
-                    address: model.address
-                    cityLine: model.cityLine
-                    distanceText: model.distanceText
-                    is24h: model.is24h
-                    isHighway: model.isHighway
-                    ageText: model.ageText
-                    hasPrice: model.hasPrice
-                    priceText: model.priceText
-                    priceColor: model.priceColor
-                    deltaText: model.deltaText
-                    deltaColor: model.deltaColor
-                    shortage: model.shortage
-                    realCostText: model.realCostText
-                }
             }
         }
 

@@ -6,7 +6,7 @@ import Daruvel 1.0
 Text {
     objectName: "attribution"
     visible: text !== ""
-    text: ScreenModels.map.attributionText
+    text: ScreenModels.tiles.attributionText
     font: Theme.caption2
     color: Theme.primary
     style: Text.Outline

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtLocation 5.15
-import QtPositioning 5.15
 import Daruvel 1.0
 
 // The first tab: the stations as price markers around the search circle, the place and
@@ -27,76 +26,24 @@ Page {
     objectName: "MapScreen"
     background: null
 
-    Map {
+    StationMap {
         id: map
 
-        objectName: "map"
+        mapName: "map"
         anchors.fill: parent
-        color: Theme.background
-        // The attribution is drawn above the status bar instead, where it stays readable.
-        copyrightsVisible: false
         // What the insets leave in view: the camera fits the search to it and the region
         // searched from it is the one a user sees.
         visibleArea: Qt.rect(0, topInset.y + topInset.height, width,
-                             bottomInset.y + statusBar.y - topInset.y - topInset.height)
-        plugin: Plugin {
-            name: screen.model.mapPluginName
-
-            // Tiles from the app's own providers repository, into a bounded cache of their own.
-            PluginParameter { name: "osm.mapping.providersrepository.address"; value: screen.model.tileProviders }
-            PluginParameter { name: "osm.mapping.cache.directory"; value: screen.model.tileCacheDirectory }
-            PluginParameter { name: "osm.mapping.cache.disk.size"; value: screen.model.tileCacheBytes }
-            PluginParameter { name: "osm.useragent"; value: screen.model.userAgent }
+                             statusBar.y - topInset.y - topInset.height)
+        markers: screen.model.markers
+        onMarkerTapped: {
+            if (memberCount > 1)
+                screen.model.zoomToCluster(stationId)
+            else
+                screen.model.select(stationId)
         }
-
-        // The street map of the providers repository, or the plain background's one type.
-        onSupportedMapTypesChanged: {
-            for (let i = 0; i < supportedMapTypes.length; ++i) {
-                if (supportedMapTypes[i].style === MapType.StreetMap
-                    || supportedMapTypes[i].style === MapType.CustomMap)
-                    activeMapType = supportedMapTypes[i]
-            }
-        }
-
-        // A region asked for before the map was ready and laid out (a page not placed yet) is
-        // fitted once it is.
-        property var pendingRegion: null
-
-        function fitPendingRegion() {
-            if (!pendingRegion || !mapReady || width <= 0 || height <= 0)
-                return
-            fitViewportToGeoShape(pendingRegion, 0)
-            pendingRegion = null
-            // Set by the app rather than a gesture, the zoom is final: cluster for it now.
-            screen.model.zoomRested(zoomLevel)
-        }
-
-        onMapReadyChanged: fitPendingRegion()
-
-        // The region is taken only once the camera rests.
-        onCenterChanged: restTimer.restart()
-        onZoomLevelChanged: restTimer.restart()
-        onWidthChanged: {
-            fitPendingRegion()
-            restTimer.restart()
-        }
-        onHeightChanged: {
-            fitPendingRegion()
-            restTimer.restart()
-        }
-        onVisibleAreaChanged: restTimer.restart()
-
-        Timer {
-            id: restTimer
-
-            interval: 300
-            onTriggered: {
-                const region = map.visibleRegion.boundingGeoRectangle()
-                if (region.isValid)
-                    screen.model.cameraRested(region.center, region.height, region.width)
-                screen.model.zoomRested(map.zoomLevel)
-            }
-        }
+        onCameraRested: screen.model.cameraRested(region.center, region.height, region.width)
+        onZoomRested: screen.model.zoomRested(level)
 
         MapQuickItem {
             objectName: "devicePosition"
@@ -116,39 +63,10 @@ Page {
             }
         }
 
-        MapItemView {
-            model: screen.model.markers
-            // Every marker in the same frame: built a few at a time, the first frames showed
-            // only some of them.
-            incubateDelegates: false
-
-            delegate: MapQuickItem {
-                coordinate: model.coordinate
-                anchorPoint.x: priceMarker.width / 2
-                anchorPoint.y: priceMarker.height
-                z: model.stackOrder
-                sourceItem: PriceMarker {
-                    id: priceMarker
-
-                    objectName: "marker_" + model.stationId
-                    priceText: model.priceText
-                    color: model.color
-                    isBest: model.isBest
-                    isSelected: model.isSelected
-                    memberCount: model.memberCount
-                    accessibleName: model.title
-                    onTapped: {
-                        if (model.memberCount > 1)
-                            screen.model.zoomToCluster(model.stationId)
-                        else
-                            screen.model.select(model.stationId)
-                    }
-                }
-            }
-        }
-
         MapCircle {
             objectName: "searchCircle"
+            // Over the markers too: the whole area searched under one veil.
+            z: 2
             center: screen.model.circleCenter
             radius: screen.model.circleRadiusMeters
             color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06)
@@ -161,8 +79,7 @@ Page {
         target: screen.model
 
         function onRecenterRequested(center, latitudeDelta, longitudeDelta) {
-            map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta, latitudeDelta)
-            map.fitPendingRegion()
+            map.showRegion(center, latitudeDelta, longitudeDelta)
         }
         function onSelectionChanged() {
             if (!screen.model.hasSelection)
@@ -180,14 +97,6 @@ Page {
         function onPlaceSearchRequested(text) {
             placeSheet.openTyped(text)
         }
-    }
-
-    MapControls {
-        anchors.right: parent.right
-        anchors.top: topInset.bottom
-        anchors.margins: 12
-        map: map
-        model: screen.model
     }
 
     Column {
@@ -286,64 +195,53 @@ Page {
         }
     }
 
-    Column {
-        id: bottomInset
+    AbstractButton {
+        id: searchHereButton
+
+        objectName: "searchHereButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Over the map, above its attribution.
+        y: map.footTop - height
+        visible: screen.model.showsSearchHereButton
+        leftPadding: 14
+        rightPadding: 14
+        topPadding: 9
+        bottomPadding: 9
+        onClicked: screen.model.searchHere()
+
+        background: Rectangle {
+            radius: height / 2
+            color: Theme.material
+        }
+        text: "Rechercher dans cette zone"
+
+        contentItem: Row {
+            spacing: 6
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.clockwise"
+                font.pixelSize: 17
+                color: Theme.accent
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: searchHereButton.text
+                font.pixelSize: Theme.subheadline.pixelSize
+                font.weight: Font.DemiBold
+                color: Theme.accent
+            }
+        }
+    }
+
+    MapStatusBar {
+        id: statusBar
 
         anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
         anchors.bottomMargin: 6
-        spacing: 8
-
-        AbstractButton {
-            id: searchHereButton
-
-            objectName: "searchHereButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: screen.model.showsSearchHereButton
-            leftPadding: 14
-            rightPadding: 14
-            topPadding: 9
-            bottomPadding: 9
-            onClicked: screen.model.searchHere()
-
-            background: Rectangle {
-                radius: height / 2
-                color: Theme.material
-            }
-            text: "Rechercher dans cette zone"
-
-            contentItem: Row {
-                spacing: 6
-
-                SymbolIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "arrow.clockwise"
-                    font.pixelSize: 17
-                    color: Theme.accent
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: searchHereButton.text
-                    font.pixelSize: Theme.subheadline.pixelSize
-                    font.weight: Font.DemiBold
-                    color: Theme.accent
-                }
-            }
-        }
-
-        MapAttribution {
-            x: 16
-            width: parent.width - 32
-        }
-
-        MapStatusBar {
-            id: statusBar
-
-            x: 16
-            width: parent.width - 32
-            model: screen.model
-        }
+        x: 16
+        width: parent.width - 32
+        model: screen.model
     }
 
     StationDetailSheet {

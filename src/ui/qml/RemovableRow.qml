@@ -3,13 +3,15 @@ import QtQuick.Controls 2.15
 import Daruvel 1.0
 
 // A row of a list on the card's colour that a swipe left removes, or, for a mouse, the button
-// that shows at its end under the pointer.
+// that shows at its end under the pointer. Without a removeText it removes nothing and is
+// pressed as any row.
 SwipeDelegate {
-    id: row
+    id: removableRow
 
     property string removeText
     property string removeSymbol
     property alias removeButtonName: removeButton.objectName
+    readonly property bool removable: removeText !== ""
 
     signal removeRequested()
 
@@ -17,25 +19,30 @@ SwipeDelegate {
     // Room for the remove button while it shows, so it never sits on the row's content.
     rightPadding: removeButton.visible ? removeButton.width + 12 : 16
     background: Rectangle { color: Theme.card }
-    swipe.onCompleted: row.removeRequested()
+    swipe.onCompleted: removableRow.removeRequested()
+    swipe.right: removable ? removeSign : null
 
-    swipe.right: Rectangle {
-        width: parent.width
-        height: parent.height
-        color: Theme.red
+    Component {
+        id: removeSign
 
-        Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            color: Theme.red
 
-            SymbolIcon { symbol: row.removeSymbol; color: "white"; font.pixelSize: 20 }
-            Text {
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.removeText
-                font: Theme.body
-                color: "white"
+                spacing: 6
+
+                SymbolIcon { symbol: removableRow.removeSymbol; color: "white"; font.pixelSize: 20 }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: removableRow.removeText
+                    font: Theme.body
+                    color: "white"
+                }
             }
         }
     }
@@ -52,12 +59,12 @@ SwipeDelegate {
         padding: 0
         topInset: 0
         bottomInset: 0
-        text: row.removeText
-        visible: row.hovered && row.swipe.position === 0
+        text: removableRow.removeText
+        visible: removableRow.removable && removableRow.hovered && removableRow.swipe.position === 0
         ToolTip.visible: hovered
-        ToolTip.text: row.removeText
-        onClicked: row.removeRequested()
+        ToolTip.text: removableRow.removeText
+        onClicked: removableRow.removeRequested()
 
-        contentItem: SymbolIcon { symbol: row.removeSymbol; font.pixelSize: 16; color: Theme.red }
+        contentItem: SymbolIcon { symbol: removableRow.removeSymbol; font.pixelSize: 16; color: Theme.red }
     }
 }

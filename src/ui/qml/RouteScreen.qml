@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 import QtLocation 5.15
-import QtPositioning 5.15
 import Daruvel 1.0
 
 // The "Sur mon trajet" tab: a departure and an arrival, the road between them on a map with
@@ -137,59 +136,22 @@ Page {
             }
         }
 
-        Map {
+        StationMap {
             id: map
 
-            objectName: "routeMap"
+            mapName: "routeMap"
             visible: TripModel.path.length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(screen.height * 0.3, 320)
             // Drawn over nothing outside its bounds, whatever its items' size.
             clip: true
-            color: Theme.background
-            copyrightsVisible: false
-            plugin: Plugin {
-                name: ScreenModels.map.mapPluginName
-
-                PluginParameter { name: "osm.mapping.providersrepository.address"; value: ScreenModels.map.tileProviders }
-                PluginParameter { name: "osm.mapping.cache.directory"; value: ScreenModels.map.tileCacheDirectory }
-                PluginParameter { name: "osm.mapping.cache.disk.size"; value: ScreenModels.map.tileCacheBytes }
-                PluginParameter { name: "osm.useragent"; value: ScreenModels.map.userAgent }
-            }
-
-            // The street map of the providers repository, or the plain background's one type.
-            onSupportedMapTypesChanged: {
-                for (let i = 0; i < supportedMapTypes.length; ++i) {
-                    if (supportedMapTypes[i].style === MapType.StreetMap
-                    || supportedMapTypes[i].style === MapType.CustomMap)
-                        activeMapType = supportedMapTypes[i]
-                }
-            }
-            onZoomLevelChanged: zoomTimer.restart()
-
-            // The route's area, once the map is laid out at its size.
-            property var pendingRegion: null
-
-            function fitPendingRegion() {
-                if (!pendingRegion || !mapReady || width <= 0 || height <= 0)
-                    return
-                // Room for the markers, which stand above their stations.
-                fitViewportToGeoShape(pendingRegion, 48)
-                pendingRegion = null
-                // Set by the app rather than a gesture, the zoom is final: cluster for it now.
-                TripModel.zoomRested(zoomLevel)
-            }
-
-            onMapReadyChanged: fitPendingRegion()
-            onHeightChanged: fitPendingRegion()
-            onWidthChanged: fitPendingRegion()
-
-            Timer {
-                id: zoomTimer
-
-                interval: 300
-                onTriggered: TripModel.zoomRested(map.zoomLevel)
-            }
+            // The trip's map is a strip above its list: no controls of its own.
+            controlsVisible: false
+            // Room for the markers, which stand above their stations.
+            regionMargin: 48
+            markers: TripModel.markers
+            onMarkerTapped: screen.openDetail(stationId)
+            onZoomRested: TripModel.zoomRested(level)
 
             MapPolyline {
                 objectName: "routeLine"
@@ -197,47 +159,13 @@ Page {
                 line.width: 4
                 line.color: Theme.blue
             }
+        }
 
-            MapItemView {
-                model: TripModel.markers
-                incubateDelegates: false
+        Connections {
+            target: TripModel
 
-                delegate: MapQuickItem {
-                    coordinate: model.coordinate
-                    anchorPoint.x: priceMarker.width / 2
-                    anchorPoint.y: priceMarker.height
-                    z: model.stackOrder
-                    sourceItem: PriceMarker {
-                        id: priceMarker
-
-                        objectName: "routeMarker_" + model.stationId
-                        priceText: model.priceText
-                        color: model.color
-                        isBest: model.isBest
-                        isSelected: model.isSelected
-                        memberCount: model.memberCount
-                        accessibleName: model.title
-                        onTapped: screen.openDetail(model.stationId)
-                    }
-                }
-            }
-
-            Connections {
-                target: TripModel
-
-                function onRegionRequested(center, latitudeDelta, longitudeDelta) {
-                    map.pendingRegion = QtPositioning.rectangle(center, longitudeDelta,
-                                                                latitudeDelta)
-                    map.fitPendingRegion()
-                }
-            }
-
-            MapAttribution {
-                objectName: "routeAttribution"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 8
+            function onRegionRequested(center, latitudeDelta, longitudeDelta) {
+                map.showRegion(center, latitudeDelta, longitudeDelta)
             }
         }
 
@@ -263,36 +191,9 @@ Page {
             // A new trip shows its cheapest first, not the row current before.
             currentIndex: -1
 
-            delegate: ItemDelegate {
-                width: list.width
-                topPadding: 8
-                bottomPadding: 8
-                leftPadding: 16
-                rightPadding: 16
-                background: Rectangle { color: Theme.card }
-                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
-                                 + model.priceText
+            delegate: StationRowDelegate {
+                row: model
                 onClicked: screen.openDetail(model.stationId)
-
-                contentItem: StationRow {
-                    hasRank: model.hasRank
-                    rank: model.rank
-                    rankColor: model.rankColor
-                    title: model.title
-                    address: model.address
-                    cityLine: model.cityLine
-                    distanceText: model.distanceText
-                    is24h: model.is24h
-                    isHighway: model.isHighway
-                    ageText: model.ageText
-                    hasPrice: model.hasPrice
-                    priceText: model.priceText
-                    priceColor: model.priceColor
-                    deltaText: model.deltaText
-                    deltaColor: model.deltaColor
-                    shortage: model.shortage
-                    realCostText: model.realCostText
-                }
             }
         }
     }

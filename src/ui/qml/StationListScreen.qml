@@ -177,43 +177,11 @@ StackView {
                 }
             }
 
-            delegate: ItemDelegate {
-                width: list.width
-                topPadding: 8
-                bottomPadding: 8
-                leftPadding: 16
-                rightPadding: 16
-                // The row the arrow keys reached shows framed in the accent colour.
-                background: Rectangle {
-                    color: Theme.card
-                    border.width: list.activeFocus && parent.ListView.isCurrentItem ? 2 : 0
-                    border.color: Theme.accent
-                }
-                Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
-                                 + model.priceText
+            delegate: StationRowDelegate {
+                row: model
                 onClicked: {
                     list.currentIndex = index
                     stack.openDetail(model.stationId)
-                }
-
-                contentItem: StationRow {
-                    hasRank: model.hasRank
-                    rank: model.rank
-                    rankColor: model.rankColor
-                    title: model.title
-                    address: model.address
-                    cityLine: model.cityLine
-                    distanceText: model.distanceText
-                    is24h: model.is24h
-                    isHighway: model.isHighway
-                    ageText: model.ageText
-                    hasPrice: model.hasPrice
-                    priceText: model.priceText
-                    priceColor: model.priceColor
-                    deltaText: model.deltaText
-                    deltaColor: model.deltaColor
-                    shortage: model.shortage
-                    realCostText: model.realCostText
                 }
             }
         }

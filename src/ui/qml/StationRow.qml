@@ -2,42 +2,27 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// One station: its rank, OpenStreetMap name, address, city and caption line, and its price with the gap to the
-// average. Every text and colour comes ready from a StationRows row.
+// One station: its rank, OpenStreetMap name, address, city and caption line, and its price
+// with the gap to the average. Every text and colour comes ready from a StationRows row.
 RowLayout {
-    id: row
+    id: stationRow
 
-    property bool hasRank: false
-    property int rank: 0
-    property color rankColor: "transparent"
-    property string title
-    property string address
-    property string cityLine
-    property string distanceText
-    property bool is24h: false
-    property bool isHighway: false
-    property string ageText
-    property bool hasPrice: false
-    property string priceText
-    property color priceColor: Theme.green
-    property string deltaText
-    property color deltaColor: Theme.green
-    property bool shortage: false
-    property string realCostText
+    // One row's roles of StationRows (a delegate's `model`).
+    property var row
 
     spacing: 12
 
     Rectangle {
         objectName: "rankCircle"
-        visible: row.hasRank
+        visible: stationRow.row.hasRank
         Layout.preferredWidth: 24
         Layout.preferredHeight: 24
         radius: 12
-        color: row.rankColor
+        color: stationRow.row.rankColor
 
         Text {
             anchors.centerIn: parent
-            text: row.rank
+            text: stationRow.row.rank
             font.pixelSize: Theme.caption.pixelSize
             font.bold: true
             color: Theme.primary
@@ -50,9 +35,9 @@ RowLayout {
 
         Text {
             objectName: "title"
-            visible: row.title !== ""
+            visible: stationRow.row.title !== ""
             Layout.fillWidth: true
-            text: row.title
+            text: stationRow.row.title
             textFormat: Text.PlainText
             font.pixelSize: Theme.subheadline.pixelSize
             font.weight: Font.DemiBold
@@ -63,7 +48,7 @@ RowLayout {
         Text {
             objectName: "address"
             Layout.fillWidth: true
-            text: row.address
+            text: stationRow.row.address
             textFormat: Text.PlainText
             font.pixelSize: Theme.subheadline.pixelSize
             font.weight: Font.DemiBold
@@ -73,7 +58,7 @@ RowLayout {
         }
         Text {
             Layout.fillWidth: true
-            text: row.cityLine
+            text: stationRow.row.cityLine
             textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.secondary
@@ -83,16 +68,16 @@ RowLayout {
         Row {
             spacing: 6
 
-            CaptionLabel { symbol: "location"; text: row.distanceText }
-            CaptionLabel { symbol: "clock"; text: "24/24"; visible: row.is24h }
-            CaptionLabel { objectName: "highway"; symbol: "road.lanes"; visible: row.isHighway }
-            CaptionLabel { objectName: "age"; text: row.ageText }
+            CaptionLabel { symbol: "location"; text: stationRow.row.distanceText }
+            CaptionLabel { symbol: "clock"; text: "24/24"; visible: stationRow.row.is24h }
+            CaptionLabel { objectName: "highway"; symbol: "road.lanes"; visible: stationRow.row.isHighway }
+            CaptionLabel { objectName: "age"; text: stationRow.row.ageText }
         }
         Text {
             objectName: "realCost"
-            visible: row.realCostText !== ""
+            visible: stationRow.row.realCostText !== ""
             Layout.fillWidth: true
-            text: row.realCostText
+            text: stationRow.row.realCostText
             font.pixelSize: Theme.caption.pixelSize
             font.weight: Font.DemiBold
             color: Theme.primary
@@ -105,36 +90,36 @@ RowLayout {
 
     Text {
         objectName: "missingPrice"
-        visible: !row.hasPrice
-        text: row.priceText
+        visible: !stationRow.row.hasPrice
+        text: stationRow.row.priceText
         font: Theme.body
         color: Theme.tertiary
     }
     Column {
-        visible: row.hasPrice
+        visible: stationRow.row.hasPrice
         spacing: 2
 
         Text {
             objectName: "price"
             anchors.right: parent.right
-            text: row.priceText
+            text: stationRow.row.priceText
             font: Theme.headline
             // No price is drawn in the scheme's faint text colour.
-            color: row.hasPrice ? row.priceColor : Theme.tertiary
+            color: stationRow.row.hasPrice ? stationRow.row.priceColor : Theme.tertiary
         }
         Text {
             objectName: "delta"
             anchors.right: parent.right
-            visible: row.deltaText !== ""
-            text: row.deltaText
+            visible: stationRow.row.deltaText !== ""
+            text: stationRow.row.deltaText
             font.pixelSize: Theme.caption2.pixelSize
             font.bold: true
-            color: row.deltaColor
+            color: stationRow.row.deltaColor
         }
         Text {
             objectName: "shortage"
             anchors.right: parent.right
-            visible: row.shortage
+            visible: stationRow.row.shortage
             text: "Rupture"
             font.pixelSize: Theme.caption2.pixelSize
             font.bold: true

@@ -13,7 +13,8 @@ ScreenModels::ScreenModels(StationStore& store, FavoritesStore& favorites, UrlOp
       hosts_(std::move(hosts)),
       opener_(opener),
       now_(std::move(now)),
-      map_(store, hosts_)
+      map_(store),
+      tiles_(hosts_.tiles)
 {
 }
 
@@ -50,6 +51,7 @@ void ScreenModels::registerTypes(const char* module)
     qRegisterMetaType<ScaleBar>();
     const QString reason = QStringLiteral("Provided by ScreenModels");
     qmlRegisterUncreatableType<MapScreenModel>(module, 1, 0, "MapScreenModel", reason);
+    qmlRegisterUncreatableType<MapTileSettings>(module, 1, 0, "MapTileSettings", reason);
     qmlRegisterUncreatableType<MarkerListModel>(module, 1, 0, "MarkerListModel", reason);
     qmlRegisterUncreatableType<StationDetailModel>(module, 1, 0, "StationDetailModel", reason);
     qmlRegisterUncreatableType<FiltersModel>(module, 1, 0, "FiltersModel", reason);

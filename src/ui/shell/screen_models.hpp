@@ -8,6 +8,7 @@
 #include "settings/external_hosts.hpp"
 #include "ui/filters/filters_model.hpp"
 #include "ui/map/map_screen_model.hpp"
+#include "ui/map/map_tile_settings.hpp"
 
 #include <QObject>
 #include <QVariant>
@@ -15,11 +16,12 @@
 namespace daruvel {
 
 // The screens' models over the shared objects, read by QML as the singleton ScreenModels: the
-// map screen's, and a fresh one for each station detail or filters sheet that opens (owned by
+// map screen's, the tiles every map draws, and a fresh one for each station detail or filters sheet that opens (owned by
 // QML, dropped with the view).
 class ScreenModels : public QObject {
     Q_OBJECT
     Q_PROPERTY(daruvel::MapScreenModel* map READ map CONSTANT)
+    Q_PROPERTY(daruvel::MapTileSettings* tiles READ tiles CONSTANT)
 
 public:
     // The shared objects and the opener must outlive this.
@@ -28,6 +30,7 @@ public:
                  QObject* parent = nullptr);
 
     MapScreenModel* map() { return &map_; }
+    MapTileSettings* tiles() { return &tiles_; }
 
     // The detail of a station of the store's last load, or of one kept apart; null when
     // neither holds such a station.
@@ -53,6 +56,7 @@ private:
     UrlOpener& opener_;
     StationStore::Now now_;
     MapScreenModel map_;
+    MapTileSettings tiles_;
     StationArchive* archive_ = nullptr;
     std::optional<Station> apart_;
 };

@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Daruvel 1.0
+
+// "Y aller": the maps and navigation apps that take the user to a station.
+FormSection {
+    id: section
+
+    property StationDetailModel model
+
+    header: "Y aller"
+
+    Repeater {
+        model: section.model.navigationRows
+
+        delegate: ItemDelegate {
+            objectName: "goButton_" + modelData.title
+            width: parent.width
+            text: modelData.title
+            onClicked: section.model.openNavigation(index)
+
+            contentItem: Row {
+                spacing: 12
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: modelData.symbol
+                    font.pixelSize: 20
+                    color: Theme.accent
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.title
+                    font: Theme.body
+                    color: Theme.accent
+                }
+            }
+        }
+    }
+}
