@@ -11,6 +11,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Clang 14 deduces no aggregate's arguments by itself.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 std::string atStation(std::int64_t stationId, std::span<const Station> known)
 {
@@ -45,6 +48,16 @@ std::optional<double> thresholdOf(const AlertRule& rule)
     return std::visit(
         [](const auto& alternative) -> std::optional<double> {
             if constexpr (requires { alternative.below; }) return alternative.below;
+            return std::nullopt;
+        },
+        rule);
+}
+
+std::optional<std::int64_t> stationIdOf(const AlertRule& rule)
+{
+    return std::visit(
+        [](const auto& alternative) -> std::optional<std::int64_t> {
+            if constexpr (requires { alternative.stationId; }) return alternative.stationId;
             return std::nullopt;
         },
         rule);

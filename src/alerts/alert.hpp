@@ -80,6 +80,9 @@ struct Alert {
     friend bool operator==(const Alert&, const Alert&) = default;
 };
 
+// The station a rule watches; absent for an area rule.
+std::optional<std::int64_t> stationIdOf(const AlertRule& rule);
+
 // A new alert's state. A restock alert starts as holding, so that only a shortage seen after
 // it was made, then ended, fires it; a price already below fires at the first check.
 AlertState initialState(const AlertRule& rule);

@@ -12,16 +12,15 @@ AlertCheckPlan planCheck(std::span<const Alert> alerts)
 {
     AlertCheckPlan plan;
     for (const Alert& alert : alerts) {
-        if (const auto* station = std::get_if<StationPriceRule>(&alert.rule))
-            plan.stationIds.push_back(station->stationId);
-        else if (const auto* restock = std::get_if<RestockRule>(&alert.rule))
-            plan.stationIds.push_back(restock->stationId);
+        if (const auto stationId = stationIdOf(alert.rule))
+            plan.stationIds.push_back(*stationId);
         else
             plan.areaAlerts.push_back(&alert);
     }
+    // Not std::ranges::unique, which clang 14 cannot compile against libstdc++ 12.
     std::ranges::sort(plan.stationIds);
-    const auto repeated = std::ranges::unique(plan.stationIds);
-    plan.stationIds.erase(repeated.begin(), repeated.end());
+    plan.stationIds.erase(std::unique(plan.stationIds.begin(), plan.stationIds.end()),
+                          plan.stationIds.end());
     return plan;
 }
 

@@ -7,16 +7,6 @@
 
 namespace daruvel {
 
-std::optional<std::int64_t> stationIdOf(const AlertRule& rule)
-{
-    return std::visit(
-        [](const auto& alternative) -> std::optional<std::int64_t> {
-            if constexpr (requires { alternative.stationId; }) return alternative.stationId;
-            return std::nullopt;
-        },
-        rule);
-}
-
 std::vector<Station> watchedStations(std::span<const Alert> alerts,
                                      const std::filesystem::path& directory)
 {

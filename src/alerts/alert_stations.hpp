@@ -3,16 +3,11 @@
 #include "alerts/alert.hpp"
 #include "model/station.hpp"
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <vector>
 
 namespace daruvel {
-
-// The station a rule watches; absent for an area rule.
-std::optional<std::int64_t> stationIdOf(const AlertRule& rule);
 
 // The stations these alerts watch, as the local database of `directory` last stored them,
 // with their OpenStreetMap names: what a title tells of a station beyond its number. Those it
