@@ -262,16 +262,31 @@ private slots:
         app().store().setFilters(filters);
     }
 
+    // A full swipe takes the row away and leaves the next one as it was, not swiped open in
+    // its place; a last swipe leaves the empty state.
     void swipingAFavouriteRemovesIt()
     {
-        loadStations({cheap()});
-        if (!app().favorites().contains(1)) app().favorites().toggle(1);
+        loadStations({cheap(), shortOfGazole()});
+        for (const std::int64_t id : {1, 2})
+            if (!app().favorites().contains(id)) app().favorites().toggle(id);
         showTab("Favoris");
-        QQuickItem* row = item("address");
-        QVERIFY(row != nullptr);
         QQuickItem* list = item("favoritesList");
-        QVERIFY(testing::swipe(window_, row, -list->width() * 0.8));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        const auto swipedRow = [](QQuickItem* inside) {
+            while (inside && !inside->inherits("QQuickSwipeDelegate")) inside = inside->parentItem();
+            return inside;
+        };
+        QQuickItem* first = waitForVisibleText(window_, QStringLiteral("1 Rue De La Paix"));
+        QVERIFY(testing::swipe(window_, first, -list->width() * 0.8));
         QTRY_VERIFY(!app().favorites().contains(1));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+
+        QQuickItem* next = waitForVisibleText(window_, QStringLiteral("8 Rue De Rivoli"));
+        QVERIFY(next != nullptr);
+        QObject* swipe = swipedRow(next)->property("swipe").value<QObject*>();
+        QTRY_COMPARE(swipe->property("position").toDouble(), 0.0);
+        QVERIFY(testing::swipe(window_, next, -list->width() * 0.8));
+        QTRY_VERIFY(!app().favorites().contains(2));
         QVERIFY(item("emptyState") != nullptr);
     }
 

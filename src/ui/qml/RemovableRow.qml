@@ -19,7 +19,15 @@ SwipeDelegate {
     // Room for the remove button while it shows, so it never sits on the row's content.
     rightPadding: removeButton.visible ? removeButton.width + 12 : 16
     background: Rectangle { color: Theme.card }
-    swipe.onCompleted: removableRow.removeRequested()
+    // The list keeps this row for the next station once this one is gone: it must not stay
+    // swiped open for it.
+    swipe.onCompleted: {
+        removableRow.removeRequested()
+        const transition = swipe.transition
+        swipe.transition = null
+        swipe.close()
+        swipe.transition = transition
+    }
     swipe.right: removable ? removeSign : null
 
     Component {
