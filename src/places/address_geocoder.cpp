@@ -24,6 +24,7 @@ AddressSearchFailure failureOf(TransportFailure failure)
         case TransportFailure::cannotConnect:
         case TransportFailure::tls:
         case TransportFailure::connectionLost:
+        case TransportFailure::redirectRefused:
             break;
     }
     return AddressSearchFailure::unreachable;
