@@ -3,12 +3,14 @@
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
 #include "screen_checks.hpp"
+#include "ui/style/controls_style.hpp"
 #include "ui/style/theme.hpp"
 #include "user_input.hpp"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -245,8 +247,22 @@ private slots:
         app_.app().alerts().reload();
     }
 
-    // Phones, a tablet upright and a desktop window, in the light and the dark scheme; with a
-    // row for each screen when `screens` is set.
+    // The desktop's controls style draws windows that open wider than a phone's.
+    static bool styleApplies(QSize size)
+    {
+        return QQuickStyle::name() != QLatin1String(desktopControlsStyle) ||
+               size.width() >= phoneWindowWidth;
+    }
+
+    // A window of the size a screen reader is checked at: a phone's, or for the desktop's
+    // controls a desktop's.
+    static QSize namingSize()
+    {
+        return styleApplies(phoneWindowSize) ? phoneWindowSize : desktopWindowSize;
+    }
+
+    // Phones, a tablet upright and a desktop window, where the controls' style applies, in the
+    // light and the dark scheme; with a row for each screen when `screens` is set.
     static void addWindows(bool screens)
     {
         QTest::addColumn<QSize>("size");
@@ -255,6 +271,7 @@ private slots:
         const std::size_t screenCount = screens ? everyScreen().size() : 1;
         for (const QSize size :
              {QSize(360, 640), QSize(390, 844), QSize(800, 1280), QSize(1280, 800)}) {
+            if (!styleApplies(size)) continue;
             for (const bool dark : {false, true}) {
                 for (std::size_t i = 0; i < screenCount; ++i) {
                     const QString row =
@@ -304,6 +321,7 @@ private slots:
             for (const auto& [size, beside] :
                  {std::pair{QSize(360, 640), false}, {QSize(390, 844), false},
                   {QSize(800, 1280), true}, {QSize(1280, 800), true}}) {
+                if (!styleApplies(size)) continue;
                 QTest::addRow("%s %dx%d", name, size.width(), size.height())
                     << screen(name) << QString::fromLatin1(form) << size << beside;
             }
@@ -372,7 +390,7 @@ private slots:
     void everyControlIsNamed()
     {
         QFETCH(int, screen);
-        QVERIFY(app_.resize({390, 844}));
+        QVERIFY(app_.resize(namingSize()));
         show(screen);
         // As when a screen reader starts: the controls shown take their accessible names.
         QAccessible::setActive(true);

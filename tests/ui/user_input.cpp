@@ -254,9 +254,17 @@ bool waitForPopupsClosed(QQuickWindow* window)
     return QTest::qWaitFor(
         [window] {
             const auto objects = window->findChildren<QObject*>();
-            return std::ranges::none_of(objects, [](QObject* object) {
-                return object->inherits("QQuickPopup") && object->property("visible").toBool();
-            });
+            // The overlay draws every popup, those of a page the window does not own too.
+            const QQuickItem* overlay = window->property("overlay").value<QQuickItem*>();
+            const auto popupItems = overlay ? overlay->childItems() : QList<QQuickItem*>();
+            return std::ranges::none_of(objects,
+                                        [](QObject* object) {
+                                            return object->inherits("QQuickPopup") &&
+                                                   object->property("visible").toBool();
+                                        }) &&
+                   std::ranges::none_of(popupItems, [](const QQuickItem* item) {
+                       return item->inherits("QQuickPopupItem") && item->isVisible();
+                   });
         },
         waitMs);
 }

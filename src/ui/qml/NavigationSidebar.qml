@@ -13,6 +13,8 @@ Rectangle {
 
     implicitWidth: Kirigami.Units.gridUnit * 10
     color: Theme.material
+    // The desktop's list items draw their rows in this colour: the sidebar's shows through.
+    Kirigami.Theme.backgroundColor: "transparent"
 
     ColumnLayout {
         anchors.fill: parent
