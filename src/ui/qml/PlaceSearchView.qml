@@ -24,7 +24,6 @@ BottomSheet {
 
     objectName: "placeSearchSheet"
     mediumAllowed: false
-    dragMargin: 0  // opened by its button only; a swipe down still closes it
     onAboutToShow: content.active = true
     onClosed: content.active = false
 
@@ -33,6 +32,8 @@ BottomSheet {
 
         anchors.fill: parent
         active: false
+        // The field takes the keys as soon as the sheet shows.
+        focus: true
 
         sourceComponent: Item {
             id: body
