@@ -149,8 +149,10 @@ QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName)
 
 QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
 {
+    // A button of the desktop's style draws its label itself.
     return topmostShown(window, [&](QQuickItem* item) {
-        return item->inherits("QQuickText") && item->property("text").toString() == text;
+        return (item->inherits("QQuickText") || item->inherits("QQuickAbstractButton")) &&
+               item->property("text").toString() == text;
     });
 }
 

@@ -1,10 +1,15 @@
 #include "app_window.hpp"
 #include "ui/map/map_region.hpp"
+#include "ui/style/theme.hpp"
 #include "user_input.hpp"
+
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <QGeoCoordinate>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace daruvel {
@@ -27,6 +32,52 @@ QQuickItem* childNamed(QQuickItem* item, const char* name)
     return item ? item->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// The popup shown on top, once it has come to rest, and what dims the window under it.
+struct ShownPopup {
+    QRectF frame;
+    QQuickItem* dimmer = nullptr;
+};
+
+std::optional<ShownPopup> shownPopup(QQuickWindow* window)
+{
+    const auto* overlay = window->property("overlay").value<QQuickItem*>();
+    ShownPopup shown;
+    const auto look = [&] {
+        QQuickItem* popup = nullptr;
+        for (QQuickItem* child : overlay->childItems()) {
+            if (!child->isVisible()) continue;
+            if (child->inherits("QQuickPopupItem"))
+                popup = child;
+            else
+                shown.dimmer = child;
+        }
+        // The item's owner is the popup, open once it has come in.
+        if (!popup || !popup->parent()->property("opened").toBool()) return false;
+        return std::exchange(shown.frame, popup->mapRectToScene(popup->boundingRect())) ==
+               shown.frame;
+    };
+    if (!QTest::qWaitFor([&] { return waitForFrame(window) && look(); })) return std::nullopt;
+    return shown;
+}
+
+int shownPopupCount(QQuickWindow* window)
+{
+    const auto* overlay = window->property("overlay").value<QQuickItem*>();
+    const auto items = overlay->childItems();
+    return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) {
+        return item->inherits("QQuickPopupItem") && item->isVisible();
+    }));
+}
+
+// A veil of black over the whole window, not a grey wash.
+bool darkensTheWindow(QQuickWindow* window, const QQuickItem* dimmer)
+{
+    if (!dimmer) return false;
+    const QColor color = dimmer->property("color").value<QColor>();
+    return dimmer->mapRectToScene(dimmer->boundingRect()) == QRectF(QPointF(), window->size()) &&
+           color.lightness() < 32 && color.alphaF() >= 0.3;
+}
+
 }  // namespace
 
 // The map, its sheets and the list, driven through the window as a user drives them: mouse,
@@ -34,7 +85,11 @@ QQuickItem* childNamed(QQuickItem* item, const char* name)
 class UserInputTest : public QObject {
     Q_OBJECT
 
-    AppWindow app_{corner()};
+    // A data folder: price alerts are offered.
+    QTemporaryDir dataDirectory_;
+    AppWindow app_{corner(), {390, 844}, [this](DaruvelApp::Services& services) {
+                       services.dataDirectory = dataDirectory_.path().toStdString();
+                   }};
 
     QQuickWindow* window() { return app_.window(); }
     StationStore& store() { return app_.app().store(); }
@@ -237,6 +292,60 @@ private slots:
         QVERIFY(waitForVisibleItem(window(), QStringLiteral("tabBar")) != nullptr);
         QVERIFY(findVisibleItem(window(), QStringLiteral("tabSidebar")) == nullptr);
         QVERIFY(findVisibleItem(window(), QStringLiteral("stationList")) == nullptr);
+    }
+
+    // On a wide window the filters, the place search and the price alert's form open in the
+    // middle, the sheets from the bottom on a phone's; the whole window darkens behind them, in
+    // the dark scheme too.
+    void sheetsOpenInTheMiddleOfAWideWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("centred");
+        for (const auto& [size, centred] : {std::pair{QSize(1280, 800), true}, {QSize(390, 844), false}}) {
+            for (const char* button : {"filtersButton", "searchField", "createAlertButton"}) {
+                for (const bool dark : {false, true})
+                    QTest::addRow("%dx%d %s %s", size.width(), size.height(), button,
+                                  dark ? "dark" : "light")
+                        << size << QString::fromLatin1(button) << dark << centred;
+            }
+        }
+    }
+    void sheetsOpenInTheMiddleOfAWideWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, button);
+        QFETCH(bool, dark);
+        QFETCH(bool, centred);
+        const QPalette light = QGuiApplication::palette();
+        if (dark) QGuiApplication::setPalette(darkSchemePalette());
+        QVERIFY(app_.resize(size));
+        if (button == QLatin1String("createAlertButton")) {
+            QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("marker_3"))));
+            QVERIFY(shownPopup(window()) || centred);  // the detail's sheet on a phone
+        }
+        QVERIFY(tap(window(), waitForVisibleItem(window(), button)));
+        const auto shown = shownPopup(window());
+        QVERIFY(shown.has_value());
+        const QRectF whole(QPointF(), window()->size());
+        if (centred) {
+            QVERIFY(std::abs(shown->frame.center().x() - whole.center().x()) < 1);
+            QVERIFY(std::abs(shown->frame.center().y() - whole.center().y()) < 1);
+        } else if (button != QLatin1String("createAlertButton")) {
+            QVERIFY(std::abs(shown->frame.bottom() - whole.bottom()) < 1);
+            QVERIFY(std::abs(shown->frame.width() - whole.width()) < 1);
+        }
+        QVERIFY(darkensTheWindow(window(), shown->dimmer));
+        // The form closes first, then the detail it opened from.
+        const int popups = shownPopupCount(window());
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_COMPARE(shownPopupCount(window()), popups - 1);
+        pressKey(window(), Qt::Key_Escape);
+        QVERIFY(waitForPopupsClosed(window()));
+        QTRY_VERIFY(findVisibleItem(window(), QStringLiteral("detailColumn")) == nullptr);
+        QGuiApplication::setPalette(light);
+        QVERIFY(app_.resize({390, 844}));
     }
 
     // Ctrl+F opens the place search, F5 and Ctrl+R reload.
