@@ -259,13 +259,14 @@ bool waitForPopupsClosed(QQuickWindow* window)
             // The overlay draws every popup, those of a page the window does not own too.
             const QQuickItem* overlay = window->property("overlay").value<QQuickItem*>();
             const auto popupItems = overlay ? overlay->childItems() : QList<QQuickItem*>();
-            return std::ranges::none_of(objects,
-                                        [](QObject* object) {
-                                            return object->inherits("QQuickPopup") &&
-                                                   object->property("visible").toBool();
-                                        }) &&
-                   std::ranges::none_of(popupItems, [](const QQuickItem* item) {
-                       return item->inherits("QQuickPopupItem") && item->isVisible();
+            // A tooltip under the pointer is neither.
+            const auto isOpen = [](const QObject* popup) {
+                return popup->inherits("QQuickPopup") && !popup->inherits("QQuickToolTip") &&
+                       popup->property("visible").toBool();
+            };
+            return std::ranges::none_of(objects, isOpen) &&
+                   std::ranges::none_of(popupItems, [&](const QQuickItem* item) {
+                       return item->inherits("QQuickPopupItem") && isOpen(item->parent());
                    });
         },
         waitMs);

@@ -1,10 +1,13 @@
 #include "app_window.hpp"
 #include "ui/map/map_region.hpp"
+#include "ui/style/controls_style.hpp"
 #include "ui/style/theme.hpp"
 #include "user_input.hpp"
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQuickStyle>
+#include <QStyleHints>
 
 #include <QGeoCoordinate>
 #include <QQuickItem>
@@ -32,6 +35,12 @@ QQuickItem* childNamed(QQuickItem* item, const char* name)
     return item ? item->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// A popup's item that is a tooltip's, which floats over the window under the pointer.
+bool isTooltip(const QQuickItem* item)
+{
+    return item->inherits("QQuickPopupItem") && item->parent()->inherits("QQuickToolTip");
+}
+
 // The popup shown on top, once it has come to rest, and what dims the window under it.
 struct ShownPopup {
     QRectF frame;
@@ -45,7 +54,7 @@ std::optional<ShownPopup> shownPopup(QQuickWindow* window)
     const auto look = [&] {
         QQuickItem* popup = nullptr;
         for (QQuickItem* child : overlay->childItems()) {
-            if (!child->isVisible()) continue;
+            if (!child->isVisible() || isTooltip(child)) continue;
             if (child->inherits("QQuickPopupItem"))
                 popup = child;
             else
@@ -65,7 +74,7 @@ int shownPopupCount(QQuickWindow* window)
     const auto* overlay = window->property("overlay").value<QQuickItem*>();
     const auto items = overlay->childItems();
     return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) {
-        return item->inherits("QQuickPopupItem") && item->isVisible();
+        return item->inherits("QQuickPopupItem") && item->isVisible() && !isTooltip(item);
     }));
 }
 
@@ -95,10 +104,14 @@ class UserInputTest : public QObject {
     StationStore& store() { return app_.app().store(); }
     MapScreenModel& map() { return *app_.app().screens().map(); }
 
+    // One of the sheets of that name (the map and the trip each have a place search).
     bool sheetOpened(const char* name)
     {
-        QObject* sheet = window()->findChild<QObject*>(QString::fromLatin1(name));
-        return sheet && QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); });
+        const auto sheets = window()->findChildren<QObject*>(QString::fromLatin1(name));
+        return QTest::qWaitFor([&sheets] {
+            return std::ranges::any_of(sheets,
+                                       [](QObject* sheet) { return sheet->property("opened").toBool(); });
+        });
     }
 
     void closeSheets()
@@ -348,13 +361,110 @@ private slots:
         QVERIFY(app_.resize({390, 844}));
     }
 
-    // Ctrl+F opens the place search, F5 and Ctrl+R reload.
+    // Tab reaches a fuel chip, which shows it has the focus; Space chooses its fuel.
+    void focusedFuelChipShowsAndSpaceChoosesIt()
+    {
+        QQuickItem* chip = nullptr;
+        for (int press = 0; press < 40 && !chip; ++press) {
+            pressKey(window(), Qt::Key_Tab);
+            QQuickItem* focused = window()->activeFocusItem();
+            if (focused && focused->objectName() == QLatin1String("fuelChip_sp95")) chip = focused;
+        }
+        QVERIFY(chip != nullptr);
+        QQuickItem* frame = chip->findChild<QQuickItem*>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible() && frame->width() > 0);
+        pressKey(window(), Qt::Key_Space);
+        QTRY_COMPARE(store().filters().fuel, FuelType::sp95);
+        pressKey(window(), Qt::Key_Tab);
+        QTRY_VERIFY(!frame->isVisible());
+        StationFilters filters = store().filters();
+        filters.fuel = FuelType::gazole;
+        store().setFilters(filters);
+    }
+
+    // An icon-only button names itself in a tooltip under the pointer.
+    void iconButtonsShowTheirNameAsTooltip()
+    {
+        // The desktop's buttons follow the platform's hover, which the offscreen one has not.
+        if (QQuickStyle::name() == QLatin1String(desktopControlsStyle) &&
+            !QGuiApplication::styleHints()->useHoverEffects())
+            QSKIP("no hover on this platform for the desktop's controls");
+        QVERIFY(app_.showTab(QStringLiteral("Liste")));
+        QQuickItem* refresh = waitForVisibleItem(window(), QStringLiteral("refreshButton"));
+        QVERIFY(refresh != nullptr && waitForFrame(window()));
+        QTest::mouseMove(window(), scenePoint(refresh).toPoint());
+        const auto tipShown = [this] {
+            const auto shown = window()->property("overlay").value<QQuickItem*>()->childItems();
+            return std::ranges::any_of(shown, [](const QQuickItem* item) {
+                return item->isVisible() && isTooltip(item) &&
+                       item->parent()->property("text").toString() == QLatin1String("Actualiser");
+            });
+        };
+        QTRY_VERIFY(tipShown());
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+        QTRY_VERIFY(!tipShown());
+    }
+
+    // On the trip screen Tab reaches the departure, Space opens its place search with the
+    // field taking the keys, and Enter takes the first suggestion.
+    void keyboardChoosesTheTripsDeparture()
+    {
+        QVERIFY(app_.showTab(QStringLiteral("Trajet")));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("departureField")) != nullptr);
+        bool reached = false;
+        for (int press = 0; press < 40 && !reached; ++press) {
+            pressKey(window(), Qt::Key_Tab);
+            const QQuickItem* focused = window()->activeFocusItem();
+            reached = focused && focused->objectName() == QLatin1String("departureField");
+        }
+        QVERIFY(reached);
+        pressKey(window(), Qt::Key_Space);
+        QVERIFY(sheetOpened("placeSearchSheet"));
+        QTRY_COMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("placeField"));
+        typeText(window(), QStringLiteral("Angers"));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("suggestions")) != nullptr);
+        pressKey(window(), Qt::Key_Return);
+        QTRY_COMPARE(app_.app().route().departureText(), QStringLiteral("Angers"));
+        QVERIFY(waitForPopupsClosed(window()));
+    }
+
+    // Ctrl+F opens the place search with its field taking the keys: the arrows move through
+    // the suggestions and Enter searches the one reached. F5 and Ctrl+R reload.
     void keyboardReachesSearchReloadAndTheList()
     {
         QVERIFY(app_.resize({1280, 800}));
         pressKey(window(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(sheetOpened("placeSearchSheet"));
-        closeSheets();
+        QTRY_COMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("placeField"));
+        typeText(window(), QStringLiteral("Nan"));
+        QQuickItem* suggestions = waitForVisibleItem(window(), QStringLiteral("suggestions"));
+        QVERIFY(suggestions != nullptr);
+        QList<QQuickItem*> rows;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->inherits("QQuickItemDelegate") && item->isVisible()) rows << item;
+            for (QQuickItem* child : item->childItems()) collect(child);
+        };
+        collect(suggestions);
+        QVERIFY(rows.size() >= 2);
+        std::sort(rows.begin(), rows.end(), [](const QQuickItem* a, const QQuickItem* b) {
+            return a->mapToScene({}).y() < b->mapToScene({}).y();
+        });
+        const auto reached = [&] {
+            return std::ranges::find_if(rows, [](const QQuickItem* row) {
+                       return row->property("highlighted").toBool();
+                   }) - rows.begin();
+        };
+        QCOMPARE(reached(), rows.size());  // none yet
+        pressKey(window(), Qt::Key_Down);
+        pressKey(window(), Qt::Key_Down);
+        QTRY_COMPARE(reached(), 1);
+        pressKey(window(), Qt::Key_Up);
+        QTRY_COMPARE(reached(), 0);
+        pressKey(window(), Qt::Key_Down);
+        const QString second = rows[1]->property("text").toString();
+        pressKey(window(), Qt::Key_Return);
+        QTRY_COMPARE(store().searchedPlaceName(), std::optional(second));
+        QVERIFY(waitForPopupsClosed(window()));
 
         for (const auto& [key, modifiers] :
              {std::pair{Qt::Key_F5, Qt::KeyboardModifiers()},

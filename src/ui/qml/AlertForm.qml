@@ -26,6 +26,7 @@ Dialog {
                      ? (parent.height - height) / 2 : Math.max(16, (parent.height - height) / 3)
     width: parent ? Math.min(parent.width - 32, 400) : 0
     modal: true
+    focus: true
     title: draft ? draft.title : ""
 
     Overlay.modal: Rectangle { color: Theme.dim }

@@ -207,9 +207,12 @@ Page {
                     objectName: "service_" + modelData.name
                     Layout.fillWidth: true
                     text: modelData.name
+                    focusPolicy: Qt.StrongFocus
                     Accessible.checkable: true
                     Accessible.checked: modelData.selected
                     onClicked: view.model.toggleService(index)
+
+                    FocusFrame {}
 
                     contentItem: RowLayout {
                         spacing: 12

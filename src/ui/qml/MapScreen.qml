@@ -182,14 +182,6 @@ Page {
         }
     }
 
-    MapControls {
-        anchors.right: parent.right
-        anchors.top: topInset.bottom
-        anchors.margins: 12
-        map: map
-        model: screen.model
-    }
-
     Column {
         id: topInset
 
@@ -205,6 +197,8 @@ Page {
             spacing: 10
 
             AbstractButton {
+                id: searchField
+
                 objectName: "searchField"
                 Accessible.name: "Rechercher un lieu : " + screen.model.placeText
                 width: parent.width - filtersButton.width - parent.spacing
@@ -215,6 +209,8 @@ Page {
                 background: Rectangle {
                     radius: 14
                     color: Theme.material
+
+                    FocusFrame { control: searchField; radius: parent.radius }
                 }
                 contentItem: RowLayout {
                     spacing: 8
@@ -243,6 +239,8 @@ Page {
 
                 objectName: "filtersButton"
                 Accessible.name: "Filtres"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
                 width: 46
                 height: 46
                 onClicked: filtersSheet.open()
@@ -250,6 +248,8 @@ Page {
                 background: Rectangle {
                     radius: 14
                     color: Theme.material
+
+                    FocusFrame { control: filtersButton; radius: parent.radius }
                 }
                 contentItem: SymbolIcon {
                     symbol: "line.3.horizontal.decrease"
@@ -286,6 +286,15 @@ Page {
         }
     }
 
+    // After the place and filters buttons, as Tab reaches them in reading order.
+    MapControls {
+        anchors.right: parent.right
+        anchors.top: topInset.bottom
+        anchors.margins: 12
+        map: map
+        model: screen.model
+    }
+
     Column {
         id: bottomInset
 
@@ -310,6 +319,8 @@ Page {
             background: Rectangle {
                 radius: height / 2
                 color: Theme.material
+
+                FocusFrame { control: searchHereButton; radius: parent.radius }
             }
             text: "Rechercher dans cette zone"
 

@@ -29,9 +29,12 @@ Rectangle {
                 action: modelData
                 display: AbstractButton.TextBesideIcon
                 highlighted: modelData.checked
+                focusPolicy: Qt.StrongFocus
                 font.bold: modelData.checked
                 icon.color: modelData.checked ? Theme.accent : Theme.primary
                 Material.foreground: modelData.checked ? Theme.accent : Theme.primary
+
+                FocusFrame {}
             }
         }
         Item { Layout.fillHeight: true }

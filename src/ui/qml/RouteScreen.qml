@@ -262,6 +262,12 @@ Page {
             clip: true
             // A new trip shows its cheapest first, not the row current before.
             currentIndex: -1
+            // Tab reaches the rows, the arrows move in them, Enter opens one.
+            activeFocusOnTab: true
+            Keys.onDownPressed: incrementCurrentIndex()
+            Keys.onUpPressed: decrementCurrentIndex()
+            Keys.onReturnPressed: if (currentItem) currentItem.clicked()
+            Keys.onEnterPressed: if (currentItem) currentItem.clicked()
 
             delegate: ItemDelegate {
                 width: list.width
@@ -269,7 +275,12 @@ Page {
                 bottomPadding: 8
                 leftPadding: 16
                 rightPadding: 16
-                background: Rectangle { color: Theme.card }
+                // The row the arrow keys reached shows framed in the accent colour.
+                background: Rectangle {
+                    color: Theme.card
+                    border.width: list.activeFocus && parent.ListView.isCurrentItem ? 2 : 0
+                    border.color: Theme.accent
+                }
                 Accessible.name: (model.title !== "" ? model.title + ", " : "") + model.address + ", "
                                  + model.priceText
                 onClicked: screen.openDetail(model.stationId)

@@ -49,6 +49,8 @@ Page {
             }
             ToolButton {
                 objectName: "shareButton"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
                 Accessible.name: "Partager"
                 onClicked: view.model.share()
 
@@ -56,6 +58,8 @@ Page {
             }
             ToolButton {
                 objectName: "createAlertButton"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
                 visible: Alerts.available
                 Accessible.name: "Créer une alerte"
                 onClicked: alertForm.edit(Alerts.draftFor(view.model.station))
@@ -64,6 +68,8 @@ Page {
             }
             ToolButton {
                 objectName: "favoriteButton"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
                 Accessible.name: "Favori"
                 Accessible.checkable: true
                 Accessible.checked: view.model ? view.model.isFavorite : false
@@ -76,6 +82,8 @@ Page {
             }
             ToolButton {
                 objectName: "closeButton"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
                 visible: view.closable
                 Accessible.name: "Fermer"
                 onClicked: view.closeRequested()
@@ -351,7 +359,10 @@ Page {
                         objectName: "goButton_" + modelData.title
                         width: parent.width
                         text: modelData.title
+                        focusPolicy: Qt.StrongFocus
                         onClicked: view.model.openNavigation(index)
+
+                        FocusFrame {}
 
                         contentItem: Row {
                             spacing: 12
