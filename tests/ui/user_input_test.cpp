@@ -78,6 +78,27 @@ int shownPopupCount(QQuickWindow* window)
     }));
 }
 
+// The scrolled form that a sheet's content sits in.
+QQuickItem* scrolledFormOf(QObject* sheet)
+{
+    const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->inherits("QQuickFlickable") && item->isVisible() &&
+            item->property("contentHeight").toDouble() > item->height())
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child)) return found;
+        return nullptr;
+    };
+    auto* content = sheet ? sheet->property("contentItem").value<QQuickItem*>() : nullptr;
+    return content ? find(content) : nullptr;
+}
+
+bool atItsTop(const QQuickItem* form)
+{
+    return form && std::abs(form->property("contentY").toDouble() -
+                            form->property("originY").toDouble()) < 1;
+}
+
 // A veil of black over the whole window, not a grey wash.
 bool darkensTheWindow(QQuickWindow* window, const QQuickItem* dimmer)
 {
@@ -359,6 +380,34 @@ private slots:
         QTRY_VERIFY(findVisibleItem(window(), QStringLiteral("detailColumn")) == nullptr);
         QGuiApplication::setPalette(light);
         QVERIFY(app_.resize({390, 844}));
+    }
+
+    // A station's detail scrolled down and closed opens at its top for the next station.
+    void sheetsReopenAtTheirTop_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("bottom");
+        QTest::newRow("detail") << QStringLiteral("detailSheet") << QStringLiteral("goButton_Waze");
+    }
+    void sheetsReopenAtTheirTop()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, bottom);
+        QObject* popup = window()->findChild<QObject*>(sheet);
+        const auto open = [&](const char* button) {
+            return tap(window(), waitForVisibleItem(window(), QString::fromLatin1(button))) &&
+                   sheetOpened(qPrintable(sheet));
+        };
+        const bool detail = sheet == QLatin1String("detailSheet");
+        QVERIFY(open(detail ? "marker_3" : "filtersButton"));
+        QQuickItem* end = findItem(window(), bottom);
+        QVERIFY(end && scrollIntoView(window(), end));
+        QVERIFY(!atItsTop(scrolledFormOf(popup)));
+        closeSheets();
+        QVERIFY(open(detail ? "marker_2" : "filtersButton"));
+        QVERIFY(waitForFrame(window()));
+        QVERIFY(atItsTop(scrolledFormOf(popup)));
+        closeSheets();
     }
 
     // Tab reaches a fuel chip, which shows it has the focus; Space chooses its fuel.
