@@ -49,8 +49,6 @@ Page {
             }
             ToolButton {
                 objectName: "shareButton"
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 Accessible.name: "Partager"
                 onClicked: view.model.share()
 
@@ -58,8 +56,6 @@ Page {
             }
             ToolButton {
                 objectName: "createAlertButton"
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 visible: Alerts.available
                 Accessible.name: "Créer une alerte"
                 onClicked: alertForm.edit(Alerts.draftFor(view.model.station))
@@ -68,8 +64,6 @@ Page {
             }
             ToolButton {
                 objectName: "favoriteButton"
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 Accessible.name: "Favori"
                 Accessible.checkable: true
                 Accessible.checked: view.model ? view.model.isFavorite : false
@@ -82,8 +76,6 @@ Page {
             }
             ToolButton {
                 objectName: "closeButton"
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 visible: view.closable
                 Accessible.name: "Fermer"
                 onClicked: view.closeRequested()
