@@ -23,14 +23,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # HTTPS to the portal checks certificates against the system's store.
 set(runtime_packages ca-certificates)
 if(DARUVEL_BUILD_APP)
-  # The QML modules the screens import (Kirigami among them), the system icons the symbols
-  # are drawn with, and the map's and position's plugins.
+  # The QML modules the screens import (Kirigami among them), the desktop's controls style,
+  # the system icons the symbols are drawn with, and the map's and position's plugins.
   list(APPEND runtime_packages
     qml-module-org-kde-kirigami2 breeze-icon-theme libqt5svg5
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtquick-controls2 qml-module-qtquick-templates2
     qml-module-qtlocation qml-module-qtpositioning
-    qml-module-org-kde-quickcharts libqt5location5-plugins libqt5positioning5-plugins)
+    qml-module-org-kde-quickcharts libqt5location5-plugins libqt5positioning5-plugins
+    qml-module-org-kde-qqc2desktopstyle)
 endif()
 list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

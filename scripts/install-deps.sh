@@ -25,6 +25,9 @@ packages=(
   qml-module-qtquick-controls2 qml-module-qtquick-templates2
   qml-module-qtlocation qml-module-qtpositioning
   qml-module-org-kde-quickcharts
+  # the desktop's own controls, menus, scrollbars, focus frames and tooltips on a desktop
+  # session (the org.kde.desktop Qt Quick Controls style; phones keep Material)
+  qml-module-org-kde-qqc2desktopstyle
   libqt5positioning5-plugins fonts-material-design-icons-iconfont fonts-dejavu-core
   # the map's tile and plain-background plugins (osm, itemsoverlay)
   libqt5location5-plugins

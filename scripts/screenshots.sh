@@ -5,19 +5,22 @@
 # software OpenGL. Builds first, like run.sh. By default every window it is made for, in the
 # light and the dark scheme: OUTDIR/{phone,tablet,desktop}-{light,dark}/*.png (phone 390x844,
 # tablet 800x1280, desktop 1280x800). --size WxH renders one window size into OUTDIR, --dark
-# in the dark scheme.
+# in the dark scheme, --controls desktop|phone in that controls style (else the one the window's
+# size takes: the phone's below 600 pixels wide, the desktop's above).
 set -euo pipefail
 size=
 dark=()
+controls=()
 while [[ $# -gt 1 ]]; do
   case $1 in
     --size) size=$2; shift 2 ;;
     --dark) dark=(--dark); shift ;;
+    --controls) controls=(--controls "$2"); shift 2 ;;
     *) break ;;
   esac
 done
 if [[ $# -ne 1 || ( -n $size && ! $size =~ ^[0-9]+x[0-9]+$ ) ]]; then
-  echo "usage: scripts/screenshots.sh [--size WxH] [--dark] OUTDIR" >&2
+  echo "usage: scripts/screenshots.sh [--size WxH] [--dark] [--controls desktop|phone] OUTDIR" >&2
   exit 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,7 +48,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
     shift
     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1400x24" \
       "$build_dir/src/ui/daruvel" --demo --position "$nantes" --config-dir "$config" \
-      --data-dir "$data" --size "$size" "${scheme[@]}" --screenshot "$file" "$@"
+      --data-dir "$data" --size "$size" "${scheme[@]}" "${controls[@]}" --screenshot "$file" "$@"
     echo "$file"
   }
 

@@ -9,11 +9,12 @@
 #include "ui/shell/daruvel_app.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
 #include "ui/startup/startup_report.hpp"
+#include "ui/style/controls_style.hpp"
 #include "ui/style/theme.hpp"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -89,7 +90,7 @@ void answerHelpOrVersion(int argc, char** argv)
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 }
 
-int run(QGuiApplication& application)
+int run(QApplication& application)
 {
     QCommandLineParser parser;
     addAppOptions(parser);
@@ -121,10 +122,14 @@ int run(QGuiApplication& application)
     app.registerForQml();
 
     if (options->dark) QGuiApplication::setPalette(darkSchemePalette());
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Chosen once: a style cannot change while the controls are drawn.
+    const StartLook look = chooseStartLook(options->controls, options->windowSize,
+                                           SessionEnvironment::fromProcess(),
+                                           QQuickStyle::availableStyles());
+    QQuickStyle::setStyle(look.style);
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("width"), options->windowSize.width()},
-                                 {QStringLiteral("height"), options->windowSize.height()},
+    engine.setInitialProperties({{QStringLiteral("width"), look.windowSize.width()},
+                                 {QStringLiteral("height"), look.windowSize.height()},
                                  {QStringLiteral("initialTab"), options->tab}});
     engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
     auto* window = engine.rootObjects().isEmpty()
@@ -164,7 +169,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("daruvel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
     daruvel::answerHelpOrVersion(argc, argv);
-    QGuiApplication application(argc, argv);
+    // A QApplication: the desktop's controls style draws with the widgets' style.
+    QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Daruvel"));
     // The installed desktop entry, through which shells find the window's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.daruvel.Daruvel"));

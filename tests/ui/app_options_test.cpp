@@ -25,7 +25,8 @@ private slots:
         const auto read = options({});
         QVERIFY(read);
         QCOMPARE(*read, AppOptions{});
-        QCOMPARE(read->windowSize, QSize(390, 844));
+        QCOMPARE(read->windowSize, std::nullopt);
+        QCOMPARE(read->controls, std::nullopt);
     }
 
     void everyOptionIsRead()
@@ -37,6 +38,8 @@ private slots:
         QCOMPARE(read->position, (Coordinate{47.2184, -1.5536}));
         QCOMPARE(read->configDir, std::filesystem::path("/tmp/conf"));
         QCOMPARE(read->windowSize, QSize(800, 600));
+        QCOMPARE(options({"--controls", "desktop"})->controls, ControlsLook::desktop);
+        QCOMPARE(options({"--controls", "phone"})->controls, ControlsLook::phone);
         QCOMPARE(read->screenshot, QStringLiteral("out.png"));
         QCOMPARE(read->tab, 2);
         QCOMPARE(read->feedUrl, std::string("http://127.0.0.1:8080/records"));
@@ -60,6 +63,7 @@ private slots:
         QTest::newRow("demo and feed url") << QStringList{"--demo", "--feed-url", "https://x.fr"};
         QTest::newRow("screenshot and report")
             << QStringList{"--screenshot", "a.png", "--startup-report", "a.json"};
+        QTest::newRow("unknown controls") << QStringList{"--controls", "breeze"};
         QTest::newRow("unknown option") << QStringList{"--map"};
         QTest::newRow("stray argument") << QStringList{"Nantes"};
     }

@@ -1,6 +1,7 @@
 #include "app_window.hpp"
 
 #include "location/fixed_position_provider.hpp"
+#include "ui/style/controls_style.hpp"
 #include "user_input.hpp"
 
 #include <QQuickItem>
@@ -74,7 +75,10 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
     if (adjust) adjust(services);
     app_ = std::make_unique<DaruvelApp>(std::move(services));
     app_->registerForQml();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // As the app picks it: the tests name theirs in QT_QUICK_CONTROLS_STYLE.
+    QQuickStyle::setStyle(chooseStartLook(std::nullopt, size, SessionEnvironment::fromProcess(),
+                                          QQuickStyle::availableStyles())
+                              .style);
     window_ = loadAppWindow(engine_);
     if (window_) window_->resize(size);
 }
@@ -104,7 +108,18 @@ bool AppWindow::resize(QSize size)
 
 bool AppWindow::showTab(const QString& title)
 {
-    return waitForPopupsClosed(window_) && tapText(window_, title);
+    if (!waitForPopupsClosed(window_)) return false;
+    // The tab itself, not a text of the screen shown that reads the same.
+    QQuickItem* tabs = findVisibleItem(window_, QStringLiteral("tabBar"));
+    if (!tabs) tabs = findVisibleItem(window_, QStringLiteral("tabSidebar"));
+    const std::function<QQuickItem*(QQuickItem*)> tabIn = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->inherits("QQuickAbstractButton") && item->property("text") == title) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = tabIn(child)) return found;
+        return nullptr;
+    };
+    QQuickItem* tab = tabs ? tabIn(tabs) : nullptr;
+    return tab && tap(window_, tab);
 }
 
 }  // namespace daruvel::testing

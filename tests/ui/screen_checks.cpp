@@ -1,9 +1,15 @@
 #include "screen_checks.hpp"
 
+#include "user_input.hpp"
+
 #include <QAccessible>
 #include <QColor>
+#include <QImage>
 #include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace daruvel::testing {
@@ -158,7 +164,110 @@ QString describe(const QQuickItem* item)
         .arg(at.y());
 }
 
+QRectF shownPart(const QQuickItem* item)
+{
+    return unclipped(item, sceneRect(item))
+        .intersected(QRectF(QPointF(), item->window()->size()));
+}
+
+bool isDescendant(const QQuickItem* item, const QQuickItem* of)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        if (up == of) return true;
+    return false;
+}
+
+// What a keyboard user must be able to reach: the controls, the fields a text is typed in.
+bool takesTheKeyboard(const QQuickItem* item)
+{
+    if (!item->isEnabled() || hasAncestor(item, "QDeclarativeGeoMap") ||
+        hasAncestor(item, "QQuickComboBox"))
+        return false;
+    if (item->inherits("QQuickTextInput")) return !item->property("readOnly").toBool();
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
+           item->inherits("QQuickSlider");
+}
+
+// The window as drawn once what the last key changed has come to rest, in its device pixels.
+QImage restedFrame(QQuickWindow* window)
+{
+    QImage frame;
+    QImage last;
+    [[maybe_unused]] const bool rested = QTest::qWaitFor(
+        [&] {
+            if (!waitForFrame(window)) return false;
+            frame = window->grabWindow();
+            return std::exchange(last, frame) == frame;
+        },
+        1000);
+    return frame;
+}
+
+QRect inPixels(const QRectF& rect, double ratio)
+{
+    return QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect();
+}
+
 }  // namespace
+
+QStringList tabWalkFaults(QQuickWindow* window)
+{
+    constexpr int mostStops = 200;
+    constexpr double margin = 3;  // a frame drawn just round the control counts
+    QStringList faults;
+    QQuickItem* layer = shownLayer(window);
+    const double ratio = window->effectiveDevicePixelRatio();
+    std::set<const QQuickItem*> reached;
+    QStringList backUp;  // once round, from the last control to the first
+
+    pressKey(window, Qt::Key_Tab);
+    QImage shot = restedFrame(window);
+    QQuickItem* focused = window->activeFocusItem();
+    for (int stop = 0; focused && stop < mostStops; ++stop) {
+        reached.insert(focused);
+        const QRectF shown = shownPart(focused);
+        if (!isDescendant(focused, layer))
+            faults << describe(focused) + " is reached behind the sheet";
+        else if (shown.isEmpty())
+            faults << describe(focused) + " takes the focus out of view";
+        pressKey(window, Qt::Key_Tab);
+        const QImage next = restedFrame(window);
+        QQuickItem* const after = window->activeFocusItem();
+        const QRect region =
+            inPixels(shown.adjusted(-margin, -margin, margin, margin), ratio).intersected(next.rect());
+        // A platform that cannot grab its windows (offscreen, software) shows nothing to compare.
+        if (!shot.isNull() && !shown.isEmpty() && after != focused &&
+            shot.copy(region) == next.copy(region))
+            faults << describe(focused) + " shows no focus";
+        if (after && after != focused) {
+            const QRectF from = sceneRect(focused);
+            const QRectF to = sceneRect(after);
+            if (to.top() < from.top() - margin && to.left() < from.right() - margin)
+                backUp << QStringLiteral("Tab goes back up from %1 to %2")
+                              .arg(describe(focused), describe(after));
+        }
+        if (!after || reached.contains(after)) break;
+        focused = after;
+        shot = next;
+    }
+    if (backUp.size() > 1) faults += backUp;
+    // A list is one stop: the arrows move in its rows.
+    const auto listOf = [](const QQuickItem* item) -> const QQuickItem* {
+        for (const QQuickItem* up = item; up; up = up->parentItem())
+            if (up->inherits("QQuickListView")) return up;
+        return nullptr;
+    };
+    std::set<const QQuickItem*> reachedLists;
+    for (const QQuickItem* item : reached) reachedLists.insert(listOf(item));
+    forEachShown(layer, [&](QQuickItem* item) {
+        if (item->inherits("QQuickOverlay") && item != layer) return;
+        const QQuickItem* list = listOf(item);
+        if (list && reachedLists.contains(list)) return;
+        if (takesTheKeyboard(item) && !shownPart(item).isEmpty() && !reached.contains(item))
+            faults << describe(item) + " is never reached with Tab";
+    });
+    return faults;
+}
 
 QQuickItem* shownLayer(QQuickWindow* window)
 {
@@ -166,8 +275,11 @@ QQuickItem* shownLayer(QQuickWindow* window)
     // Open popups are the overlay's children, the last opened drawn on top.
     for (QQuickItem* child : window->contentItem()->childItems()) {
         if (!child->inherits("QQuickOverlay")) continue;
+        // A tooltip floats over what is read.
         for (QQuickItem* popup : child->childItems())
-            if (popup->isVisible() && popup->inherits("QQuickPopupItem")) layer = popup;
+            if (popup->isVisible() && popup->inherits("QQuickPopupItem") &&
+                !popup->parent()->inherits("QQuickToolTip"))
+                layer = popup;
     }
     return layer;
 }

@@ -24,4 +24,11 @@ QStringList darkTextFaults(QQuickItem* layer);
 // could not press; empty when none.
 QStringList accessibilityFaults(QQuickItem* layer);
 
+// Tab pressed round the window's focus chain once, from the control focused now: every shown
+// control that Tab does not reach, the steps back against the reading order (up and to the
+// left, unless to a column further right) when there is more than the one from the last control
+// to the first, every focused control that lies out of view and, where the window can be
+// grabbed, every one that does not show it has the focus (drawn the same once it has moved on).
+QStringList tabWalkFaults(QQuickWindow* window);
+
 }  // namespace daruvel::testing

@@ -1,6 +1,6 @@
 #include "ui_fixture.hpp"
 
-#include "ui/shell/app_options.hpp"
+#include "ui/style/controls_style.hpp"
 
 #include <QTest>
 
@@ -10,7 +10,7 @@ using namespace std::chrono;
 
 QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine)
 {
-    const QSize size = AppOptions{}.windowSize;
+    const QSize size = phoneWindowSize;
     engine.setInitialProperties(
         {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}});
     engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));

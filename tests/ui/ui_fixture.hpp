@@ -44,7 +44,7 @@ Station pricedStation(std::int64_t id, double latitude, double longitude, double
 // Every row of the model, each made as a view reading it would make it.
 std::vector<StationRow> allRows(const StationRows& rows);
 
-// Loads the app's window, at its default size, into an engine whose QML singletons are
+// Loads the app's window, at a phone's size, into an engine whose QML singletons are
 // registered; null when it did not load.
 QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine);
 

@@ -161,8 +161,10 @@ QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName)
 
 QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
 {
+    // A button of the desktop's style draws its label itself.
     return topmostShown(window, [&](QQuickItem* item) {
-        return item->inherits("QQuickText") && item->property("text").toString() == text;
+        return (item->inherits("QQuickText") || item->inherits("QQuickAbstractButton")) &&
+               item->property("text").toString() == text;
     });
 }
 
@@ -252,7 +254,8 @@ bool scrollIntoView(QQuickWindow* window, QQuickItem* item)
         const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         if (view.contains(drawn)) return true;
         const double up = std::min(drawn.bottom() - view.bottom() + 20, view.height() / 2);
-        mouseDrag(window, QPointF(view.center().x(), view.center().y() + up / 2).toPoint(),
+        // At the page's edge, as a thumb scrolls past the controls that would take the drag.
+        mouseDrag(window, QPointF(view.left() + 2, view.center().y() + up / 2).toPoint(),
                   {0, -up});
         // Let a fling come to rest before looking again.
         [[maybe_unused]] const bool rested = QTest::qWaitFor(
@@ -266,9 +269,18 @@ bool waitForPopupsClosed(QQuickWindow* window)
     return QTest::qWaitFor(
         [window] {
             const auto objects = window->findChildren<QObject*>();
-            return std::ranges::none_of(objects, [](QObject* object) {
-                return object->inherits("QQuickPopup") && object->property("visible").toBool();
-            });
+            // The overlay draws every popup, those of a page the window does not own too.
+            const QQuickItem* overlay = window->property("overlay").value<QQuickItem*>();
+            const auto popupItems = overlay ? overlay->childItems() : QList<QQuickItem*>();
+            // A tooltip under the pointer is neither.
+            const auto isOpen = [](const QObject* popup) {
+                return popup->inherits("QQuickPopup") && !popup->inherits("QQuickToolTip") &&
+                       popup->property("visible").toBool();
+            };
+            return std::ranges::none_of(objects, isOpen) &&
+                   std::ranges::none_of(popupItems, [&](const QQuickItem* item) {
+                       return item->inherits("QQuickPopupItem") && isOpen(item->parent());
+                   });
         },
         waitMs);
 }

@@ -1,10 +1,18 @@
 #include "app_window.hpp"
 #include "ui/map/map_region.hpp"
+#include "ui/style/controls_style.hpp"
+#include "ui/style/theme.hpp"
 #include "user_input.hpp"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickStyle>
+#include <QStyleHints>
 
 #include <QGeoCoordinate>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace daruvel {
@@ -27,6 +35,79 @@ QQuickItem* childNamed(QQuickItem* item, const char* name)
     return item ? item->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// A popup's item that is a tooltip's, which floats over the window under the pointer.
+bool isTooltip(const QQuickItem* item)
+{
+    return item->inherits("QQuickPopupItem") && item->parent()->inherits("QQuickToolTip");
+}
+
+// The popup shown on top, once it has come to rest, and what dims the window under it.
+struct ShownPopup {
+    QRectF frame;
+    QQuickItem* dimmer = nullptr;
+};
+
+std::optional<ShownPopup> shownPopup(QQuickWindow* window)
+{
+    const auto* overlay = window->property("overlay").value<QQuickItem*>();
+    ShownPopup shown;
+    const auto look = [&] {
+        QQuickItem* popup = nullptr;
+        for (QQuickItem* child : overlay->childItems()) {
+            if (!child->isVisible() || isTooltip(child)) continue;
+            if (child->inherits("QQuickPopupItem"))
+                popup = child;
+            else
+                shown.dimmer = child;
+        }
+        // The item's owner is the popup, open once it has come in.
+        if (!popup || !popup->parent()->property("opened").toBool()) return false;
+        return std::exchange(shown.frame, popup->mapRectToScene(popup->boundingRect())) ==
+               shown.frame;
+    };
+    if (!QTest::qWaitFor([&] { return waitForFrame(window) && look(); })) return std::nullopt;
+    return shown;
+}
+
+int shownPopupCount(QQuickWindow* window)
+{
+    const auto* overlay = window->property("overlay").value<QQuickItem*>();
+    const auto items = overlay->childItems();
+    return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) {
+        return item->inherits("QQuickPopupItem") && item->isVisible() && !isTooltip(item);
+    }));
+}
+
+// The scrolled form that a sheet's content sits in.
+QQuickItem* scrolledFormOf(QObject* sheet)
+{
+    const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->inherits("QQuickFlickable") && item->isVisible() &&
+            item->property("contentHeight").toDouble() > item->height())
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child)) return found;
+        return nullptr;
+    };
+    auto* content = sheet ? sheet->property("contentItem").value<QQuickItem*>() : nullptr;
+    return content ? find(content) : nullptr;
+}
+
+bool atItsTop(const QQuickItem* form)
+{
+    return form && std::abs(form->property("contentY").toDouble() -
+                            form->property("originY").toDouble()) < 1;
+}
+
+// A veil of black over the whole window, not a grey wash.
+bool darkensTheWindow(QQuickWindow* window, const QQuickItem* dimmer)
+{
+    if (!dimmer) return false;
+    const QColor color = dimmer->property("color").value<QColor>();
+    return dimmer->mapRectToScene(dimmer->boundingRect()) == QRectF(QPointF(), window->size()) &&
+           color.lightness() < 32 && color.alphaF() >= 0.3;
+}
+
 }  // namespace
 
 // The map, its sheets and the list, driven through the window as a user drives them: mouse,
@@ -34,16 +115,24 @@ QQuickItem* childNamed(QQuickItem* item, const char* name)
 class UserInputTest : public QObject {
     Q_OBJECT
 
-    AppWindow app_{corner()};
+    // A data folder: price alerts are offered.
+    QTemporaryDir dataDirectory_;
+    AppWindow app_{corner(), {390, 844}, [this](DaruvelApp::Services& services) {
+                       services.dataDirectory = dataDirectory_.path().toStdString();
+                   }};
 
     QQuickWindow* window() { return app_.window(); }
     StationStore& store() { return app_.app().store(); }
     MapScreenModel& map() { return *app_.app().screens().map(); }
 
+    // One of the sheets of that name (the map and the trip each have a place search).
     bool sheetOpened(const char* name)
     {
-        QObject* sheet = window()->findChild<QObject*>(QString::fromLatin1(name));
-        return sheet && QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); });
+        const auto sheets = window()->findChildren<QObject*>(QString::fromLatin1(name));
+        return QTest::qWaitFor([&sheets] {
+            return std::ranges::any_of(sheets,
+                                       [](QObject* sheet) { return sheet->property("opened").toBool(); });
+        });
     }
 
     void closeSheets()
@@ -275,7 +364,6 @@ private slots:
         QVERIFY(findVisibleItem(window(), QStringLiteral("stationList")) == nullptr);
     }
 
-    // Ctrl+F opens the place search, F5 and Ctrl+R reload.
     // Ten quick taps on a stepper's + are ten steps (a quick pair of taps is a double click to
     // the window), and the buttons stay where they were as the value widens.
     void quickTapsOnAStepperCountEach()
@@ -298,12 +386,192 @@ private slots:
         QTRY_COMPARE(store().tankLiters(), 50.0);
     }
 
+    // On a wide window the filters, the place search and the price alert's form open in the
+    // middle, the sheets from the bottom on a phone's; the whole window darkens behind them, in
+    // the dark scheme too.
+    void sheetsOpenInTheMiddleOfAWideWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("centred");
+        for (const auto& [size, centred] : {std::pair{QSize(1280, 800), true}, {QSize(390, 844), false}}) {
+            for (const char* button : {"filtersButton", "searchField", "createAlertButton"}) {
+                for (const bool dark : {false, true})
+                    QTest::addRow("%dx%d %s %s", size.width(), size.height(), button,
+                                  dark ? "dark" : "light")
+                        << size << QString::fromLatin1(button) << dark << centred;
+            }
+        }
+    }
+    void sheetsOpenInTheMiddleOfAWideWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, button);
+        QFETCH(bool, dark);
+        QFETCH(bool, centred);
+        const QPalette light = QGuiApplication::palette();
+        if (dark) QGuiApplication::setPalette(darkSchemePalette());
+        QVERIFY(app_.resize(size));
+        if (button == QLatin1String("createAlertButton")) {
+            QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("marker_3"))));
+            QVERIFY(shownPopup(window()) || centred);  // the detail's sheet on a phone
+        }
+        QVERIFY(tap(window(), waitForVisibleItem(window(), button)));
+        const auto shown = shownPopup(window());
+        QVERIFY(shown.has_value());
+        const QRectF whole(QPointF(), window()->size());
+        if (centred) {
+            QVERIFY(std::abs(shown->frame.center().x() - whole.center().x()) < 1);
+            QVERIFY(std::abs(shown->frame.center().y() - whole.center().y()) < 1);
+        } else if (button != QLatin1String("createAlertButton")) {
+            QVERIFY(std::abs(shown->frame.bottom() - whole.bottom()) < 1);
+            QVERIFY(std::abs(shown->frame.width() - whole.width()) < 1);
+        }
+        QVERIFY(darkensTheWindow(window(), shown->dimmer));
+        // The form closes first, then the detail it opened from.
+        const int popups = shownPopupCount(window());
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_COMPARE(shownPopupCount(window()), popups - 1);
+        pressKey(window(), Qt::Key_Escape);
+        QVERIFY(waitForPopupsClosed(window()));
+        QTRY_VERIFY(findVisibleItem(window(), QStringLiteral("detailColumn")) == nullptr);
+        QGuiApplication::setPalette(light);
+        QVERIFY(app_.resize({390, 844}));
+    }
+
+    // A station's detail scrolled down and closed opens at its top for the next station.
+    void sheetsReopenAtTheirTop_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("bottom");
+        QTest::newRow("detail") << QStringLiteral("detailSheet") << QStringLiteral("goButton_Waze");
+    }
+    void sheetsReopenAtTheirTop()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, bottom);
+        QObject* popup = window()->findChild<QObject*>(sheet);
+        const auto open = [&](const char* button) {
+            return tap(window(), waitForVisibleItem(window(), QString::fromLatin1(button))) &&
+                   sheetOpened(qPrintable(sheet));
+        };
+        const bool detail = sheet == QLatin1String("detailSheet");
+        QVERIFY(open(detail ? "marker_3" : "filtersButton"));
+        QQuickItem* end = findItem(window(), bottom);
+        QVERIFY(end && scrollIntoView(window(), end));
+        QVERIFY(!atItsTop(scrolledFormOf(popup)));
+        closeSheets();
+        QVERIFY(open(detail ? "marker_2" : "filtersButton"));
+        QVERIFY(waitForFrame(window()));
+        QVERIFY(atItsTop(scrolledFormOf(popup)));
+        closeSheets();
+    }
+
+    // Tab reaches a fuel chip, which shows it has the focus; Space chooses its fuel.
+    void focusedFuelChipShowsAndSpaceChoosesIt()
+    {
+        QQuickItem* chip = nullptr;
+        for (int press = 0; press < 40 && !chip; ++press) {
+            pressKey(window(), Qt::Key_Tab);
+            QQuickItem* focused = window()->activeFocusItem();
+            if (focused && focused->objectName() == QLatin1String("fuelChip_sp95")) chip = focused;
+        }
+        QVERIFY(chip != nullptr);
+        QQuickItem* frame = chip->findChild<QQuickItem*>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible() && frame->width() > 0);
+        pressKey(window(), Qt::Key_Space);
+        QTRY_COMPARE(store().filters().fuel, FuelType::sp95);
+        pressKey(window(), Qt::Key_Tab);
+        QTRY_VERIFY(!frame->isVisible());
+        StationFilters filters = store().filters();
+        filters.fuel = FuelType::gazole;
+        store().setFilters(filters);
+    }
+
+    // An icon-only button names itself in a tooltip under the pointer.
+    void iconButtonsShowTheirNameAsTooltip()
+    {
+        // The desktop's buttons follow the platform's hover, which the offscreen one has not.
+        if (QQuickStyle::name() == QLatin1String(desktopControlsStyle) &&
+            !QGuiApplication::styleHints()->useHoverEffects())
+            QSKIP("no hover on this platform for the desktop's controls");
+        QVERIFY(app_.showTab(QStringLiteral("Liste")));
+        QQuickItem* refresh = waitForVisibleItem(window(), QStringLiteral("refreshButton"));
+        QVERIFY(refresh != nullptr && waitForFrame(window()));
+        QTest::mouseMove(window(), scenePoint(refresh).toPoint());
+        const auto tipShown = [this] {
+            const auto shown = window()->property("overlay").value<QQuickItem*>()->childItems();
+            return std::ranges::any_of(shown, [](const QQuickItem* item) {
+                return item->isVisible() && isTooltip(item) &&
+                       item->parent()->property("text").toString() == QLatin1String("Actualiser");
+            });
+        };
+        QTRY_VERIFY(tipShown());
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+        QTRY_VERIFY(!tipShown());
+    }
+
+    // On the trip screen Tab reaches the departure, Space opens its place search with the
+    // field taking the keys, and Enter takes the first suggestion.
+    void keyboardChoosesTheTripsDeparture()
+    {
+        QVERIFY(app_.showTab(QStringLiteral("Trajet")));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("departureField")) != nullptr);
+        bool reached = false;
+        for (int press = 0; press < 40 && !reached; ++press) {
+            pressKey(window(), Qt::Key_Tab);
+            const QQuickItem* focused = window()->activeFocusItem();
+            reached = focused && focused->objectName() == QLatin1String("departureField");
+        }
+        QVERIFY(reached);
+        pressKey(window(), Qt::Key_Space);
+        QVERIFY(sheetOpened("placeSearchSheet"));
+        QTRY_COMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("placeField"));
+        typeText(window(), QStringLiteral("Angers"));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("suggestions")) != nullptr);
+        pressKey(window(), Qt::Key_Return);
+        QTRY_COMPARE(app_.app().route().departureText(), QStringLiteral("Angers"));
+        QVERIFY(waitForPopupsClosed(window()));
+    }
+
+    // Ctrl+F opens the place search with its field taking the keys: the arrows move through
+    // the suggestions and Enter searches the one reached. F5 and Ctrl+R reload.
     void keyboardReachesSearchReloadAndTheList()
     {
         QVERIFY(app_.resize({1280, 800}));
         pressKey(window(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(sheetOpened("placeSearchSheet"));
-        closeSheets();
+        QTRY_COMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("placeField"));
+        typeText(window(), QStringLiteral("Nan"));
+        QQuickItem* suggestions = waitForVisibleItem(window(), QStringLiteral("suggestions"));
+        QVERIFY(suggestions != nullptr);
+        QList<QQuickItem*> rows;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->inherits("QQuickItemDelegate") && item->isVisible()) rows << item;
+            for (QQuickItem* child : item->childItems()) collect(child);
+        };
+        collect(suggestions);
+        QVERIFY(rows.size() >= 2);
+        std::sort(rows.begin(), rows.end(), [](const QQuickItem* a, const QQuickItem* b) {
+            return a->mapToScene({}).y() < b->mapToScene({}).y();
+        });
+        const auto reached = [&] {
+            return std::ranges::find_if(rows, [](const QQuickItem* row) {
+                       return row->property("highlighted").toBool();
+                   }) - rows.begin();
+        };
+        QCOMPARE(reached(), rows.size());  // none yet
+        pressKey(window(), Qt::Key_Down);
+        pressKey(window(), Qt::Key_Down);
+        QTRY_COMPARE(reached(), 1);
+        pressKey(window(), Qt::Key_Up);
+        QTRY_COMPARE(reached(), 0);
+        pressKey(window(), Qt::Key_Down);
+        const QString second = rows[1]->property("text").toString();
+        pressKey(window(), Qt::Key_Return);
+        QTRY_COMPARE(store().searchedPlaceName(), std::optional(second));
+        QVERIFY(waitForPopupsClosed(window()));
 
         for (const auto& [key, modifiers] :
              {std::pair{Qt::Key_F5, Qt::KeyboardModifiers()},

@@ -21,10 +21,15 @@ Dialog {
     objectName: "alertForm"
     parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? Math.max(16, (parent.height - height) / 3) : 0
+    // In the middle of a wide window; on a phone's, higher, clear of the keyboard.
+    y: !parent ? 0 : ApplicationWindow.window && ApplicationWindow.window.wideScreen === true
+                     ? (parent.height - height) / 2 : Math.max(16, (parent.height - height) / 3)
     width: parent ? Math.min(parent.width - 32, 400) : 0
     modal: true
+    focus: true
     title: draft ? draft.title : ""
+
+    Overlay.modal: Rectangle { color: Theme.dim }
 
     Column {
         width: parent.width

@@ -3,39 +3,77 @@ import QtQuick.Controls 2.15
 import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
-// A sheet from the bottom at a medium or a large height, with a drag indicator: drag it up
-// for large, down for medium, and down again (or swipe the sheet away) to close. On a wide
-// window it keeps a readable width in the middle instead of spanning the window.
-Drawer {
+// A sheet over the screens, the whole window dimmed behind it. On a phone-size window it
+// comes up from the bottom at a medium or a large height, with a drag indicator: drag it up
+// for large, down for medium, and down again (or swipe the sheet down) to close. On a wide
+// window it opens as a dialog in the middle instead.
+Popup {
     id: sheet
 
     property bool large: !mediumAllowed
     property bool mediumAllowed: true
+    // A dialog in the middle: the window is wide (its tabs in a sidebar).
+    readonly property bool centred: ApplicationWindow.window !== null
+                                    && ApplicationWindow.window.wideScreen === true
+    // How far the sheet has come in, from 0 (closed) to 1.
+    property real shown: 0
     default property alias content: body.data
 
-    edge: Qt.BottomEdge
-    dragMargin: 0  // opened by its button only; a swipe down still closes it
+    readonly property real margin: Kirigami.Units.gridUnit * 2
+
     parent: Overlay.overlay
-    width: parent ? Math.min(parent.width, Kirigami.Units.gridUnit * 36) : 0
-    x: parent ? (parent.width - width) / 2 : 0
-    height: parent ? parent.height * (large ? 0.94 : 0.5) : 0
-    interactive: true
+    modal: true
     dim: true
+    focus: true
+    padding: 0
+    width: !parent ? 0 : centred ? Math.min(parent.width - 2 * margin, Kirigami.Units.gridUnit * 36)
+                                 : Math.min(parent.width, Kirigami.Units.gridUnit * 36)
+    height: !parent ? 0 : centred ? Math.min(parent.height - 2 * margin, Kirigami.Units.gridUnit * 44)
+                                  : parent.height * (large ? 0.94 : 0.5)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: !parent ? 0 : centred ? (parent.height - height) / 2
+                             : parent.height - height * shown + Math.max(0, swipe.translation.y)
+    opacity: centred ? shown : 1
     onAboutToShow: large = !mediumAllowed
 
+    enter: Transition {
+        NumberAnimation { property: "shown"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "shown"; to: 0; duration: 200; easing.type: Easing.InCubic }
+    }
+
     Behavior on height {
+        enabled: !sheet.centred
+
         NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
     }
 
+    Overlay.modal: Rectangle { color: Theme.dim }
+
     background: Rectangle {
         color: Theme.background
-        radius: 12
+        radius: sheet.centred ? 8 : 12
+    }
+
+    // A swipe down where nothing else takes it (a title, the indicator's row) closes it.
+    DragHandler {
+        id: swipe
+
+        target: null
+        enabled: !sheet.centred
+        xAxis.enabled: false
+        onActiveChanged: {
+            if (!active && translation.y > sheet.height / 4)
+                sheet.close()
+        }
     }
 
     Rectangle {
         id: indicator
 
         objectName: "dragIndicator"
+        visible: !sheet.centred
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
         width: 36

@@ -13,9 +13,12 @@ ItemDelegate {
 
     Layout.fillWidth: true
     text: choice.name
+    focusPolicy: Qt.StrongFocus
     Accessible.checkable: true
     Accessible.checked: choice.selected
     onClicked: row.toggled()
+
+    FocusFrame {}
 
     contentItem: RowLayout {
         spacing: 12

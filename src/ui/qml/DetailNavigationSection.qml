@@ -17,7 +17,10 @@ FormSection {
             objectName: "goButton_" + modelData.title
             width: parent.width
             text: modelData.title
+            focusPolicy: Qt.StrongFocus
             onClicked: section.model.openNavigation(index)
+
+            FocusFrame {}
 
             contentItem: Row {
                 spacing: 12

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Daruvel 1.0
 
-// The filters in a sheet: a fresh working copy each time it opens, dropped unless applied.
+// The filters in a sheet: a fresh working copy each time it opens, dropped unless applied, in
+// a form built anew at its top.
 BottomSheet {
     id: sheet
 
@@ -10,7 +11,10 @@ BottomSheet {
 
     objectName: "filtersSheet"
     mediumAllowed: false
-    onAboutToShow: model = ScreenModels.filters()
+    onAboutToShow: {
+        model = null
+        model = ScreenModels.filters()
+    }
 
     Loader {
         anchors.fill: parent

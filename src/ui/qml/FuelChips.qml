@@ -96,6 +96,12 @@ Item {
                     background: Rectangle {
                         radius: height / 2
                         color: chip.selected ? Theme.accent : Theme.material
+
+                        FocusFrame {
+                            control: chip
+                            radius: parent.radius
+                            onAccent: chip.selected
+                        }
                     }
                 }
             }

@@ -11,8 +11,11 @@ ItemDelegate {
 
     width: parent ? parent.width : 0
     leftPadding: 16
+    focusPolicy: Qt.StrongFocus
     // A label that wraps makes the row taller.
     implicitHeight: Math.max(48, label.implicitHeight + topPadding + bottomPadding)
+
+    FocusFrame {}
 
     contentItem: RowLayout {
         spacing: 10

@@ -24,8 +24,30 @@ Kirigami.ApplicationWindow {
         pageStack.pop(root)
     }
 
+    // A control reached with the keyboard is scrolled into view in the lists and forms that hold
+    // it, a few pixels clear of their edges.
+    function revealFocused() {
+        const item = activeFocusItem
+        if (!item || !(item.visualFocus || item.focusReason === Qt.TabFocusReason
+                       || item.focusReason === Qt.BacktabFocusReason))
+            return
+        const margin = 8
+        for (let view = item.parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.flickableDirection === undefined)
+                continue
+            const at = item.mapToItem(view, 0, 0)
+            const over = (from, size, room) => from < 0 ? from - margin
+                                              : from + size > room ? from + size - room + margin : 0
+            view.contentY = Math.max(view.originY, Math.min(view.contentY + over(at.y, item.height, view.height),
+                                                            view.originY + view.contentHeight - view.height))
+            view.contentX = Math.max(view.originX, Math.min(view.contentX + over(at.x, item.width, view.width),
+                                                            view.originX + view.contentWidth - view.width))
+        }
+    }
+
     visible: true
     title: "Daruvel"
+    onActiveFocusItemChanged: Qt.callLater(revealFocused)
     color: Theme.background
     minimumWidth: 320
     minimumHeight: 480
@@ -94,11 +116,24 @@ Kirigami.ApplicationWindow {
         }
     }
 
-    // Esc closes the detail column; a sheet open over the screens takes Esc itself.
+    // A sheet, a dialog or a menu open over the screens, which takes Esc itself: the overlay
+    // holds its dimmer, an item that is no popup's (a tooltip under the pointer has none).
+    readonly property bool popupTakesEscape: {
+        const shown = window.Overlay.overlay.children
+        for (let i = 0; i < shown.length; ++i) {
+            if (shown[i].visible && shown[i].header === undefined)
+                return true
+        }
+        return false
+    }
+
+    // Esc closes the detail column, unless a sheet takes it.
     Shortcut {
         sequence: StandardKey.Cancel
-        enabled: window.pageStack.depth > 1 && window.Overlay.overlay.children.length === 0
+        enabled: window.pageStack.depth > 1 && !window.popupTakesEscape
         onActivated: window.closeDetailColumn()
+        // A tooltip shown claims Esc too, to close itself.
+        onActivatedAmbiguously: window.closeDetailColumn()
     }
 
     Component {

@@ -21,6 +21,8 @@ Column {
 
     RoundButton {
         objectName: "userLocationButton"
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
         Accessible.name: "Ma position"
         anchors.right: parent.right
         enabled: controls.model.devicePosition.isValid
@@ -35,6 +37,8 @@ Column {
 
     RoundButton {
         objectName: "compass"
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
         Accessible.name: "Boussole : remettre le nord en haut"
         anchors.right: parent.right
         visible: controls.map.bearing !== 0

@@ -26,6 +26,114 @@ Page {
     objectName: "MapScreen"
     background: null
 
+    // Before the map, which holds its own controls, so that Tab follows reading order; drawn
+    // over it.
+    Column {
+        id: topInset
+
+        z: 1
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 4
+        spacing: 10
+
+        Row {
+            x: 16
+            width: parent.width - 32
+            spacing: 10
+
+            AbstractButton {
+                id: searchField
+
+                objectName: "searchField"
+                Accessible.name: "Rechercher un lieu : " + screen.model.placeText
+                width: parent.width - filtersButton.width - parent.spacing
+                height: filtersButton.height
+                padding: 12
+                onClicked: placeSheet.open()
+
+                background: Rectangle {
+                    radius: 14
+                    color: Theme.material
+
+                    FocusFrame { control: searchField; radius: parent.radius }
+                }
+                contentItem: RowLayout {
+                    spacing: 8
+
+                    SymbolIcon {
+                        symbol: "magnifyingglass"
+                        font.pixelSize: 20
+                        color: Theme.secondary
+                    }
+                    Text {
+                        objectName: "placeText"
+                        Layout.fillWidth: true
+                        text: screen.model.placeText
+                        textFormat: Text.PlainText
+                        font: Theme.body
+                        color: screen.model.hasPlaceName ? Theme.primary : Theme.secondary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    DemoMark {}
+                }
+            }
+
+            AbstractButton {
+                id: filtersButton
+
+                objectName: "filtersButton"
+                Accessible.name: "Filtres"
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
+                width: 46
+                height: 46
+                onClicked: filtersSheet.open()
+
+                background: Rectangle {
+                    radius: 14
+                    color: Theme.material
+
+                    FocusFrame { control: filtersButton; radius: parent.radius }
+                }
+                contentItem: SymbolIcon {
+                    symbol: "line.3.horizontal.decrease"
+                    font.pixelSize: Theme.title3.pixelSize + 4
+                    font.weight: Font.DemiBold
+                }
+
+                Rectangle {
+                    objectName: "filterBadge"
+                    visible: screen.model.filterBadgeCount >= 1
+                    x: parent.width - width + 6
+                    y: -6
+                    width: Math.max(height, badgeText.implicitWidth + 10)
+                    height: badgeText.implicitHeight + 10
+                    radius: height / 2
+                    color: Theme.accent
+
+                    Text {
+                        id: badgeText
+
+                        anchors.centerIn: parent
+                        text: screen.model.filterBadgeCount
+                        font.pixelSize: Theme.caption2.pixelSize
+                        font.bold: true
+                        color: "white"
+                    }
+                }
+            }
+        }
+
+        FuelChips {
+            width: parent.width
+            height: implicitHeight
+        }
+    }
+
     StationMap {
         id: map
 
@@ -99,102 +207,6 @@ Page {
         }
     }
 
-    Column {
-        id: topInset
-
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.topMargin: 4
-        spacing: 10
-
-        Row {
-            x: 16
-            width: parent.width - 32
-            spacing: 10
-
-            AbstractButton {
-                objectName: "searchField"
-                Accessible.name: "Rechercher un lieu : " + screen.model.placeText
-                width: parent.width - filtersButton.width - parent.spacing
-                height: filtersButton.height
-                padding: 12
-                onClicked: placeSheet.open()
-
-                background: Rectangle {
-                    radius: 14
-                    color: Theme.material
-                }
-                contentItem: RowLayout {
-                    spacing: 8
-
-                    SymbolIcon {
-                        symbol: "magnifyingglass"
-                        font.pixelSize: 20
-                        color: Theme.secondary
-                    }
-                    Text {
-                        objectName: "placeText"
-                        Layout.fillWidth: true
-                        text: screen.model.placeText
-                        textFormat: Text.PlainText
-                        font: Theme.body
-                        color: screen.model.hasPlaceName ? Theme.primary : Theme.secondary
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    DemoMark {}
-                }
-            }
-
-            AbstractButton {
-                id: filtersButton
-
-                objectName: "filtersButton"
-                Accessible.name: "Filtres"
-                width: 46
-                height: 46
-                onClicked: filtersSheet.open()
-
-                background: Rectangle {
-                    radius: 14
-                    color: Theme.material
-                }
-                contentItem: SymbolIcon {
-                    symbol: "line.3.horizontal.decrease"
-                    font.pixelSize: Theme.title3.pixelSize + 4
-                    font.weight: Font.DemiBold
-                }
-
-                Rectangle {
-                    objectName: "filterBadge"
-                    visible: screen.model.filterBadgeCount >= 1
-                    x: parent.width - width + 6
-                    y: -6
-                    width: Math.max(height, badgeText.implicitWidth + 10)
-                    height: badgeText.implicitHeight + 10
-                    radius: height / 2
-                    color: Theme.accent
-
-                    Text {
-                        id: badgeText
-
-                        anchors.centerIn: parent
-                        text: screen.model.filterBadgeCount
-                        font.pixelSize: Theme.caption2.pixelSize
-                        font.bold: true
-                        color: "white"
-                    }
-                }
-            }
-        }
-
-        FuelChips {
-            width: parent.width
-            height: implicitHeight
-        }
-    }
-
     AbstractButton {
         id: searchHereButton
 
@@ -212,6 +224,8 @@ Page {
         background: Rectangle {
             radius: height / 2
             color: Theme.material
+
+            FocusFrame { control: searchHereButton; radius: parent.radius }
         }
         text: "Rechercher dans cette zone"
 

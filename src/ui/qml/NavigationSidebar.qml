@@ -13,6 +13,8 @@ Rectangle {
 
     implicitWidth: Kirigami.Units.gridUnit * 10
     color: Theme.material
+    // The desktop's list items draw their rows in this colour: the sidebar's shows through.
+    Kirigami.Theme.backgroundColor: "transparent"
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,9 +29,12 @@ Rectangle {
                 action: modelData
                 display: AbstractButton.TextBesideIcon
                 highlighted: modelData.checked
+                focusPolicy: Qt.StrongFocus
                 font.bold: modelData.checked
                 icon.color: modelData.checked ? Theme.accent : Theme.primary
                 Material.foreground: modelData.checked ? Theme.accent : Theme.primary
+
+                FocusFrame {}
             }
         }
         Item { Layout.fillHeight: true }

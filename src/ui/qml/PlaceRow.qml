@@ -13,8 +13,11 @@ ItemDelegate {
 
     width: parent ? parent.width : 0
     text: title
+    focusPolicy: Qt.StrongFocus
     leftPadding: 16
     rightPadding: 16
+
+    FocusFrame {}
 
     contentItem: Row {
         spacing: 10

@@ -24,7 +24,6 @@ BottomSheet {
 
     objectName: "placeSearchSheet"
     mediumAllowed: false
-    dragMargin: 0  // opened by its button only; a swipe down still closes it
     onAboutToShow: content.active = true
     onClosed: content.active = false
 
@@ -33,12 +32,16 @@ BottomSheet {
 
         anchors.fill: parent
         active: false
+        // The field takes the keys as soon as the sheet shows.
+        focus: true
 
         sourceComponent: Item {
             id: body
 
             readonly property var session: PlaceSearches.open(body, sheet.offersMyLocation)
             readonly property var search: session.model
+            // The suggestion the arrow keys reached, none at first.
+            property int current: -1
 
             Connections {
                 target: body.session
@@ -92,7 +95,18 @@ BottomSheet {
                     Accessible.name: placeholderText
                     font: Theme.body
                     focus: true
-                    onTextEdited: body.search.query = text
+                    onTextEdited: {
+                        body.search.query = text
+                        body.current = -1
+                    }
+                    // The arrows move through the suggestions, Enter picks the one reached (the
+                    // first when none is).
+                    Keys.onDownPressed: body.current = Math.min(body.current + 1, suggestionRepeater.count - 1)
+                    Keys.onUpPressed: body.current = Math.max(body.current - 1, -1)
+                    onAccepted: {
+                        if (suggestionRepeater.count > 0)
+                            body.search.resolve(Math.max(body.current, 0))
+                    }
                     Component.onCompleted: {
                         if (sheet.typedText === "")
                             return
@@ -103,6 +117,17 @@ BottomSheet {
                 }
 
                 Flickable {
+                    id: results
+
+                    // Scrolls just enough for the row to show whole.
+                    function reveal(row) {
+                        const top = row.mapToItem(contentItem, 0, 0).y
+                        if (top < contentY)
+                            contentY = top
+                        else if (top + row.height > contentY + height)
+                            contentY = top + row.height - height
+                    }
+
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     contentHeight: rows.implicitHeight + 32
@@ -162,6 +187,8 @@ BottomSheet {
                                 PlaceRow {
                                     title: model.title
                                     subtitle: model.subtitle
+                                    highlighted: index === body.current
+                                    onHighlightedChanged: if (highlighted) results.reveal(this)
                                     onClicked: body.search.resolve(index)
                                 }
                             }

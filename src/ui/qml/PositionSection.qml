@@ -25,6 +25,9 @@ ColumnLayout {
         leftPadding: 16
         rightPadding: 16
         text: title
+        focusPolicy: Qt.StrongFocus
+
+        FocusFrame {}
 
         contentItem: RowLayout {
             spacing: 10

@@ -190,6 +190,12 @@ Page {
             clip: true
             // A new trip shows its cheapest first, not the row current before.
             currentIndex: -1
+            // Tab reaches the rows, the arrows move in them, Enter opens one.
+            activeFocusOnTab: true
+            Keys.onDownPressed: incrementCurrentIndex()
+            Keys.onUpPressed: decrementCurrentIndex()
+            Keys.onReturnPressed: if (currentItem) currentItem.clicked()
+            Keys.onEnterPressed: if (currentItem) currentItem.clicked()
 
             delegate: StationRowDelegate {
                 row: model

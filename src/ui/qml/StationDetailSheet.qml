@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import Daruvel 1.0
 
 // The detail of one station in a sheet, with a navigation stack of its own. The last detail
-// stays built while the sheet closes.
+// stays built while the sheet closes; every opening builds the next one anew, at its top.
 BottomSheet {
     id: sheet
 
@@ -16,6 +16,7 @@ BottomSheet {
     function openDetail(detail, atLargeHeight) {
         if (!detail)
             return
+        model = null
         model = detail
         open()
         large = atLargeHeight

@@ -85,7 +85,8 @@ StackView {
             model: StationListModel.rows
             refreshing: StationStore.isLoading && count > 0
             onRefreshRequested: StationListModel.reload()
-            // The first arrow press picks the first row.
+            // Tab comes back to the rows; the first arrow press picks the first row.
+            activeFocusOnTab: true
             Keys.onDownPressed: incrementCurrentIndex()
             Keys.onUpPressed: decrementCurrentIndex()
             // Shown, or made already in view, the list takes the keys, so the arrows move in it

@@ -19,6 +19,7 @@ const QString startupReportOption = QStringLiteral("startup-report");
 const QString tabOption = QStringLiteral("tab");
 const QString openOption = QStringLiteral("open");
 const QString darkOption = QStringLiteral("dark");
+const QString controlsOption = QStringLiteral("controls");
 
 std::optional<QSize> parseSize(const QString& text)
 {
@@ -48,8 +49,14 @@ void addAppOptions(QCommandLineParser& parser)
         {dataDirOption,
          QStringLiteral("Dossier de la base locale des prix (sinon DARUVEL_DATA_DIR, sinon XDG)."),
          QStringLiteral("DIR")},
-        {sizeOption, QStringLiteral("Taille de la fenêtre (390x844 par défaut)."),
+        {sizeOption,
+         QStringLiteral("Taille de la fenêtre (390x844 en style téléphone, 1280x800 en style "
+                        "bureau, par défaut)."),
          QStringLiteral("WxH")},
+        {controlsOption,
+         QStringLiteral("Style des commandes : desktop (celles du bureau) ou phone (celles "
+                        "d'un téléphone) ; sinon selon la session et la taille de la fenêtre."),
+         QStringLiteral("STYLE")},
         {darkOption,
          QStringLiteral("Couleurs sombres, comme sous un bureau en thème sombre (sinon celles "
                         "du bureau).")},
@@ -103,6 +110,15 @@ Expected<AppOptions, QString> readAppOptions(const QCommandLineParser& parser)
         const auto size = parseSize(parser.value(sizeOption));
         if (!size) return QStringLiteral("Taille invalide : %1").arg(parser.value(sizeOption));
         options.windowSize = *size;
+    }
+    if (parser.isSet(controlsOption)) {
+        const QString look = parser.value(controlsOption);
+        if (look == QLatin1String("desktop"))
+            options.controls = ControlsLook::desktop;
+        else if (look == QLatin1String("phone"))
+            options.controls = ControlsLook::phone;
+        else
+            return QStringLiteral("Style invalide : %1 (desktop ou phone)").arg(look);
     }
     if (parser.isSet(screenshotOption)) {
         const QString file = parser.value(screenshotOption);

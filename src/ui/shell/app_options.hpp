@@ -2,6 +2,7 @@
 
 #include "model/coordinate.hpp"
 #include "model/expected.hpp"
+#include "ui/style/controls_style.hpp"
 #include "ui/shell/startup_sheet.hpp"
 
 #include <QCommandLineParser>
@@ -22,7 +23,8 @@ struct AppOptions {
     std::optional<Coordinate> position;  // a fixed device position
     std::optional<std::filesystem::path> configDir;
     std::optional<std::filesystem::path> dataDir;
-    QSize windowSize{390, 844};
+    std::optional<QSize> windowSize;          // else the size of the controls' look
+    std::optional<ControlsLook> controls;     // else the session's
     bool dark = false;                        // the dark scheme, whatever the desktop's
     std::optional<QString> screenshot;        // PNG path: render once loaded, then quit
     std::optional<QString> startupReport;     // JSON path: measure the start once loaded, then quit

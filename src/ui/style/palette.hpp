@@ -23,7 +23,8 @@ inline constexpr QRgb background = qRgb(0xF2, 0xF2, 0xF7);
 // The regular translucent material, approximated by a light veil.
 inline constexpr QRgb material = qRgba(0xF9, 0xF9, 0xF9, 0xD9);
 
-// Texts, backgrounds, the cards of lists and forms, and the material, in one scheme.
+// Texts, backgrounds, the cards of lists and forms, the material, and the veil that darkens
+// the window behind a sheet or a dialog, in one scheme.
 struct Neutrals {
     QRgb primary;
     QRgb secondary;
@@ -31,12 +32,15 @@ struct Neutrals {
     QRgb background;
     QRgb card;
     QRgb material;
+    QRgb dim;
 };
 
-inline constexpr Neutrals lightNeutrals{
-    primary, secondary, tertiary, background, qRgb(0xFF, 0xFF, 0xFF), material};
+inline constexpr Neutrals lightNeutrals{primary,    secondary, tertiary,
+                                        background, qRgb(0xFF, 0xFF, 0xFF), material,
+                                        qRgba(0x00, 0x00, 0x00, 0x59)};
 inline constexpr Neutrals darkNeutrals{
     qRgb(0xFF, 0xFF, 0xFF), qRgba(0xEB, 0xEB, 0xF5, 0x99), qRgba(0xEB, 0xEB, 0xF5, 0x4C),
-    qRgb(0x00, 0x00, 0x00), qRgb(0x1C, 0x1C, 0x1E),        qRgba(0x2C, 0x2C, 0x2E, 0xD9)};
+    qRgb(0x00, 0x00, 0x00), qRgb(0x1C, 0x1C, 0x1E),        qRgba(0x2C, 0x2C, 0x2E, 0xD9),
+    qRgba(0x00, 0x00, 0x00, 0x99)};
 
 }  // namespace daruvel::palette

@@ -59,6 +59,10 @@ bool Theme::eventFilter(QObject* watched, QEvent* event)
 void Theme::followPalette()
 {
     dark_ = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    // The desktop's controls style draws with a KDE colour scheme, read anew on every palette
+    // change: the app's own when dark, else the desktop's.
+    QCoreApplication::instance()->setProperty(
+        "KDE_COLOR_SCHEME_PATH", dark_ ? QStringLiteral(":/colors/dark.colors") : QString());
     emit schemeChanged();
 }
 

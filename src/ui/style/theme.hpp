@@ -44,6 +44,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor background READ background NOTIFY schemeChanged)
     Q_PROPERTY(QColor card READ card NOTIFY schemeChanged)
     Q_PROPERTY(QColor material READ material NOTIFY schemeChanged)
+    Q_PROPERTY(QColor dim READ dim NOTIFY schemeChanged)
 
 public:
     explicit Theme(QObject* parent = nullptr);
@@ -58,6 +59,7 @@ public:
     QColor background() const { return QColor::fromRgba(neutrals().background); }
     QColor card() const { return QColor::fromRgba(neutrals().card); }
     QColor material() const { return QColor::fromRgba(neutrals().material); }
+    QColor dim() const { return QColor::fromRgba(neutrals().dim); }
 
 signals:
     void schemeChanged();

@@ -7,6 +7,7 @@ static void initResourcesOfThisLibrary()
 {
     Q_INIT_RESOURCE(qml);
     Q_INIT_RESOURCE(fonts);
+    Q_INIT_RESOURCE(colors);
 }
 
 namespace daruvel {
