@@ -58,8 +58,9 @@ std::optional<sys_seconds> calendarInstant(const LocalDateTime& wallClock)
 }
 
 // How far Paris runs ahead of UTC throughout a wall-clock day; absent when the offset changes
-// within it, as on the two days a year the clocks change (the process's zone, used when ICU
-// lacks Paris, is held to the same test).
+// within it, as on the two days a year the clocks change. Paris never changed twice in a day,
+// which the test of the day's two ends would miss; the process's zone, used when ICU lacks
+// Paris, is taken to hold to that too.
 std::optional<seconds> wholeDayOffset(const LocalDateTime& dayStart, sys_seconds asUtc)
 {
     LocalDateTime dayEnd = dayStart;
