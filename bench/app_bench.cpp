@@ -103,10 +103,12 @@ void measureStarts(benchmark::State& state, const std::vector<std::string>& feed
         state.counters["first_frame_ms"] = firstFrameMs;
         state.counters["first_frame_cpu_ms"] = report["first_frame_cpu_ms"].get<double>();
         state.counters["settled_ms"] = report["settled_ms"].get<double>();
+        state.counters["settled_cpu_ms"] = report["settled_cpu_ms"].get<double>();
         state.counters["stations"] = report["stations"].get<double>();
         state.counters["markers"] = report["markers"].get<double>();
         state.counters["rss_mb"] = report["rss_kb"].get<double>() / 1024;
         state.counters["hwm_mb"] = report["hwm_kb"].get<double>() / 1024;
+        state.counters["anon_mb"] = report["anon_kb"].get<double>() / 1024;
     }
     std::filesystem::remove_all(directory);
 }

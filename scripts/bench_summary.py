@@ -38,8 +38,8 @@ def rows(results):
         "Decoding: 20 pages, decode + makeStation",
         f"{full['bytes_per_second'] / 1e6:.0f} MB/s vs bare parse "
         f"{parse['bytes_per_second'] / 1e6:.0f} MB/s: {ratio:.2f}×",
-        "≤ 2× the bare parse",
-        ratio <= 2,
+        "≤ 1.5× the bare parse",
+        ratio <= 1.5,
     )
 
     ranking = medians(results / "ranking.json")
@@ -158,9 +158,15 @@ def rows(results):
     load = f"{app['stations']:.0f} stations, {app['markers']:.0f} markers"
     yield (
         "App start to first frame (xvfb, software GL)",
-        f"{app['first_frame_ms']:.0f} ms; first load drawn at {app['settled_ms']:.0f} ms; {load}",
-        "≤ 0.8 s",
-        loaded and app["first_frame_ms"] <= 800,
+        f"{app['first_frame_ms']:.0f} ms (CPU {app['first_frame_cpu_ms']:.0f} ms); {load}",
+        "≤ 400 ms",
+        loaded and app["first_frame_ms"] <= 400,
+    )
+    yield (
+        "App start to first load drawn",
+        f"{app['settled_ms']:.0f} ms (CPU {app['settled_cpu_ms']:.0f} ms); {load}",
+        "≤ 600 ms",
+        loaded and app["settled_ms"] <= 600,
     )
     demo = starts["AppDemoStart/iterations:1/manual_time"]
     yield (
@@ -172,22 +178,32 @@ def rows(results):
         demo["markers"] > 0 and demo["settled_ms"] <= 1500,
     )
     yield (
-        "App memory, first load drawn",
-        f"RSS {app['rss_mb']:.0f} MB, peak {app['hwm_mb']:.0f} MB; {load}",
-        "RSS ≤ 170 MB",
-        loaded and app["rss_mb"] <= 170,
+        "App memory, first load drawn: anonymous",
+        f"{app['anon_mb']:.0f} MB; {load}",
+        "≤ 50 MB",
+        loaded and app["anon_mb"] <= 50,
     )
+    # Under software GL most of the resident memory is Mesa's llvmpipe and the libraries,
+    # mapped files that a GPU driver would not bring: shown, not judged.
+    yield (
+        "App memory, first load drawn: resident",
+        f"RSS {app['rss_mb']:.0f} MB, peak {app['hwm_mb']:.0f} MB; {load}",
+        "—",
+        None,
+    )
+
 
 def main():
     results = Path(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")
     table = [("benchmark", "figure (medians)", "target", "met")]
-    table += [(name, figure, target, "yes" if met else "NO") for name, figure, target, met in rows(results)]
+    shown = {True: "yes", False: "NO", None: "—"}
+    table += [(name, figure, target, shown[met]) for name, figure, target, met in rows(results)]
     widths = [max(len(row[i]) for row in table) for i in range(4)]
     for index, row in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
         if index == 0:
             print("  ".join("-" * width for width in widths))
-    return 0 if all(row[3] == "yes" for row in table[1:]) else 1
+    return 0 if all(row[3] != "NO" for row in table[1:]) else 1
 
 
 if __name__ == "__main__":

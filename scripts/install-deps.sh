@@ -20,6 +20,8 @@ packages=(
   # among them), the system icons (Breeze, SVG drawn by Qt's SVG icon engine) and its icon font
   # for the symbols Breeze lacks
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtpositioning5-dev qtlocation5-dev
+  # qmlcachegen, which compiles the QML at build time
+  qtdeclarative5-dev-tools
   qml-module-org-kde-kirigami2 breeze-icon-theme libqt5svg5
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls2 qml-module-qtquick-templates2

@@ -57,39 +57,35 @@ std::optional<sys_seconds> calendarInstant(const LocalDateTime& wallClock)
     return sys_seconds{seconds{static_cast<std::int64_t>(millis / 1000)}};
 }
 
-// How far Paris runs ahead of UTC throughout a wall-clock hour; absent when the offset changes
-// within it. Paris's changes fall on the hour, and the skipped and the repeated hour each keep
-// one offset under the calendar's options; the process's zone, used when ICU lacks Paris, may
-// not.
-std::optional<seconds> wholeHourOffset(const LocalDateTime& hourStart, sys_seconds asUtc)
+// How far Paris runs ahead of UTC throughout a wall-clock day; absent when the offset changes
+// within it, as on the two days a year the clocks change. Paris never changed twice in a day,
+// which the test of the day's two ends would miss; the process's zone, used when ICU lacks
+// Paris, is taken to hold to that too.
+std::optional<seconds> wholeDayOffset(const LocalDateTime& dayStart, sys_seconds asUtc)
 {
-    LocalDateTime hourEnd = hourStart;
-    hourEnd.minute = 59;
-    hourEnd.second = 59;
-    const auto first = calendarInstant(hourStart);
-    const auto last = calendarInstant(hourEnd);
-    if (!first || !last || *last - *first != minutes(59) + seconds(59)) return std::nullopt;
+    LocalDateTime dayEnd = dayStart;
+    dayEnd.hour = 23;
+    dayEnd.minute = 59;
+    dayEnd.second = 59;
+    const auto first = calendarInstant(dayStart);
+    const auto last = calendarInstant(dayEnd);
+    if (!first || !last || *last - *first != days(1) - seconds(1)) return std::nullopt;
     return asUtc - *first;
 }
 
-// The offsets of the hours seen last, one calendar call for a whole hour: a feed page's
-// dates fall in a few hundred hours, and ICU's conversion costs thousands of instructions.
-std::optional<seconds> cachedHourOffset(const LocalDateTime& wallClock, sys_seconds asUtc)
+// The offsets of the days seen last, two calendar calls for a whole day: a feed answer's
+// dates fall in a few dozen days, and ICU's conversion costs thousands of instructions.
+std::optional<seconds> cachedDayOffset(const LocalDateTime& wallClock)
 {
     struct Entry {
-        std::int64_t hour = std::numeric_limits<std::int64_t>::min();
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
         std::optional<seconds> offset;
     };
     thread_local std::array<Entry, 512> entries;
-    const auto hourStartAsUtc = floor<hours>(asUtc);
-    const std::int64_t hour = hourStartAsUtc.time_since_epoch().count();
-    Entry& entry = entries[static_cast<std::size_t>(hour) % entries.size()];
-    if (entry.hour != hour) {
-        LocalDateTime start = wallClock;
-        start.minute = 0;
-        start.second = 0;
-        entry = {hour, wholeHourOffset(start, hourStartAsUtc)};
-    }
+    const sys_days dayAsUtc{wallClock.date};
+    const std::int64_t day = dayAsUtc.time_since_epoch().count();
+    Entry& entry = entries[static_cast<std::size_t>(day) % entries.size()];
+    if (entry.day != day) entry = {day, wholeDayOffset({wallClock.date, 0, 0, 0}, dayAsUtc)};
     return entry.offset;
 }
 
@@ -99,7 +95,7 @@ std::optional<Timestamp> parisInstant(const LocalDateTime& wallClock)
 {
     const sys_seconds asUtc = sys_days{wallClock.date} + wallClock.timeOfDay();
     std::optional<sys_seconds> instant;
-    if (const auto offset = cachedHourOffset(wallClock, asUtc))
+    if (const auto offset = cachedDayOffset(wallClock))
         instant = asUtc - *offset;
     else
         instant = calendarInstant(wallClock);

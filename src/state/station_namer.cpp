@@ -6,6 +6,22 @@
 
 namespace daruvel {
 
+namespace {
+
+// Stations that are only where they are: their ids and positions, without texts or prices.
+std::vector<Station> placesOf(std::span<const Station> stations)
+{
+    std::vector<Station> places(stations.size());
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        places[i].id = stations[i].id;
+        places[i].latitude = stations[i].latitude;
+        places[i].longitude = stations[i].longitude;
+    }
+    return places;
+}
+
+}  // namespace
+
 StationNamer::StationNamer(std::filesystem::path directory, std::string endpoint,
                            QObject* parent)
     : QObject(parent), directory_(std::move(directory))
@@ -23,9 +39,9 @@ StationNamer::~StationNamer()
     worker_.waitForDone();
 }
 
-void StationNamer::nameArea(GeoBox area, std::vector<Station> stations)
+void StationNamer::nameArea(GeoBox area, std::span<const Station> stations)
 {
-    worker_.start([this, area, stations = std::move(stations)] {
+    worker_.start([this, area, stations = placesOf(stations)] {
         if (!database_ && !unusable_) {
             try {
                 database_.emplace(directory_);

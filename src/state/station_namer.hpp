@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <stop_token>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
     // Abandons the request under way and waits for the worker.
     ~StationNamer() override;
 
-    void nameArea(GeoBox area, std::vector<Station> stations);
+    // Keeps only the stations' ids and positions, all the names need, for the seconds the
+    // worker may spend on Overpass: at a start, two loads of thousands of stations wait there.
+    void nameArea(GeoBox area, std::span<const Station> stations);
 
 signals:
     // Names the stations have now; emitted on the main thread.

@@ -7,6 +7,7 @@
 #include "storage/data_directory.hpp"
 #include "ui/shell/app_options.hpp"
 #include "ui/shell/daruvel_app.hpp"
+#include "ui/startup/allocator_settings.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
 #include "ui/startup/startup_report.hpp"
 #include "ui/style/controls_style.hpp"
@@ -166,6 +167,7 @@ int run(QApplication& application)
 
 int main(int argc, char** argv)
 {
+    daruvel::setAllocatorForTheApp();
     QCoreApplication::setApplicationName(QStringLiteral("daruvel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
     daruvel::answerHelpOrVersion(argc, argv);

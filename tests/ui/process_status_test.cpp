@@ -8,15 +8,20 @@ class ProcessStatusTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void memoryComesFromResidentAndPeakLines()
+    void memoryComesFromResidentPeakAndAnonymousLines()
     {
         constexpr std::string_view status =
             "Name:\tdaruvel\nVmPeak:\t 1200000 kB\nVmHWM:\t  180500 kB\nVmRSS:\t  150250 kB\n"
             "RssAnon:\t   90000 kB\n";
-        QCOMPARE(parseProcessMemory(status), (ProcessMemory{150250, 180500}));
-        QCOMPARE(parseProcessMemory("VmRSSx:\t1 kB\nVmHWM:\t2 kB\n"), std::nullopt);
-        QCOMPARE(parseProcessMemory("VmRSS:\t kB\nVmHWM:\t2 kB\n"), std::nullopt);
-        QCOMPARE(parseProcessMemory(""), std::nullopt);
+        constexpr std::string_view rollup =
+            "55b5097da000-7ffd8cdd6000 ---p 00000000 00:00 0                          [rollup]\n"
+            "Rss:              150250 kB\nPss_Anon:          41000 kB\nAnonymous:         48200 kB\n"
+            "AnonHugePages:         0 kB\n";
+        QCOMPARE(parseProcessMemory(status, rollup), (ProcessMemory{150250, 180500, 48200}));
+        QCOMPARE(parseProcessMemory("VmRSSx:\t1 kB\nVmHWM:\t2 kB\n", rollup), std::nullopt);
+        QCOMPARE(parseProcessMemory("VmRSS:\t kB\nVmHWM:\t2 kB\n", rollup), std::nullopt);
+        QCOMPARE(parseProcessMemory(status, "AnonHugePages:\t0 kB\n"), std::nullopt);
+        QCOMPARE(parseProcessMemory("", ""), std::nullopt);
     }
 
     void startTimeIsCountedAfterTheCommandName_data()
@@ -43,6 +48,7 @@ private slots:
         QVERIFY(age && *age >= std::chrono::milliseconds{0} && *age < std::chrono::hours{1});
         const auto memory = processMemory();
         QVERIFY(memory && memory->residentKb > 0 && memory->peakResidentKb >= memory->residentKb);
+        QVERIFY(memory->anonymousKb > 0 && memory->anonymousKb <= memory->residentKb);
     }
 };
 

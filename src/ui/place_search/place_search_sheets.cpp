@@ -5,7 +5,7 @@
 namespace daruvel {
 
 PlaceSearchSheets::PlaceSearchSheets(LocationManager& location, StationStore& store,
-                                     SettingsFile& settings, const PlaceIndex& index,
+                                     SettingsFile& settings, IndexSource index,
                                      PlaceCompleter::OnlineSearch online,
                                      std::chrono::milliseconds positionWaitInterval,
                                      QObject* parent)
@@ -22,7 +22,7 @@ PlaceSearchSheets::PlaceSearchSheets(LocationManager& location, StationStore& st
 PlaceSearchSession* PlaceSearchSheets::open(QObject* sheet, bool offersMyLocation)
 {
     auto model = std::make_unique<PlaceSearchModel>(
-        std::make_unique<PlaceCompleter>(index_, online_), location_, store_, settings_);
+        std::make_unique<PlaceCompleter>(index_(), online_), location_, store_, settings_);
     model->setPositionWaitInterval(positionWaitInterval_);
     model->setOffersMyLocation(offersMyLocation);
     auto* session = new PlaceSearchSession(std::move(model), sheet ? sheet : this);

@@ -19,10 +19,14 @@ class PlaceSearchSheets : public QObject {
     Q_OBJECT
 
 public:
-    // `index` must outlive this object; `online` may be empty (the offline index only).
+    // The offline index, asked for at the first opening rather than at the start: building
+    // the bundled one takes tens of milliseconds. What it returns must outlive this object.
+    using IndexSource = const PlaceIndex& (*)();
+
+    // `online` may be empty (the offline index only).
     PlaceSearchSheets(
         LocationManager& location, StationStore& store, SettingsFile& settings,
-        const PlaceIndex& index, PlaceCompleter::OnlineSearch online,
+        IndexSource index, PlaceCompleter::OnlineSearch online,
         std::chrono::milliseconds positionWaitInterval = PlaceSearchModel::positionWaitInterval,
         QObject* parent = nullptr);
 
@@ -34,7 +38,7 @@ private:
     LocationManager& location_;
     StationStore& store_;
     SettingsFile& settings_;
-    const PlaceIndex& index_;
+    IndexSource index_;
     PlaceCompleter::OnlineSearch online_;
     std::chrono::milliseconds positionWaitInterval_;
 };

@@ -106,7 +106,7 @@ DaruvelApp::DaruvelApp(Services services, QObject* parent)
           QString::fromUtf8(projectVersion)),
       positionSetting_(*positionChoice_, store_),
       mapBackground_(settingsFile_),
-      placeSearches_(location_, store_, settingsFile_, PlaceIndex::bundled(),
+      placeSearches_(location_, store_, settingsFile_, &PlaceIndex::bundled,
                      services.placeSearchOnline
                          ? services.placeSearchOnline(settingsFile_.settings())
                          : PlaceCompleter::OnlineSearch{},

@@ -23,7 +23,7 @@ std::optional<std::int64_t> number(std::string_view text)
     return value;
 }
 
-// The value of a "Key:   123 kB" line.
+// The value of a "Key:   123 kB" line, as /proc/PID/status and smaps_rollup write them.
 std::optional<std::int64_t> statusField(std::string_view status, std::string_view key)
 {
     for (std::size_t line = 0; line < status.size();) {
@@ -44,12 +44,14 @@ std::string readFile(const char* path)
 
 }  // namespace
 
-std::optional<ProcessMemory> parseProcessMemory(std::string_view status)
+std::optional<ProcessMemory> parseProcessMemory(std::string_view status,
+                                                std::string_view smapsRollup)
 {
     const auto resident = statusField(status, "VmRSS");
     const auto peak = statusField(status, "VmHWM");
-    if (!resident || !peak) return std::nullopt;
-    return ProcessMemory{*resident, *peak};
+    const auto anonymous = statusField(smapsRollup, "Anonymous");
+    if (!resident || !peak || !anonymous) return std::nullopt;
+    return ProcessMemory{*resident, *peak, *anonymous};
 }
 
 std::optional<std::int64_t> parseStartTicks(std::string_view stat)
@@ -70,7 +72,7 @@ std::optional<std::int64_t> parseStartTicks(std::string_view stat)
 
 std::optional<ProcessMemory> processMemory()
 {
-    return parseProcessMemory(readFile("/proc/self/status"));
+    return parseProcessMemory(readFile("/proc/self/status"), readFile("/proc/self/smaps_rollup"));
 }
 
 std::chrono::milliseconds processCpuTime()

@@ -34,6 +34,7 @@ StartupReport::StartupReport(QQuickWindow& window, const StartupSequence& startu
         Qt::DirectConnection);
     connect(&drawn_, &FirstLoadFrame::rendered, this, [this] {
         drawnAt_ = processAge();
+        drawnCpu_ = processCpuTime();
         QTimer::singleShot(settleDelay_, this, &StartupReport::write);
     });
     connect(&drawn_, &FirstLoadFrame::failed, this, &StartupReport::finished);
@@ -50,10 +51,12 @@ void StartupReport::write()
         {QStringLiteral("first_frame_ms"), static_cast<qint64>(firstFrameMs_.load())},
         {QStringLiteral("first_frame_cpu_ms"), static_cast<qint64>(firstFrameCpuMs_.load())},
         {QStringLiteral("settled_ms"), static_cast<qint64>(drawnAt_->count())},
+        {QStringLiteral("settled_cpu_ms"), static_cast<qint64>(drawnCpu_.count())},
         {QStringLiteral("stations"), static_cast<qint64>(store_.stations().size())},
         {QStringLiteral("markers"), markers_.rowCount()},
         {QStringLiteral("rss_kb"), static_cast<qint64>(memory->residentKb)},
         {QStringLiteral("hwm_kb"), static_cast<qint64>(memory->peakResidentKb)},
+        {QStringLiteral("anon_kb"), static_cast<qint64>(memory->anonymousKb)},
     };
     QFile out(file_);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

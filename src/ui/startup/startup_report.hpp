@@ -14,10 +14,10 @@
 namespace daruvel {
 
 // Measures a start of the app (--startup-report): the time from the process start to the
-// first frame and the CPU time spent by then, then the time to the first frame drawn after the
-// first load (FirstLoadFrame with no delay: the markers are built in the frame that follows the
-// load), and, once the settle delay has let what follows the load come to rest, the stations
-// loaded, the markers on the map and the resident memory. Writes them to the file as one JSON
+// first frame and the CPU time spent by then, then the time and CPU time to the first frame
+// drawn after the first load (FirstLoadFrame with no delay: the markers are built in the frame
+// that follows the load), and, once the settle delay has let what follows the load come to
+// rest, the stations loaded, the markers on the map and the resident and anonymous memory. Writes them to the file as one JSON
 // object and reports done.
 class StartupReport : public QObject {
     Q_OBJECT
@@ -42,6 +42,7 @@ private:
     std::atomic<std::int64_t> firstFrameCpuMs_{-1};
     std::chrono::milliseconds settleDelay_;
     std::optional<std::chrono::milliseconds> drawnAt_;
+    std::chrono::milliseconds drawnCpu_{};
     FirstLoadFrame drawn_;
 };
 
