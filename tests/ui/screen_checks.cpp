@@ -1,5 +1,7 @@
 #include "screen_checks.hpp"
 
+#include "user_input.hpp"
+
 #include <QAccessible>
 #include <QColor>
 #include <QQuickWindow>
@@ -91,11 +93,6 @@ Frames framesOf(const QQuickItem* text)
             frames.boxes.push_back(up);
     }
     return frames;
-}
-
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // What of a painted rectangle the clipping items above it let through.

@@ -196,7 +196,7 @@ void RouteScreenModel::placeMarkers()
 {
     const FuelType fuel = store_.filters().fuel;
     const auto ranked = rankedStations();
-    const auto markers = priceMarkers(ranked, fuel, daruvel::stats(ranked, fuel), std::nullopt);
+    const auto markers = priceMarkers(ranked, fuel, daruvel::stats(ranked, fuel), nullptr);
     markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
 }
 
