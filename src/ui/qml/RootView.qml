@@ -181,13 +181,11 @@ Page {
                 }
             }
         }
+        // The trip's map takes the width beside its list.
         LazyScreen {
-            sourceComponent: ReadableColumn {
-                RouteScreen {
-                    anchors.fill: parent
-                    detailBeside: rootView.wide
-                    onDetailBesideRequested: rootView.showDetailBeside(detailModel, null)
-                }
+            sourceComponent: RouteScreen {
+                wide: rootView.wide
+                onDetailBesideRequested: rootView.showDetailBeside(detailModel, selection)
             }
         }
         LazyScreen {
