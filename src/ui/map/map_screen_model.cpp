@@ -158,10 +158,7 @@ void MapScreenModel::choosePlace(const QGeoCoordinate& coordinate, const QString
 
 void MapScreenModel::select(qint64 stationId, bool large)
 {
-    const auto& stations = store_.stations();
-    const auto found = std::ranges::find(stations, stationId, &Station::id);
-    if (found == stations.end()) return;
-    open(*found, large);
+    if (const Station* station = searchStation(stationId)) open(*station, large);
 }
 
 void MapScreenModel::open(const Station& station, bool large)
@@ -178,11 +175,10 @@ void MapScreenModel::showSelected(const QVariant& station)
 void MapScreenModel::setSelection(const Station& station, bool large)
 {
     selected_ = station.id;
-    const auto& stations = store_.stations();
-    if (std::ranges::find(stations, station.id, &Station::id) == stations.end())
-        selectedApart_ = station;
-    else
+    if (searchStation(station.id))
         selectedApart_.reset();
+    else
+        selectedApart_ = station;
     selectionOpensLarge_ = large;
     emit selectionChanged();
     refresh();
@@ -197,12 +193,17 @@ void MapScreenModel::clearSelection()
     refresh();
 }
 
+const Station* MapScreenModel::searchStation(std::int64_t stationId) const
+{
+    const auto& stations = store_.stations();
+    const auto found = std::ranges::find(stations, stationId, &Station::id);
+    return found == stations.end() ? nullptr : &*found;
+}
+
 const Station* MapScreenModel::selectedStation() const
 {
     if (!selected_) return nullptr;
-    const auto& stations = store_.stations();
-    const auto found = std::ranges::find(stations, *selected_, &Station::id);
-    if (found != stations.end()) return &*found;
+    if (const Station* station = searchStation(*selected_)) return station;
     return selectedApart_ ? &*selectedApart_ : nullptr;
 }
 

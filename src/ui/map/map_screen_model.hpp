@@ -134,6 +134,8 @@ private:
     void refresh();
     void recenter(Coordinate center);
     void setSelection(const Station& station, bool large);
+    // That station of the store's last load; null when it holds none.
+    const Station* searchStation(std::int64_t stationId) const;
     // The selected station, in the search or kept apart; null without one.
     const Station* selectedStation() const;
     void onSearchCenterChanged();

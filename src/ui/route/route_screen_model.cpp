@@ -180,8 +180,7 @@ void RouteScreenModel::dropTrip()
 {
     fetches_.stop();
     if (loading_) setLoading(false);
-    selected_.reset();
-    emit selectionChanged();
+    clearSelection();
     setFormFolded(false);
     if (trip_) {
         trip_.reset();
@@ -233,8 +232,7 @@ void RouteScreenModel::finishFetch(Expected<Trip, FeedError> result)
     if (result) {
         trip_ = std::move(result).value();
         path_ = pathOf(trip_->planned.route.line);
-        selected_.reset();
-        emit selectionChanged();
+        clearSelection();
         emit tripChanged();
         rank();
         const MapRegion region = lineRegion(trip_->planned.route.line);
