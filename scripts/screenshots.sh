@@ -82,6 +82,7 @@ render() {  # OUTDIR SIZE, then app options (--dark)
     2>/dev/null | jq -r '.stations[0].id // empty')
   [[ -n $paris ]] && shoot "$out/10b-detail-by-id.png" --open "detail:$paris"
   shoot "$out/10c-trip.png" --tab 3 --open "trip:nantes;angers"
+  shoot "$out/10d-trip-not-found.png" --tab 3 --open "trip:nantes;nulle-part"
 
   # Last, as the stars show on every screen from now on.
   for id in "$cheapest" "$motorway"; do

@@ -79,7 +79,7 @@ private slots:
                                       pricedStation(3, 48, 2, 1.70)};
         std::vector<const Station*> visible{&stations[0], &stations[1], &stations[2]};
         const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.77, .count = 3};
-        const auto markers = priceMarkers(visible, FuelType::gazole, stats, 2);
+        const auto markers = priceMarkers(visible, FuelType::gazole, stats, &stations[1]);
         QCOMPARE(markers.size(), std::size_t(3));
         QVERIFY(markers[0].isBest && !markers[1].isBest && markers[2].isBest);
         QCOMPARE(*priceHue(markers[0].price, stats), 0.36);
@@ -92,7 +92,7 @@ private slots:
         std::vector<Station> stations{pricedStation(1, 48, 2, 1.80), pricedStation(2, 48, 2, 1.80)};
         std::vector<const Station*> visible{&stations[0], &stations[1]};
         const PriceStats stats{.min = 1.80, .max = 1.80, .average = 1.80, .count = 2};
-        for (const PriceMarker& marker : priceMarkers(visible, FuelType::gazole, stats, {})) {
+        for (const PriceMarker& marker : priceMarkers(visible, FuelType::gazole, stats, nullptr)) {
             QVERIFY(marker.isBest);
             QCOMPARE(marker.color, priceColor(1.80, std::nullopt));
         }
@@ -115,16 +115,17 @@ private slots:
     }
 
     // Zoomed out over a town, its stations gather into clusters led by their cheapest; the
-    // crowned stays alone, the count and statistics still cover every station, and a tap on a
-    // cluster moves the camera in on its stations.
-    void overlappingMarkersClusterAndTheCrownedStaysAlone()
+    // crowned leads those it would cover, never hidden in another's cluster; the count and
+    // statistics still cover every station, and a tap on a cluster moves the camera in on its
+    // stations.
+    void overlappingMarkersClusterAndTheCrownedLeadsItsOwn()
     {
         UiFixture fixture;
         MapScreenModel model(fixture.store());
         QVERIFY(fixture.load({pricedStation(1, 48.8600, 2.3500, 1.70),
                               pricedStation(2, 48.8601, 2.3502, 1.80),
-                              pricedStation(3, 48.8602, 2.3499, 1.85),
-                              pricedStation(4, 48.8604, 2.3503, 1.90)}));
+                              pricedStation(3, 48.9000, 2.3499, 1.85),
+                              pricedStation(4, 48.9002, 2.3503, 1.90)}));
         QCOMPARE(model.markers()->rowCount(), 4);  // until the camera first rests
 
         model.zoomRested(10);
@@ -132,21 +133,22 @@ private slots:
         QCOMPARE(rows.size(), std::size_t{2});
         QCOMPARE(rows[0].stationId, 1);
         QVERIFY(rows[0].isBest);
-        QCOMPARE(rows[0].memberCount, 1);
-        QCOMPARE(rows[1].stationId, 2);
-        QCOMPARE(rows[1].memberCount, 3);
-        QCOMPARE(rows[1].priceText, QString::fromUtf8("1,800"));
+        QCOMPARE(rows[0].memberCount, 2);
+        QCOMPARE(rows[1].stationId, 3);
+        QVERIFY(!rows[1].isBest);
+        QCOMPARE(rows[1].memberCount, 2);
+        QCOMPARE(rows[1].priceText, QString::fromUtf8("1,850"));
         QCOMPARE(rows[1].color,
-                 priceColor(1.80, fixture.store().visible().ranked().stats));
+                 priceColor(1.85, fixture.store().visible().ranked().stats));
         QVERIFY(rows[1].stackOrder < rows[0].stackOrder);
         QCOMPARE(model.stationCount(), 4);
         QCOMPARE(model.maxText(), QString::fromUtf8("1,900 €"));
 
         QSignalSpy recenter(&model, &MapScreenModel::recenterRequested);
-        model.zoomToCluster(2);
+        model.zoomToCluster(3);
         QCOMPARE(recenter.count(), 1);
         const auto center = recenter.last().at(0).value<QGeoCoordinate>();
-        QVERIFY(std::abs(center.latitude() - 48.86025) < 1e-9);
+        QVERIFY(std::abs(center.latitude() - 48.9001) < 1e-9);
         QVERIFY(std::abs(center.longitude() - 2.3501) < 1e-9);
         // Stations a few metres apart: not closer in than where their markers part.
         QCOMPARE(recenter.last().at(1).toDouble(), 0.002);
@@ -208,7 +210,10 @@ private slots:
         UiFixture fixture;
         MapScreenModel model(fixture.store());
         QVERIFY(fixture.load({}));
+        // Moved there by the app, as when a column beside the map narrows it: not offered.
+        model.cameraRested(QGeoCoordinate(45.76, 4.84), 0.05, 0.07);
         QVERIFY(!model.showsSearchHereButton());
+        model.cameraMovedByUser();
         model.cameraRested(QGeoCoordinate(45.76, 4.84), 0.05, 0.07);
         QVERIFY(model.showsSearchHereButton());
 
@@ -393,14 +398,14 @@ private slots:
                                       pricedStation(3, 48, 2, 1.80), pricedStation(4, 48, 2, 1.70)};
         std::vector<const Station*> visible{&stations[0], &stations[1], &stations[2], &stations[3]};
         const PriceStats stats{.min = 1.70, .max = 1.90, .average = 1.775, .count = 4};
-        const auto order = [&](std::optional<std::int64_t> selected) {
+        const auto order = [&](const Station* selected) {
             std::vector<int> levels;
             for (const PriceMarker& marker : priceMarkers(visible, FuelType::gazole, stats, selected))
                 levels.push_back(marker.stackOrder);
             return levels;
         };
-        QCOMPARE(order(std::nullopt), (std::vector<int>{0, 3, 1, 2}));
-        QCOMPARE(order(1), (std::vector<int>{4, 3, 1, 2}));
+        QCOMPARE(order(nullptr), (std::vector<int>{0, 3, 1, 2}));
+        QCOMPARE(order(&stations[0]), (std::vector<int>{4, 3, 1, 2}));
     }
 };
 

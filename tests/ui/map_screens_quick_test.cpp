@@ -41,8 +41,9 @@ Station station(std::int64_t id, double kmNorth, double gazole, bool is24h = fal
 
 std::vector<Station> fakeFeed()
 {
-    return {station(1, 1, 1.70, true), station(2, 2, 1.90, false, "8 RUE DE RIVOLI"),
-            station(3, -1, 1.70)};
+    // Far enough apart at the camera's zoom for three markers.
+    return {station(1, 1, 1.70, true), station(2, 4, 1.90, false, "8 RUE DE RIVOLI"),
+            station(3, -2, 1.70)};
 }
 
 // The first visible item, in the visual tree, whose property has that value.

@@ -167,6 +167,50 @@ private slots:
         QCOMPARE(screen.model.rows()->rowCount(), 1);
     }
 
+    // Two ends at one place make no trip: said as soon as both are known, the device's
+    // position once computed, and nothing is fetched.
+    void theSamePlaceAtBothEndsIsSaid()
+    {
+        auto fetched = std::make_shared<int>(0);
+        RouteScreen screen(std::string(), [fetched](const TripRequest& request, std::stop_token)
+                                              -> Expected<Trip, FeedError> {
+            ++*fetched;
+            Trip trip;
+            trip.planned.route = straightRoute(request.from, request.to);
+            return trip;
+        });
+        const QString said =
+            QStringLiteral("Départ et arrivée identiques : choisissez deux lieux différents.");
+        const QGeoCoordinate parisCentre(paris.latitude, paris.longitude);
+        screen.model.choosePlace(RouteScreenModel::Departure, parisCentre, QStringLiteral("Paris"));
+        screen.model.choosePlace(RouteScreenModel::Arrival, parisCentre.atDistanceAndAzimuth(50, 0),
+                                 QStringLiteral("Paris 1er"));
+        QCOMPARE(screen.model.error(), said);
+        QVERIFY(!screen.model.canCompute());
+        QCOMPARE(screen.model.computeText(), QStringLiteral("Calculer le trajet"));
+
+        screen.model.chooseMyPosition(RouteScreenModel::Departure);
+        QCOMPARE(screen.model.error(), QString());
+        QVERIFY(QTest::qWaitFor([&] { return screen.location.location().has_value(); }));
+        screen.model.choosePlace(RouteScreenModel::Arrival, parisCentre, QStringLiteral("Paris"));
+        QVERIFY(screen.computed());
+        QCOMPARE(screen.model.error(), said);
+        QCOMPARE(*fetched, 0);
+        QCOMPARE(screen.model.rows()->rowCount(), 0);
+    }
+
+    // Places typed from outside that match nothing are named, each with its end.
+    void placesNotFoundAreNamed()
+    {
+        RouteScreen screen{std::string()};
+        screen.model.placesNotFound({{RouteScreenModel::Departure, QStringLiteral("Xyz")},
+                                     {RouteScreenModel::Arrival, QStringLiteral("Nulle-part")}});
+        QCOMPARE(screen.model.error(),
+                 QStringLiteral("Départ introuvable : « Xyz ». Arrivée introuvable : « Nulle-part »."));
+        QCOMPARE(screen.model.departureText(), QStringLiteral("Choisir un lieu"));
+        QVERIFY(!screen.model.canCompute());
+    }
+
     // "Ma position" with no position known yet: the screen asks for it and says so.
     void myPositionUnknownIsTold()
     {

@@ -99,11 +99,6 @@ Frames framesOf(const QQuickItem* text)
     return frames;
 }
 
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 // What of a painted rectangle the clipping items above it let through.
 QRectF unclipped(const QQuickItem* item, QRectF painted)
 {

@@ -24,6 +24,7 @@ using testing::findVisibleItem;
 using testing::findVisibleText;
 using testing::makeStation;
 using testing::paris;
+using testing::sceneRect;
 using testing::tap;
 using testing::tapText;
 using testing::waitForVisibleItem;
@@ -55,11 +56,6 @@ Station shortOfGazole()
                                    .postalCode = "75001", .gazole = 1.90, .kmNorth = 2});
     station.temporaryShortages = {FuelType::gazole};
     return fresh(station);
-}
-
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 }  // namespace

@@ -168,6 +168,15 @@ QQuickItem* findVisibleText(QQuickWindow* window, const QString& text)
     });
 }
 
+bool drawnOver(QQuickWindow* window, const QQuickItem* upper, const QQuickItem* lower)
+{
+    std::vector<QQuickItem*> found;
+    collectInPaintOrder(
+        window->contentItem(), [&](QQuickItem* item) { return item == upper || item == lower; },
+        found);
+    return found.size() == 2 && found.back() == upper;
+}
+
 QQuickItem* waitForVisibleItem(QQuickWindow* window, const char* property, const QVariant& value)
 {
     return waitUntilStill([&] { return findVisibleItem(window, property, value); });
@@ -181,6 +190,11 @@ QQuickItem* waitForVisibleItem(QQuickWindow* window, const QString& objectName)
 QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text)
 {
     return waitUntilStill([&] { return findVisibleText(window, text); });
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 QPointF scenePoint(const QQuickItem* item, QPointF at)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -21,6 +22,8 @@ QQuickItem* findVisibleText(QQuickWindow* window, const QString& text);
 // The item of that object name whose parents are all visible, though it may be scrolled out of
 // the window: what scrollIntoView brings in.
 QQuickItem* findItem(QQuickWindow* window, const QString& objectName);
+// Whether `upper` is drawn after `lower`: over it, where they meet.
+bool drawnOver(QQuickWindow* window, const QQuickItem* upper, const QQuickItem* lower);
 // Wait up to two seconds for one to show and sit still: sheets slide and pages are pushed in,
 // and a tap lands where the item is drawn.
 QQuickItem* waitForVisibleItem(QQuickWindow* window, const char* property, const QVariant& value);
@@ -30,6 +33,8 @@ QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text);
 // Waits until the window has laid out and drawn what changed; false when it draws nothing.
 [[nodiscard]] bool waitForFrame(QQuickWindow* window);
 
+// Where the item is drawn in the window, whole (clipped or not).
+QRectF sceneRect(const QQuickItem* item);
 // The point of the window under `at`, a share of the item's width and height.
 QPointF scenePoint(const QQuickItem* item, QPointF at = {0.5, 0.5});
 

@@ -171,7 +171,9 @@ private slots:
         QVERIFY(app_.resize({390, 844}));
     }
 
-    // The cheaper is drawn over the dearer: a tap where both lie opens it, by mouse or finger.
+    // Gathered under the crown of the cheaper, a tap zooms in until they part; lying one over
+    // the other still, the cheaper is drawn over the dearer: a tap where both lie opens it, by
+    // mouse or finger.
     void overlappingMarkersOpenTheOneDrawnOnTop_data()
     {
         QTest::addColumn<bool>("byTouch");
@@ -181,8 +183,12 @@ private slots:
     void overlappingMarkersOpenTheOneDrawnOnTop()
     {
         QFETCH(bool, byTouch);
-        QQuickItem* cheapest = waitForVisibleItem(window(), QStringLiteral("marker_2"));
+        QQuickItem* cluster = waitForVisibleItem(window(), QStringLiteral("marker_2"));
+        QVERIFY(cluster && childNamed(cluster, "memberCount")->isVisible());
+        QTRY_VERIFY(!findVisibleItem(window(), QStringLiteral("marker_1")));
+        QVERIFY(tap(window(), cluster));
         QQuickItem* dearest = waitForVisibleItem(window(), QStringLiteral("marker_1"));
+        QQuickItem* cheapest = waitForVisibleItem(window(), QStringLiteral("marker_2"));
         QVERIFY(cheapest && dearest);
         QVERIFY(scenePoint(cheapest) == scenePoint(dearest));
         QVERIFY(byTouch ? touchTap(window(), cheapest) : tap(window(), cheapest));
@@ -190,18 +196,24 @@ private slots:
         QCOMPARE(map().selectedStationId(), 2);
         closeSheets();
         QVERIFY(!map().hasSelection());
+        map().screenShown();  // back to the whole search
     }
 
     // A new order replaces every marker; all of them are there before the next frame.
     void everyMarkerArrivesAtOnce()
     {
+        const auto shown = [this] {
+            int count = 0;
+            for (int id = 1; id <= 3; ++id)
+                count += findVisibleItem(window(), QStringLiteral("marker_%1").arg(id)) != nullptr;
+            return count;
+        };
+        // Once the markers of the camera's zoom are drawn.
+        QTRY_COMPARE(shown(), map().markers()->rowCount());
         StationFilters filters = store().filters();
         filters.sort = filters.sort == SortMode::price ? SortMode::distance : SortMode::price;
         store().setFilters(filters);
-        int shown = 0;
-        for (int id = 1; id <= 3; ++id)
-            shown += findVisibleItem(window(), QStringLiteral("marker_%1").arg(id)) != nullptr;
-        QCOMPARE(shown, 3);
+        QCOMPARE(shown(), map().markers()->rowCount());
     }
 
     // The search circle shows whole between the fuel chips and the status bar, and the region
@@ -230,6 +242,135 @@ private slots:
         const double diameterDegrees = cameraRegion(paris, store().filters().radiusKm).latitudeDelta;
         QVERIFY2(shownDegrees < diameterDegrees * 1.15,
                  qPrintable(QStringLiteral("%1° shown for a %2° search").arg(shownDegrees).arg(diameterDegrees)));
+    }
+
+    // The crowned marker leads the markers it would cover, so its count shows and no marker
+    // drawn over a cluster covers the count; every marker is drawn over the search circle and
+    // under the scale bar.
+    void noMarkerHidesACountNorTheScale()
+    {
+        std::vector<Station> crowded = corner();
+        crowded.push_back(freshStation({.id = 4, .address = "2 RUE HAUTE", .city = "PARIS",
+                                        .postalCode = "75001", .gazole = 1.95}));
+        app_.setFeed(crowded);
+        store().reload();
+        QTRY_VERIFY(!store().isLoading());
+        QQuickItem* crowned = waitForVisibleItem(window(), QStringLiteral("marker_2"));
+        QVERIFY(crowned != nullptr);
+        QTRY_VERIFY(childNamed(crowned, "memberCount")->isVisible());
+        QVERIFY(childNamed(crowned, "crown")->isVisible());
+
+        QQuickItem* circle = findItem(window(), QStringLiteral("searchCircle"));
+        QQuickItem* scale = waitForVisibleItem(window(), QStringLiteral("scaleView"));
+        QVERIFY(circle && scale);
+        std::vector<QQuickItem*> markers;
+        for (int id = 1; id <= 4; ++id)
+            if (QQuickItem* marker = findVisibleItem(window(), QStringLiteral("marker_%1").arg(id)))
+                markers.push_back(marker);
+        QCOMPARE(static_cast<int>(markers.size()), map().markers()->rowCount());
+        for (QQuickItem* marker : markers) {
+            QVERIFY(drawnOver(window(), marker, circle));
+            QVERIFY(drawnOver(window(), scale, marker));
+            QQuickItem* count = childNamed(marker, "memberCount");
+            if (!count->isVisible()) continue;
+            for (QQuickItem* other : markers)
+                QVERIFY2(other == marker || !drawnOver(window(), other, marker) ||
+                             !sceneRect(other).intersects(sceneRect(count)),
+                         qPrintable(other->objectName() + " over " + marker->objectName()));
+        }
+        app_.setFeed(corner());
+        store().reload();
+        QTRY_VERIFY(!store().isLoading());
+    }
+
+    // "Rechercher dans cette zone" goes as soon as a place is chosen, not once the camera has
+    // come to rest there.
+    void searchHereGoesAsSoonAsAPlaceIsChosen()
+    {
+        QVERIFY(swipe(window(), waitForVisibleItem(window(), QStringLiteral("map")), -300));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("searchHereButton")) != nullptr);
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("searchField"))));
+        QVERIFY(sheetOpened("placeSearchSheet"));
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("placeField"))));
+        typeText(window(), QStringLiteral("Lyon"));
+        bool shownSinceChosen = false;
+        const auto watch = connect(&map(), &MapScreenModel::changed, this, [&] {
+            shownSinceChosen = shownSinceChosen || map().showsSearchHereButton();
+        });
+        QVERIFY(tapText(window(), QStringLiteral("Lyon")));
+        QTRY_VERIFY(store().searchedPlaceName() == QStringLiteral("Lyon") && !store().isLoading());
+        QVERIFY(waitForPopupsClosed(window()));
+        QVERIFY(!findVisibleItem(window(), QStringLiteral("searchHereButton")));
+        disconnect(watch);
+        QVERIFY(!shownSinceChosen);
+        store().search(paris, QStringLiteral("Paris"), std::nullopt);
+        QTRY_VERIFY(!store().isLoading());
+    }
+
+    // On a phone the detail's sheet covers the map's lower half: the camera moves the
+    // station opened there above it, and back once the sheet closes.
+    void aStationOpenedUnderTheSheetIsShownAboveIt()
+    {
+        QQuickItem* marker = waitForVisibleItem(window(), QStringLiteral("marker_3"));
+        QVERIFY(marker != nullptr);
+        const QPointF before = scenePoint(marker);
+        QVERIFY(before.y() > window()->height() / 2);
+        QVERIFY(tap(window(), marker));
+        QVERIFY(sheetOpened("detailSheet"));
+        const auto sheetTop = [this] {
+            const auto sheets = window()->findChildren<QObject*>(QStringLiteral("detailSheet"));
+            const auto open = std::ranges::find_if(
+                sheets, [](QObject* one) { return one->property("opened").toBool(); });
+            return open == sheets.end() ? 0.0
+                                        : window()->height() - (*open)->property("height").toDouble();
+        };
+        QTRY_VERIFY(sceneRect(marker).bottom() <= sheetTop());
+        QVERIFY(sceneRect(marker).top() >= 0);
+        closeSheets();
+        QTRY_COMPARE(scenePoint(marker), before);
+    }
+
+    // On a desktop the detail opens beside the list, which stays beside the map: a row's
+    // station stands out there, apart from the markers it was gathered with, and so does a
+    // favourite's; the map keeps what it shows in place as the column opens and closes.
+    void theDetailOpensBesideTheListAndItsStationStandsOut()
+    {
+        QVERIFY(app_.resize({1280, 800}));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("marker_2")) != nullptr);
+        QTRY_VERIFY(!findVisibleItem(window(), QStringLiteral("marker_1")));
+        const auto apartAt = [this] {
+            QQuickItem* apart = waitForVisibleItem(window(), QStringLiteral("marker_3"));
+            return apart ? scenePoint(apart) : QPointF(-1, -1);
+        };
+        const QPointF before = apartAt();
+
+        // The dearer of the corner's two, in the list.
+        QVERIFY(tapText(window(), QStringLiteral("1,900 €")));
+        QQuickItem* column = waitForVisibleItem(window(), QStringLiteral("detailColumn"));
+        QQuickItem* list = waitForVisibleItem(window(), QStringLiteral("stationList"));
+        QVERIFY(column && list);
+        QVERIFY(sceneRect(column).left() >= sceneRect(list).right());
+        QQuickItem* selected = waitForVisibleItem(window(), QStringLiteral("marker_1"));
+        QVERIFY(selected && selected->property("isSelected").toBool());
+        QTRY_VERIFY(!childNamed(findVisibleItem(window(), QStringLiteral("marker_2")), "memberCount")
+                         ->isVisible());
+        QCOMPARE(apartAt(), before);
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisibleItem(window(), QStringLiteral("detailColumn")));
+        QTRY_VERIFY(!findVisibleItem(window(), QStringLiteral("marker_1")));
+        QCOMPARE(apartAt(), before);
+
+        if (!app_.app().favorites().contains(1)) app_.app().favorites().toggle(1);
+        QVERIFY(app_.showTab(QStringLiteral("Favoris")));
+        QVERIFY(tapText(window(), QStringLiteral("1,900 €")));
+        QVERIFY(waitForVisibleItem(window(), QStringLiteral("detailColumn")) != nullptr);
+        QVERIFY(app_.showTab(QStringLiteral("Carte")));
+        selected = waitForVisibleItem(window(), QStringLiteral("marker_1"));
+        QVERIFY(selected && selected->property("isSelected").toBool());
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!map().hasSelection());
+        app_.app().favorites().toggle(1);
+        QVERIFY(app_.resize({390, 844}));
     }
 
     // Its menu shows every order whole; a choice sorts the list.

@@ -72,6 +72,19 @@ public:
     friend bool operator==(const ServiceRow&, const ServiceRow&) = default;
 };
 
+// A row of what filling up at a station costs, as its screen words it: a trip's detour.
+struct CostRow {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+
+public:
+    QString label;
+    QString value;
+
+    friend bool operator==(const CostRow&, const CostRow&) = default;
+};
+
 // One "Y aller" row: an app that gives directions.
 struct NavigationRow {
     Q_GADGET
@@ -91,4 +104,5 @@ Q_DECLARE_METATYPE(daruvel::DetailBadge)
 Q_DECLARE_METATYPE(daruvel::FuelPriceRow)
 Q_DECLARE_METATYPE(daruvel::DayHoursRow)
 Q_DECLARE_METATYPE(daruvel::ServiceRow)
+Q_DECLARE_METATYPE(daruvel::CostRow)
 Q_DECLARE_METATYPE(daruvel::NavigationRow)

@@ -47,18 +47,32 @@ constexpr std::array<NavigationChoice, 3> navigationTable{{
 
 StationDetailModel::StationDetailModel(Station station, StationStore& store,
                                        FavoritesStore& favorites, UrlOpener& opener,
-                                       ExternalHosts hosts, StationStore::Now now, QObject* parent)
+                                       ExternalHosts hosts, StationStore::Now now,
+                                       const StationFiguresSource* figures, QObject* parent)
     : QObject(parent),
       station_(std::move(station)),
       store_(store),
       favorites_(favorites),
       opener_(opener),
       hosts_(std::move(hosts)),
-      now_(std::move(now))
+      now_(std::move(now)),
+      figuresSource_(figures)
 {
     // The ranking changes with everything the detail reads from the store.
     connect(&store_.visible(), &VisibleStationsView::changed, this, &StationDetailModel::changed);
     connect(&favorites_, &FavoritesStore::idsChanged, this, &StationDetailModel::changed);
+    if (figuresSource_)
+        connect(figuresSource_, &StationFiguresSource::changed, this, &StationDetailModel::changed);
+}
+
+StationFigures StationDetailModel::figures() const
+{
+    // A screen's own figures stand alone: without them the search's would say other numbers.
+    if (figuresSource_) return figuresSource_->figures(station_.id).value_or(StationFigures{});
+    return {.placeText = toQString(formatDistance(store_.distanceKm(station_))),
+            .stats = store_.visible().ranked().stats,
+            .realCost = store_.realCost(station_),
+            .realCostLabel = QStringLiteral("Coût réel (avec aller-retour)")};
 }
 
 QString StationDetailModel::title() const
@@ -79,8 +93,8 @@ QString StationDetailModel::cityLine() const
 QVariantList StationDetailModel::badges() const
 {
     QVariantList badges;
-    badges.append(badge(toQString(formatDistance(store_.distanceKm(station_))), "location.fill",
-                        palette::blue));
+    if (QString place = figures().placeText; !place.isEmpty())
+        badges.append(badge(std::move(place), "location.fill", palette::blue));
     if (station_.is24h) badges.append(badge("24/24", "clock.fill", palette::purple));
     if (station_.isHighway) badges.append(badge("Autoroute", "road.lanes", palette::orange));
 
@@ -89,11 +103,6 @@ QVariantList StationDetailModel::badges() const
     if (open == true) badges.append(badge("Ouvert", "checkmark.circle.fill", palette::green));
     if (open == false) badges.append(badge("Fermé", "xmark.circle.fill", palette::red));
     return badges;
-}
-
-std::optional<PriceStats> StationDetailModel::stats() const
-{
-    return store_.visible().ranked().stats;
 }
 
 QString StationDetailModel::priceHeader() const
@@ -150,8 +159,15 @@ QString StationDetailModel::savingText() const
 
 QString StationDetailModel::realCostText() const
 {
-    const auto cost = store_.realCost(station_);
+    const auto cost = figures().realCost;
     return cost ? toQString(formatEuros(*cost)) : QString();
+}
+
+QVariantList StationDetailModel::wayRows() const
+{
+    QVariantList rows;
+    for (const CostRow& row : figures().wayRows) rows.append(QVariant::fromValue(row));
+    return rows;
 }
 
 QString StationDetailModel::updatedText() const

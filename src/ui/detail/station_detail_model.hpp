@@ -5,6 +5,7 @@
 #include "state/meta_types.hpp"
 #include "state/station_store.hpp"
 #include "ui/detail/detail_rows.hpp"
+#include "ui/detail/station_figures.hpp"
 #include "ui/detail/station_links.hpp"
 #include "ui/detail/url_opener.hpp"
 #include "settings/external_hosts.hpp"
@@ -21,7 +22,9 @@ namespace daruvel {
 // Everything the station detail shows, ready to draw: the header with its badges, the chosen
 // fuel's price and costs, all six prices, hours, services and the source line; and its
 // actions: the three navigation links, sharing and the favourite star. Recomputed from the
-// stores on each read; `changed` fires when any of them changes. Main thread only.
+// stores on each read; `changed` fires when any of them changes. Where the station stands,
+// the average it is compared with and its real cost are the search's, or those of the screen
+// that opened it when that screen gives its own (a trip's). Main thread only.
 class StationDetailModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 stationId READ stationId CONSTANT)
@@ -43,6 +46,9 @@ class StationDetailModel : public QObject {
     Q_PROPERTY(QString tankValue READ tankValue NOTIFY changed)
     Q_PROPERTY(QString savingText READ savingText NOTIFY changed)      // empty: no row
     Q_PROPERTY(QString realCostText READ realCostText NOTIFY changed)  // empty: no row
+    Q_PROPERTY(QString realCostLabel READ realCostLabel NOTIFY changed)
+    // Each a CostRow: what the way there adds (a trip's detour).
+    Q_PROPERTY(QVariantList wayRows READ wayRows NOTIFY changed)
     Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed)
     // The chosen fuel is priced yet reported out of stock.
     Q_PROPERTY(bool hasShortage READ hasShortage NOTIFY changed)
@@ -62,9 +68,11 @@ class StationDetailModel : public QObject {
     Q_PROPERTY(QString shareText READ shareText NOTIFY changed)
 
 public:
+    // `figures`, when given, are the opening screen's and must outlive the model.
     StationDetailModel(Station station, StationStore& store, FavoritesStore& favorites,
                        UrlOpener& opener, ExternalHosts hosts,
-                       StationStore::Now now = StationStore::systemNow, QObject* parent = nullptr);
+                       StationStore::Now now = StationStore::systemNow,
+                       const StationFiguresSource* figures = nullptr, QObject* parent = nullptr);
 
     static constexpr char shareConfirmation[] = "Copié dans le presse-papiers";
 
@@ -85,6 +93,8 @@ public:
     QString tankValue() const;
     QString savingText() const;
     QString realCostText() const;
+    QString realCostLabel() const { return figures().realCostLabel; }
+    QVariantList wayRows() const;
     QString updatedText() const;
     bool hasShortage() const;
 
@@ -114,7 +124,8 @@ signals:
 private:
     FuelType fuel() const { return store_.filters().fuel; }
     std::optional<double> price() const { return station_.price(fuel()); }
-    std::optional<PriceStats> stats() const;
+    std::optional<PriceStats> stats() const { return figures().stats; }
+    StationFigures figures() const;
 
     Station station_;
     StationStore& store_;
@@ -122,6 +133,7 @@ private:
     UrlOpener& opener_;
     ExternalHosts hosts_;
     StationStore::Now now_;
+    const StationFiguresSource* figuresSource_;
 };
 
 }  // namespace daruvel

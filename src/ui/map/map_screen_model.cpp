@@ -76,8 +76,11 @@ QString MapScreenModel::maxText() const
 
 bool MapScreenModel::showsSearchHereButton() const
 {
-    return daruvel::showsSearchHereButton(visibleRegion_, store_.isLoading(), store_.searchCenter(),
-                                          store_.filters().radiusKm);
+    // Only where the user took the camera, and never on the way to a new centre, not yet
+    // seen here.
+    return cameraMovedByUser_ && store_.searchCenter() == observedCenter_ &&
+           daruvel::showsSearchHereButton(visibleRegion_, store_.isLoading(),
+                                          store_.searchCenter(), store_.filters().radiusKm);
 }
 
 QGeoCoordinate MapScreenModel::circleCenter() const
@@ -155,7 +158,27 @@ void MapScreenModel::choosePlace(const QGeoCoordinate& coordinate, const QString
 
 void MapScreenModel::select(qint64 stationId, bool large)
 {
-    selected_ = stationId;
+    if (const Station* station = searchStation(stationId)) open(*station, large);
+}
+
+void MapScreenModel::open(const Station& station, bool large)
+{
+    setSelection(station, large);
+    emit detailRequested();
+}
+
+void MapScreenModel::showSelected(const QVariant& station)
+{
+    if (station.canConvert<Station>()) setSelection(station.value<Station>(), false);
+}
+
+void MapScreenModel::setSelection(const Station& station, bool large)
+{
+    selected_ = station.id;
+    if (searchStation(station.id))
+        selectedApart_.reset();
+    else
+        selectedApart_ = station;
     selectionOpensLarge_ = large;
     emit selectionChanged();
     refresh();
@@ -164,22 +187,44 @@ void MapScreenModel::select(qint64 stationId, bool large)
 void MapScreenModel::clearSelection()
 {
     selected_.reset();
+    selectedApart_.reset();
     selectionOpensLarge_ = false;
     emit selectionChanged();
     refresh();
 }
 
+const Station* MapScreenModel::searchStation(std::int64_t stationId) const
+{
+    const auto& stations = store_.stations();
+    const auto found = std::ranges::find(stations, stationId, &Station::id);
+    return found == stations.end() ? nullptr : &*found;
+}
+
+const Station* MapScreenModel::selectedStation() const
+{
+    if (!selected_) return nullptr;
+    if (const Station* station = searchStation(*selected_)) return station;
+    return selectedApart_ ? &*selectedApart_ : nullptr;
+}
+
+QGeoCoordinate MapScreenModel::selectedCoordinate() const
+{
+    const Station* station = selectedStation();
+    return station ? QGeoCoordinate(station->latitude, station->longitude) : QGeoCoordinate();
+}
+
 void MapScreenModel::refresh()
 {
     const RankedStations& ranked = store_.visible().ranked();
-    const auto markers =
-        priceMarkers(ranked.stations, ranked.input.filters.fuel, ranked.stats, selected_);
+    const auto markers = priceMarkers(ranked.stations, ranked.input.filters.fuel, ranked.stats,
+                                      selectedStation());
     markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
     emit changed();
 }
 
 void MapScreenModel::recenter(Coordinate center)
 {
+    cameraMovedByUser_ = false;
     const MapRegion region = cameraRegion(center, store_.filters().radiusKm);
     emit recenterRequested(QGeoCoordinate(center.latitude, center.longitude), region.latitudeDelta,
                            region.longitudeDelta);

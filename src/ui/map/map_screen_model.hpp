@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/meta_types.hpp"
 #include "state/station_store.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/map/marker_list_model.hpp"
@@ -11,6 +12,7 @@
 #include <QGeoCoordinate>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <optional>
 
@@ -39,8 +41,12 @@ class MapScreenModel : public QObject {
     Q_PROPERTY(daruvel::MarkerListModel* markers READ markers CONSTANT)
     // The device, as last copied into the store; invalid while unknown.
     Q_PROPERTY(QGeoCoordinate devicePosition READ devicePosition NOTIFY changed)
+    // The station whose detail is open, from the map or another screen: its marker is drawn
+    // apart and larger, also when the search does not hold it.
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(qint64 selectedStationId READ selectedStationId NOTIFY selectionChanged)
+    // Where it is, for the map to bring it into view; invalid without a selection.
+    Q_PROPERTY(QGeoCoordinate selectedCoordinate READ selectedCoordinate NOTIFY selectionChanged)
     // Whether the detail sheet of the selection opens at its large height.
     Q_PROPERTY(bool selectionOpensLarge READ selectionOpensLarge NOTIFY selectionChanged)
 
@@ -73,12 +79,16 @@ public:
     QGeoCoordinate devicePosition() const;
     bool hasSelection() const { return selected_.has_value(); }
     qint64 selectedStationId() const { return selected_.value_or(-1); }
+    QGeoCoordinate selectedCoordinate() const;
     bool selectionOpensLarge() const { return selectionOpensLarge_; }
 
     const std::optional<MapRegion>& visibleRegion() const { return visibleRegion_; }
 
     // The screen is shown: the camera goes to the search.
     Q_INVOKABLE void screenShown();
+    // The user moved the camera, where the app had placed it: once it rests away from the
+    // search, "Rechercher dans cette zone" is offered.
+    Q_INVOKABLE void cameraMovedByUser() { cameraMovedByUser_ = true; }
     // The camera came to rest showing this region.
     Q_INVOKABLE void cameraRested(const QGeoCoordinate& center, double latitudeDelta,
                                   double longitudeDelta);
@@ -94,6 +104,11 @@ public:
     Q_INVOKABLE void choosePlace(const QGeoCoordinate& coordinate, const QString& name);
     // A marker tap opens that station's detail; closing the sheet clears it.
     Q_INVOKABLE void select(qint64 stationId, bool large = false);
+    // Any station's detail, opened here: kept for its marker when the search does not hold it.
+    void open(const Station& station, bool large);
+    // The station whose detail another screen opened (a row of the list, a favourite): marked,
+    // its detail not opened again.
+    Q_INVOKABLE void showSelected(const QVariant& station);
     Q_INVOKABLE void clearSelection();
     // Opens the filters sheet, as its button does.
     void showFilters() { emit filtersRequested(); }
@@ -107,6 +122,8 @@ public:
 signals:
     void changed();
     void selectionChanged();
+    // Open the selected station's detail, at the large height when selectionOpensLarge.
+    void detailRequested();
     void filtersRequested();
     void placeSearchRequested(const QString& text);
     // Move the camera, animated, to this region.
@@ -116,6 +133,11 @@ signals:
 private:
     void refresh();
     void recenter(Coordinate center);
+    void setSelection(const Station& station, bool large);
+    // That station of the store's last load; null when it holds none.
+    const Station* searchStation(std::int64_t stationId) const;
+    // The selected station, in the search or kept apart; null without one.
+    const Station* selectedStation() const;
     void onSearchCenterChanged();
     void onFiltersChanged();
 
@@ -123,6 +145,9 @@ private:
     MarkerListModel markers_;
     std::optional<MapRegion> visibleRegion_;
     std::optional<std::int64_t> selected_;
+    std::optional<Station> selectedApart_;  // the selected station, when the search lacks it
+    // Since the app last placed the camera on the search.
+    bool cameraMovedByUser_ = false;
     double zoomLevel_ = maxClusteredZoom;
     bool selectionOpensLarge_ = false;
     Coordinate observedCenter_;

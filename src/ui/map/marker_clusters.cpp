@@ -24,9 +24,17 @@ Pixel worldPixel(const Station& station, double zoomLevel)
             (1 - mercatorY / std::numbers::pi) / 2 * worldSize};
 }
 
-bool standsAlone(const PriceMarker& marker)
+// The crowned lead the markers they would cover, so that a cluster's count never hides
+// under a crown; they never join another's cluster, nor does the selected one, which gathers
+// none either.
+bool leads(const PriceMarker& marker)
 {
-    return marker.isBest || marker.isSelected;
+    return !marker.isSelected;
+}
+
+bool joins(const PriceMarker& marker)
+{
+    return !marker.isBest && !marker.isSelected;
 }
 
 }  // namespace
@@ -50,9 +58,9 @@ std::vector<MarkerGroup> clusterMarkers(std::span<const PriceMarker> markers, do
         if (grouped[seed]) continue;
         grouped[seed] = true;
         MarkerGroup group{{seed}};
-        if (clustering && !standsAlone(markers[seed])) {
+        if (clustering && leads(markers[seed])) {
             for (const std::size_t other : cheapestFirst) {
-                if (grouped[other] || standsAlone(markers[other])) continue;
+                if (grouped[other] || !joins(markers[other])) continue;
                 if (std::abs(pixels[other].x - pixels[seed].x) < footprint.width &&
                     std::abs(pixels[other].y - pixels[seed].y) < footprint.height) {
                     grouped[other] = true;

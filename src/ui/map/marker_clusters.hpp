@@ -26,8 +26,9 @@ struct MarkerGroup {
 
 // The markers grouped as they would overlap on a Web Mercator map at the zoom level (256-pixel
 // tiles): the cheapest marker not yet grouped gathers every other one whose label would overlap
-// its own. A crowned or selected marker always stands alone. Groups come in the order of their
-// first marker in the list.
+// its own. A crowned marker is never gathered into another's group, so it always shows its
+// crown; the selected one always stands alone. Groups come in the order of their first marker
+// in the list.
 std::vector<MarkerGroup> clusterMarkers(std::span<const PriceMarker> markers, double zoomLevel,
                                         MarkerFootprint footprint = {});
 

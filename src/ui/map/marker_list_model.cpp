@@ -24,7 +24,9 @@ void MarkerListModel::setMarkers(const std::vector<PriceMarker>& markers,
         rows.push_back({.stationId = station.id,
                         .latitude = station.latitude,
                         .longitude = station.longitude,
-                        .priceText = QString::fromStdString(formatPriceNumber(marker.price)),
+                        .priceText = marker.price > 0
+                                         ? QString::fromStdString(formatPriceNumber(marker.price))
+                                         : QStringLiteral("—"),
                         .color = marker.color,
                         .isBest = marker.isBest,
                         .isSelected = marker.isSelected,

@@ -1,5 +1,6 @@
 #include "ui/map/price_markers.hpp"
 
+#include "ui/style/palette.hpp"
 #include "ui/style/price_color.hpp"
 
 #include <algorithm>
@@ -27,19 +28,23 @@ void stack(std::vector<PriceMarker>& markers)
 
 std::vector<PriceMarker> priceMarkers(std::span<const Station* const> visibleStations,
                                       FuelType fuel, const std::optional<PriceStats>& stats,
-                                      std::optional<std::int64_t> selectedId)
+                                      const Station* selected)
 {
     const auto marked = visibleStations.first(std::min(visibleStations.size(), maxAnnotations));
     std::vector<PriceMarker> markers;
-    markers.reserve(marked.size());
-    for (const Station* station : marked) {
+    markers.reserve(marked.size() + 1);
+    const auto add = [&](const Station* station) {
         const double price = station->price(fuel).value_or(0);
         markers.push_back({.station = station,
                            .price = price,
-                           .color = priceColor(price, stats),
+                           // Only a station from outside the list can lack the fuel.
+                           .color = price > 0 ? priceColor(price, stats)
+                                              : QColor::fromRgba(palette::secondary),
                            .isBest = stats && price == stats->min,
-                           .isSelected = selectedId == station->id});
-    }
+                           .isSelected = selected && selected->id == station->id});
+    };
+    for (const Station* station : marked) add(station);
+    if (selected && std::ranges::none_of(markers, &PriceMarker::isSelected)) add(selected);
     stack(markers);
     return markers;
 }

@@ -31,9 +31,10 @@ struct PriceMarker {
 };
 
 // The markers of the first maxAnnotations visible stations, in the list's order, coloured
-// against the stats of the whole list.
+// against the stats of the whole list; then the selected station's when it is not among them
+// (further down the list, filtered out, from outside the search), for it shows wherever it is.
 std::vector<PriceMarker> priceMarkers(std::span<const Station* const> visibleStations,
                                       FuelType fuel, const std::optional<PriceStats>& stats,
-                                      std::optional<std::int64_t> selectedId);
+                                      const Station* selected);
 
 }  // namespace daruvel

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Daruvel 1.0
 
 // What filling up at a station costs: the tank, the saving against the average and, with the
-// drive there and back, the real cost.
+// way there (the drive there and back, a trip's detour), the real cost.
 Column {
     id: costs
 
@@ -22,9 +22,19 @@ Column {
         labelColor: Theme.green
         valueColor: Theme.green
     }
+    Repeater {
+        model: costs.model.wayRows
+
+        LabeledRow {
+            objectName: "wayRow"
+            label: modelData.label
+            value: modelData.value
+        }
+    }
     LabeledRow {
+        objectName: "realCostRow"
         visible: costs.model.realCostText !== ""
-        label: "Coût réel (avec aller-retour)"
+        label: costs.model.realCostLabel
         value: costs.model.realCostText
     }
 }

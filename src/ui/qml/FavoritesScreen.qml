@@ -5,10 +5,29 @@ import org.kde.kirigami 2.20 as Kirigami
 import Daruvel 1.0
 
 // The "Favoris" tab: the favourite stations wherever they are, cheapest first, fetched each
-// time the tab shows. A row opens the detail; "Retirer" (swipe left, or the row's button)
-// removes the favourite. The price alerts follow.
+// time the tab shows. A row opens the detail, pushed here or, when the window is wide, beside
+// the screens; "Retirer" (swipe left, or the row's button) removes the favourite. The price
+// alerts follow.
 StackView {
     id: stack
+
+    property bool detailBeside: false
+
+    // A detail for the column beside the screens, of the station selected in `selection`.
+    signal detailBesideRequested(var detailModel, var selection)
+
+    // The detail, its station marked on the map.
+    function openDetail(row) {
+        const station = FavoritesModel.station(row)
+        const detail = ScreenModels.stationDetailOf(station)
+        if (!detail)
+            return
+        ScreenModels.map.showSelected(station)
+        if (detailBeside)
+            detailBesideRequested(detail, ScreenModels.map)
+        else
+            stack.push(detailPage, {model: detail})
+    }
 
     objectName: "FavoritesScreen"
 
@@ -98,8 +117,7 @@ StackView {
                 row: model
                 removeText: "Retirer"
                 removeSymbol: "star.slash"
-                onClicked: stack.push(detailPage,
-                                      {model: ScreenModels.stationDetailOf(FavoritesModel.station(index))})
+                onClicked: stack.openDetail(index)
                 onRemoveRequested: FavoritesModel.remove(index)
             }
         }
@@ -116,7 +134,10 @@ StackView {
         id: detailPage
 
         PushedDetail {
-            onBack: stack.pop()
+            onBack: {
+                stack.pop()
+                ScreenModels.map.clearSelection()
+            }
         }
     }
 }

@@ -53,23 +53,34 @@ Column {
         }
     }
 
-    Column {
+    // On a card of its own: the markers pass under it, never across it.
+    Rectangle {
         objectName: "scaleView"
         anchors.right: parent.right
         visible: controls.scaleBar.width > 0
+        width: scale.implicitWidth + 12
+        height: scale.implicitHeight + 8
+        radius: 6
+        color: Theme.material
 
-        Text {
-            objectName: "scaleText"
-            anchors.right: parent.right
-            text: controls.scaleBar.text
-            font: Theme.caption2
-            color: Theme.primary
-        }
-        Rectangle {
-            anchors.right: parent.right
-            width: controls.scaleBar.width
-            height: 3
-            color: Theme.primary
+        Column {
+            id: scale
+
+            anchors.centerIn: parent
+
+            Text {
+                objectName: "scaleText"
+                anchors.right: parent.right
+                text: controls.scaleBar.text
+                font: Theme.caption2
+                color: Theme.primary
+            }
+            Rectangle {
+                anchors.right: parent.right
+                width: controls.scaleBar.width
+                height: 3
+                color: Theme.primary
+            }
         }
     }
 }

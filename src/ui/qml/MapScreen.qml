@@ -13,14 +13,11 @@ Page {
     readonly property MapScreenModel model: ScreenModels.map
     property bool detailBeside: false
 
-    signal detailBesideRequested(var detailModel)
+    // A detail for the column beside the screens, of the station selected in `selection`.
+    signal detailBesideRequested(var detailModel, var selection)
 
     function openPlaceSearch() {
         placeSheet.open()
-    }
-    // The detail shown beside the map has closed.
-    function detailClosed() {
-        screen.model.clearSelection()
     }
 
     objectName: "MapScreen"
@@ -144,12 +141,15 @@ Page {
         visibleArea: Qt.rect(0, topInset.y + topInset.height, width,
                              statusBar.y - topInset.y - topInset.height)
         markers: screen.model.markers
+        coveringSheet: detailSheet
+        revealedCoordinate: screen.model.selectedCoordinate
         onMarkerTapped: {
             if (memberCount > 1)
                 screen.model.zoomToCluster(stationId)
             else
                 screen.model.select(stationId)
         }
+        onMovedByUser: screen.model.cameraMovedByUser()
         onCameraRested: screen.model.cameraRested(region.center, region.height, region.width)
         onZoomRested: screen.model.zoomRested(level)
 
@@ -173,8 +173,6 @@ Page {
 
         MapCircle {
             objectName: "searchCircle"
-            // Over the markers too: the whole area searched under one veil.
-            z: 2
             center: screen.model.circleCenter
             radius: screen.model.circleRadiusMeters
             color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06)
@@ -189,12 +187,10 @@ Page {
         function onRecenterRequested(center, latitudeDelta, longitudeDelta) {
             map.showRegion(center, latitudeDelta, longitudeDelta)
         }
-        function onSelectionChanged() {
-            if (!screen.model.hasSelection)
-                return
+        function onDetailRequested() {
             if (screen.detailBeside)
                 screen.detailBesideRequested(
-                    ScreenModels.stationDetail(screen.model.selectedStationId))
+                    ScreenModels.stationDetail(screen.model.selectedStationId), screen.model)
             else
                 detailSheet.openStation(screen.model.selectedStationId,
                                         screen.model.selectionOpensLarge)

@@ -3,12 +3,13 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
-// A screen's navigation bar: optional leading and trailing buttons over a large title, and
-// the demo mark beside the title.
+// A screen's navigation bar: optional leading and trailing buttons over a large title, the
+// demo mark beside the title and, when given, a line under it.
 ToolBar {
     id: bar
 
     property string title
+    property string subtitle
     default property alias trailing: trailingRow.data
     property alias leading: leadingRow.data
 
@@ -43,6 +44,15 @@ ToolBar {
                 color: Theme.primary
             }
             DemoMark {}
+        }
+        Text {
+            objectName: "headerSubtitle"
+            visible: bar.subtitle !== ""
+            Layout.leftMargin: 8
+            Layout.bottomMargin: 4
+            text: bar.subtitle
+            font: Theme.subheadline
+            color: Theme.secondary
         }
     }
 }

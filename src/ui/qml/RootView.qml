@@ -14,9 +14,13 @@ Page {
 
     property int currentIndex: 0
     property bool wide: false
-    // A station's detail shows as a column beside the screens: it takes the list's place
-    // beside the map, which keeps room for its status bar.
+    // A station's detail shows as a column beside the screens: beside the list, which stays
+    // beside the map while the map keeps room for its controls and status bar, else in the
+    // list's place.
     property bool detailBesideOpen: false
+    // The model whose selection the column shows (the map's, the trip's): cleared once it
+    // closes or another one's detail replaces it.
+    property var besideSelection: null
     property list<Kirigami.Action> tabs: [
         Kirigami.Action {
             readonly property string symbol: "map"
@@ -69,9 +73,18 @@ Page {
     // A station's detail for the column beside the screens.
     signal detailBesideRequested(var detailModel)
 
-    // The column beside the screens has closed: the map's selection goes with it.
+    // A screen's detail for the column, the station selected in `selection`.
+    function showDetailBeside(detailModel, selection) {
+        if (besideSelection && besideSelection !== selection)
+            besideSelection.clearSelection()
+        besideSelection = selection
+        detailBesideRequested(detailModel)
+    }
+    // The column beside the screens has closed: the selection goes with it.
     function detailColumnClosed() {
-        mapScreen.detailClosed()
+        if (besideSelection)
+            besideSelection.clearSelection()
+        besideSelection = null
     }
 
     background: null
@@ -116,6 +129,15 @@ Page {
 
         // The map, with the list beside it when the window is wide.
         RowLayout {
+            id: mapTab
+
+            // Narrower beside the detail, which leaves the map its room.
+            readonly property real listWidth: Kirigami.Units.gridUnit
+                                              * (rootView.detailBesideOpen ? 18 : 22)
+            // With the detail open the list stays while the map keeps this much.
+            readonly property bool listShown: rootView.wide && (!rootView.detailBesideOpen
+                || rootView.width - sidebar.width - listWidth >= Kirigami.Units.gridUnit * 16)
+
             spacing: 0
 
             MapScreen {
@@ -124,22 +146,22 @@ Page {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 detailBeside: rootView.wide
-                onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                onDetailBesideRequested: rootView.showDetailBeside(detailModel, selection)
             }
             Kirigami.Separator {
-                visible: rootView.wide && !rootView.detailBesideOpen
+                visible: mapTab.listShown
                 Layout.fillHeight: true
             }
             Loader {
                 objectName: "listBesideMap"
                 active: rootView.wide
-                visible: active && !rootView.detailBesideOpen
-                Layout.preferredWidth: Kirigami.Units.gridUnit * 22
+                visible: active && mapTab.listShown
+                Layout.preferredWidth: mapTab.listWidth
                 Layout.fillHeight: true
 
                 sourceComponent: StationListScreen {
                     detailBeside: true
-                    onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                    onDetailBesideRequested: rootView.showDetailBeside(detailModel, selection)
                 }
             }
         }
@@ -155,22 +177,24 @@ Page {
 
                     anchors.fill: parent
                     detailBeside: rootView.wide
-                    onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                    onDetailBesideRequested: rootView.showDetailBeside(detailModel, selection)
                 }
+            }
+        }
+        // The trip's map takes the width beside its list.
+        LazyScreen {
+            sourceComponent: RouteScreen {
+                wide: rootView.wide
+                onDetailBesideRequested: rootView.showDetailBeside(detailModel, selection)
             }
         }
         LazyScreen {
             sourceComponent: ReadableColumn {
-                RouteScreen {
+                FavoritesScreen {
                     anchors.fill: parent
                     detailBeside: rootView.wide
-                    onDetailBesideRequested: rootView.detailBesideRequested(detailModel)
+                    onDetailBesideRequested: rootView.showDetailBeside(detailModel, selection)
                 }
-            }
-        }
-        LazyScreen {
-            sourceComponent: ReadableColumn {
-                FavoritesScreen { anchors.fill: parent }
             }
         }
         LazyScreen {

@@ -11,17 +11,20 @@ StackView {
 
     property bool detailBeside: false
 
-    signal detailBesideRequested(var detailModel)
+    // A detail for the column beside the screens, of the station selected in `selection`.
+    signal detailBesideRequested(var detailModel, var selection)
 
     function openPlaceSearch() {
         placeSearch.open()
     }
+    // The detail, its station marked on the map.
     function openDetail(stationId) {
         const detail = ScreenModels.stationDetail(stationId)
         if (!detail)
             return
+        ScreenModels.map.showSelected(detail.station)
         if (detailBeside)
-            detailBesideRequested(detail)
+            detailBesideRequested(detail, ScreenModels.map)
         else
             stack.push(detailPage, {model: detail})
     }
@@ -200,7 +203,10 @@ StackView {
         id: detailPage
 
         PushedDetail {
-            onBack: stack.pop()
+            onBack: {
+                stack.pop()
+                ScreenModels.map.clearSelection()
+            }
         }
     }
 

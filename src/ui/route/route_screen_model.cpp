@@ -10,6 +10,7 @@
 #include "ui/map/price_markers.hpp"
 #include "ui/shared/to_qstring.hpp"
 
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +21,26 @@ namespace {
 QString myPositionName()
 {
     return QStringLiteral("Ma position");
+}
+
+// Ends nearer than this make no trip: the same place.
+constexpr double sameEndsKm = 0.1;
+
+QString sameEndsText()
+{
+    return QStringLiteral("Départ et arrivée identiques : choisissez deux lieux différents.");
+}
+
+// "+4,2 km · 0,37 € de trajet": what leaving the road costs, in a row and in the detail.
+QString detourSummary(const RouteStop& stop)
+{
+    return toQString(detourText(stop.detourKm)) + QStringLiteral(" · ") +
+           toQString(detourCostText(stop.detourCost));
+}
+
+QGeoCoordinate geoCoordinate(Coordinate point)
+{
+    return {point.latitude, point.longitude};
 }
 
 }  // namespace
@@ -44,7 +65,8 @@ RouteScreenModel::RouteScreenModel(StationStore& store, LocationManager& locatio
       routingUrlOverride_(std::move(routingUrl)),
       departure_(Place{std::nullopt, myPositionName()}),
       rows_(this),
-      markers_(this)
+      markers_(this),
+      figures_([this](std::int64_t stationId) { return figuresOf(stationId); }, this)
 {
     for (auto changed : {&StationStore::filtersChanged, &StationStore::tankLitersChanged,
                          &StationStore::consumptionChanged})
@@ -56,9 +78,14 @@ QString RouteScreenModel::endText(const std::optional<Place>& end)
     return end ? end->name : QStringLiteral("Choisir un lieu");
 }
 
+bool RouteScreenModel::canCompute() const
+{
+    return departure_ && arrival_ && !loading_ && (error_.isEmpty() || retryOffered_);
+}
+
 QString RouteScreenModel::computeText() const
 {
-    return error_.isEmpty() ? QStringLiteral("Calculer le trajet") : QStringLiteral("Réessayer");
+    return retryOffered_ ? QStringLiteral("Réessayer") : QStringLiteral("Calculer le trajet");
 }
 
 QString RouteScreenModel::straightLineText() const
@@ -73,6 +100,30 @@ QString RouteScreenModel::summaryText() const
     const Route& route = trip_->planned.route;
     return toQString(formatDecimal(route.lengthKm, 0) + " km · " +
                      tripDurationText(route.duration));
+}
+
+QString RouteScreenModel::tripTitle() const
+{
+    if (!trip_) return {};
+    return departureText() + QStringLiteral(" → ") + arrivalText();
+}
+
+QString RouteScreenModel::stationCountText() const
+{
+    if (!trip_) return {};
+    const auto count = static_cast<long long>(stops_.size());
+    if (count == 0) return QStringLiteral("Aucune station");
+    return QStringLiteral("%1 station%2").arg(count).arg(count > 1 ? QStringLiteral("s") : QString());
+}
+
+QGeoCoordinate RouteScreenModel::departurePin() const
+{
+    return trip_ ? geoCoordinate(trip_->planned.route.line.front()) : QGeoCoordinate();
+}
+
+QGeoCoordinate RouteScreenModel::arrivalPin() const
+{
+    return trip_ ? geoCoordinate(trip_->planned.route.line.back()) : QGeoCoordinate();
 }
 
 QString RouteScreenModel::emptyText() const
@@ -92,16 +143,51 @@ QVariantList RouteScreenModel::pathOf(const std::vector<Coordinate>& line)
 void RouteScreenModel::choosePlace(End end, const QGeoCoordinate& coordinate, const QString& name)
 {
     place(end) = Place{Coordinate{coordinate.latitude(), coordinate.longitude()}, name};
-    emit endsChanged();
-    emit computeButtonChanged();
+    endChanged();
 }
 
 void RouteScreenModel::chooseMyPosition(End end)
 {
     place(end) = Place{std::nullopt, myPositionName()};
     location_.request();
+    endChanged();
+}
+
+void RouteScreenModel::placesNotFound(const std::vector<std::pair<End, QString>>& typed)
+{
+    QStringList said;
+    for (const auto& [end, text] : typed) {
+        place(end).reset();
+        said.append((end == Departure ? QStringLiteral("Départ") : QStringLiteral("Arrivée")) +
+                    QStringLiteral(" introuvable : « ") + text + QStringLiteral(" »."));
+    }
+    endChanged();
+    setError(said.join(QLatin1Char(' ')), false);
+}
+
+void RouteScreenModel::endChanged()
+{
+    dropTrip();
     emit endsChanged();
-    emit computeButtonChanged();
+    // Two ends at one place are said at once; the device's position only once computed.
+    const auto from = departure_ ? departure_->coordinate : std::nullopt;
+    const auto to = arrival_ ? arrival_->coordinate : std::nullopt;
+    setError(from && to && distanceKm(*from, *to) < sameEndsKm ? sameEndsText() : QString(),
+             false);
+}
+
+void RouteScreenModel::dropTrip()
+{
+    fetches_.stop();
+    if (loading_) setLoading(false);
+    clearSelection();
+    setFormFolded(false);
+    if (trip_) {
+        trip_.reset();
+        path_.clear();
+        emit tripChanged();
+        rank();
+    }
 }
 
 std::optional<Coordinate> RouteScreenModel::coordinateOf(const Place& place) const
@@ -124,11 +210,16 @@ void RouteScreenModel::compute()
         fetches_.stop();
         location_.request();
         setError(QStringLiteral("Position indisponible. Autorisez la localisation du système, "
-                                "ou choisissez un lieu."));
+                                "ou choisissez un lieu."),
+                 true);
         if (loading_) setLoading(false);
         return;
     }
-    setError({});
+    if (distanceKm(*from, *to) < sameEndsKm) {
+        setError(sameEndsText(), false);
+        return;
+    }
+    setError({}, false);
     setLoading(true);
     fetches_.start(
         [call = fetch_, request = TripRequest{*from, *to, corridorKm, routingUrl()}](
@@ -141,13 +232,16 @@ void RouteScreenModel::finishFetch(Expected<Trip, FeedError> result)
     if (result) {
         trip_ = std::move(result).value();
         path_ = pathOf(trip_->planned.route.line);
+        clearSelection();
         emit tripChanged();
         rank();
         const MapRegion region = lineRegion(trip_->planned.route.line);
-        emit regionRequested(QGeoCoordinate(region.center.latitude, region.center.longitude),
-                             region.latitudeDelta, region.longitudeDelta);
+        emit regionRequested(geoCoordinate(region.center), region.latitudeDelta,
+                             region.longitudeDelta);
+        emit tripArrived();
+        setFormFolded(true);
     } else if (!result.error().isCancellation()) {
-        setError(toQString(result.error().message()));
+        setError(toQString(result.error().message()), true);
     }
     setLoading(false);
 }
@@ -166,22 +260,34 @@ void RouteScreenModel::rank()
                                               .departure = now});
     }
     const FuelType fuel = store_.filters().fuel;
-    const auto stats = daruvel::stats(rankedStations(), fuel);
+    stats_ = daruvel::stats(rankedStations(), fuel);
     std::vector<StationRow> rows;
     rows.reserve(stops_.size());
     for (std::size_t i = 0; i < stops_.size(); ++i) {
         const RouteStop& stop = stops_[i];
-        StationRow row = StationRow::make(*stop.station, fuel, stats, stop.offRouteKm,
+        StationRow row = StationRow::make(*stop.station, fuel, stats_, stop.offRouteKm,
                                           static_cast<int>(i + 1), now, stop.realCost);
         // Where the road passes it, and what leaving the road costs.
         row.distanceText = toQString(routePlaceText(stop.alongKm));
-        row.realCostText += QLatin1Char('\n') + toQString(detourText(stop.detourKm)) +
-                            QStringLiteral(" · ") + toQString(detourCostText(stop.detourCost));
+        row.realCostText += QLatin1Char('\n') + detourSummary(stop);
         rows.push_back(std::move(row));
     }
     rows_.setRows(std::move(rows));
     placeMarkers();
     emit rowsChanged();
+    emit figures_.changed();
+}
+
+std::optional<StationFigures> RouteScreenModel::figuresOf(std::int64_t stationId) const
+{
+    const RouteStop* stop = stopOf(stationId);
+    if (!stop) return std::nullopt;
+    return StationFigures{
+        .placeText = toQString(routePlaceText(stop->alongKm)),
+        .stats = stats_,
+        .realCost = stop->realCost,
+        .realCostLabel = QStringLiteral("Coût réel (avec détour)"),
+        .wayRows = {CostRow{QStringLiteral("Détour"), detourSummary(*stop)}}};
 }
 
 std::vector<const Station*> RouteScreenModel::rankedStations() const
@@ -194,10 +300,51 @@ std::vector<const Station*> RouteScreenModel::rankedStations() const
 
 void RouteScreenModel::placeMarkers()
 {
-    const FuelType fuel = store_.filters().fuel;
-    const auto ranked = rankedStations();
-    const auto markers = priceMarkers(ranked, fuel, daruvel::stats(ranked, fuel), std::nullopt);
+    const RouteStop* selected = selected_ ? stopOf(*selected_) : nullptr;
+    const auto markers = priceMarkers(rankedStations(), store_.filters().fuel, stats_,
+                                      selected ? selected->station : nullptr);
     markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
+}
+
+void RouteScreenModel::select(qint64 stationId)
+{
+    setSelection(stationId);
+}
+
+void RouteScreenModel::clearSelection()
+{
+    setSelection(std::nullopt);
+}
+
+void RouteScreenModel::setSelection(std::optional<std::int64_t> stationId)
+{
+    selected_ = stationId;
+    emit selectionChanged();
+    placeMarkers();
+}
+
+QGeoCoordinate RouteScreenModel::selectedCoordinate() const
+{
+    const RouteStop* stop = selected_ ? stopOf(*selected_) : nullptr;
+    return stop ? geoCoordinate(Coordinate::of(*stop->station)) : QGeoCoordinate();
+}
+
+const RouteStop* RouteScreenModel::stopOf(std::int64_t stationId) const
+{
+    const auto found = std::ranges::find(stops_, stationId,
+                                         [](const RouteStop& stop) { return stop.station->id; });
+    return found == stops_.end() ? nullptr : &*found;
+}
+
+void RouteScreenModel::unfoldForm()
+{
+    setFormFolded(false);
+}
+
+void RouteScreenModel::setFormFolded(bool folded)
+{
+    formFolded_ = folded;
+    emit formFoldedChanged();
 }
 
 void RouteScreenModel::zoomRested(double zoomLevel)
@@ -221,9 +368,10 @@ void RouteScreenModel::setLoading(bool loading)
     emit computeButtonChanged();
 }
 
-void RouteScreenModel::setError(const QString& error)
+void RouteScreenModel::setError(const QString& error, bool retry)
 {
     error_ = error;
+    retryOffered_ = retry;
     emit errorChanged();
     emit computeButtonChanged();
 }

@@ -169,6 +169,8 @@ void DaruvelApp::registerForQml()
     qmlRegisterSingletonInstance(qmlModule, 1, 0, "TripModel", &route_);
     qmlRegisterUncreatableType<RouteScreenModel>(qmlModule, 1, 0, "RouteScreenModel",
                                                  QStringLiteral("The singleton TripModel"));
+    qmlRegisterUncreatableType<StationFiguresSource>(qmlModule, 1, 0, "StationFiguresSource",
+                                                     QStringLiteral("Read from TripModel"));
     qmlRegisterUncreatableType<PlaceSearchSession>(qmlModule, 1, 0, "PlaceSearchSession",
                                                    QStringLiteral("Made by PlaceSearches.open"));
     qmlRegisterUncreatableType<PlaceSearchModel>(qmlModule, 1, 0, "PlaceSearchModel",

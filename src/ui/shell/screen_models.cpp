@@ -29,11 +29,12 @@ StationDetailModel* ScreenModels::stationDetail(qint64 stationId)
     return nullptr;
 }
 
-StationDetailModel* ScreenModels::stationDetailOf(const QVariant& station)
+StationDetailModel* ScreenModels::stationDetailOf(const QVariant& station,
+                                                  StationFiguresSource* figures)
 {
     if (!station.canConvert<Station>()) return nullptr;
     return new StationDetailModel(station.value<Station>(), store_, favorites_, opener_, hosts_,
-                                  now_);
+                                  now_, figures);
 }
 
 FiltersModel* ScreenModels::filters()

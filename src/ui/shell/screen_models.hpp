@@ -38,8 +38,11 @@ public:
     // A station fetched by itself (outside any search), whose detail stationDetail can then
     // show; replaces the one kept before.
     void keepApart(Station station) { apart_ = std::move(station); }
-    // The detail of any station value (e.g. a favourite fetched apart).
-    Q_INVOKABLE daruvel::StationDetailModel* stationDetailOf(const QVariant& station);
+    // The detail of any station value (e.g. a favourite fetched apart), measured by the
+    // figures of the screen that opens it when it gives its own (a trip's), which must outlive
+    // the detail.
+    Q_INVOKABLE daruvel::StationDetailModel* stationDetailOf(
+        const QVariant& station, daruvel::StationFiguresSource* figures = nullptr);
     Q_INVOKABLE daruvel::FiltersModel* filters();
     // The "Historique" of a station's detail, from the archive when there is one.
     Q_INVOKABLE daruvel::PriceHistoryModel* priceHistory(qint64 stationId);

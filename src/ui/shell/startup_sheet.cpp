@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace daruvel {
 
@@ -84,15 +85,22 @@ void StartupSheet::checkSettled()
 
 void StartupSheet::computeTrip()
 {
+    std::vector<std::pair<RouteScreenModel::End, QString>> notFound;
     for (const auto& [end, name] : {std::pair{RouteScreenModel::Departure, request_.text},
                                     std::pair{RouteScreenModel::Arrival, request_.arrival}}) {
         const auto places = PlaceIndex::bundled().suggestions(name.toStdString(), 1);
-        if (places.empty()) return;
+        if (places.empty()) {
+            notFound.emplace_back(end, name);
+            continue;
+        }
         const Coordinate at = places.front().coordinate;
         trip_.choosePlace(end, QGeoCoordinate(at.latitude, at.longitude),
                           toQString(places.front().title));
     }
-    trip_.compute();
+    if (notFound.empty())
+        trip_.compute();
+    else
+        trip_.placesNotFound(notFound);
 }
 
 }  // namespace daruvel

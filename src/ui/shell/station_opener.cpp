@@ -36,7 +36,7 @@ void StationOpener::finish(std::int64_t stationId, bool large, const FuelAPI::Re
         return;
     }
     screens_.keepApart(*found);
-    screens_.map()->select(stationId, large);
+    screens_.map()->open(*found, large);
 }
 
 }  // namespace daruvel
