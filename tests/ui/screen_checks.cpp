@@ -220,6 +220,9 @@ QStringList tabWalkFaults(QQuickWindow* window)
     QQuickItem* focused = window->activeFocusItem();
     for (int stop = 0; focused && stop < mostStops; ++stop) {
         reached.insert(focused);
+        // Where frames cannot be grabbed they cannot tell when a scroll has come to rest.
+        [[maybe_unused]] const bool inView =
+            QTest::qWaitFor([focused] { return !shownPart(focused).isEmpty(); }, 500);
         const QRectF shown = shownPart(focused);
         if (!isDescendant(focused, layer))
             faults << describe(focused) + " is reached behind the sheet";

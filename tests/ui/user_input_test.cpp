@@ -581,7 +581,7 @@ private slots:
         QVERIFY(app_.resize({390, 844}));
     }
 
-    // A station's detail scrolled down and closed opens at its top for the next station.
+    // A station's detail scrolled down and closed opens at its top at the next opening.
     void sheetsReopenAtTheirTop_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -603,7 +603,8 @@ private slots:
         QVERIFY(end && scrollIntoView(window(), end));
         QVERIFY(!atItsTop(scrolledFormOf(popup)));
         closeSheets();
-        QVERIFY(open(detail ? "marker_2" : "filtersButton"));
+        // Another opening: the two other stations are gathered under the crowned one.
+        QVERIFY(open(detail ? "marker_3" : "filtersButton"));
         QVERIFY(waitForFrame(window()));
         QVERIFY(atItsTop(scrolledFormOf(popup)));
         closeSheets();

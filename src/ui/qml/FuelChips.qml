@@ -32,12 +32,16 @@ Item {
             revealAnimation.restart()
         }
 
+        // The chip the keyboard is on, else the chosen one.
         function revealChosen() {
+            let shown = null
             for (let i = 0; i < chipRepeater.count; ++i) {
                 const chip = chipRepeater.itemAt(i)
-                if (chip && chip.selected)
-                    reveal(chip)
+                if (chip && (chip.activeFocus || (chip.selected && !shown)))
+                    shown = chip
             }
+            if (shown)
+                reveal(shown)
         }
 
         objectName: "fuelChips"
@@ -85,6 +89,7 @@ Item {
                     bottomPadding: 7
                     onClicked: FuelChoices.choose(index)
                     onSelectedChanged: if (selected) chips.reveal(chip)
+                    onActiveFocusChanged: if (activeFocus) chips.reveal(chip)
                     Component.onCompleted: if (selected) Qt.callLater(chips.revealChosen)
 
                     contentItem: Text {

@@ -144,6 +144,8 @@ Page {
 
         // The computed trip in one line, which unfolds the form again.
         ItemDelegate {
+            id: foldedForm
+
             objectName: "foldedForm"
             visible: screen.folded
             Layout.fillWidth: true
@@ -151,6 +153,7 @@ Page {
             Layout.rightMargin: 16
             Layout.bottomMargin: 12
             Accessible.name: "Modifier le trajet : " + TripModel.tripTitle
+            focusPolicy: Qt.StrongFocus
             leftPadding: 16
             rightPadding: 16
             onClicked: TripModel.unfoldForm()
@@ -158,6 +161,8 @@ Page {
             background: Rectangle {
                 radius: 10
                 color: Theme.card
+
+                FocusFrame { control: foldedForm; radius: parent.radius }
             }
             contentItem: RowLayout {
                 spacing: 12
