@@ -274,6 +274,6 @@ Item {
 
         x: 16
         y: stationMap.shownArea.y + stationMap.shownArea.height - 8 - height
-        width: parent.width - 32
+        maximumWidth: parent.width - 32
     }
 }
