@@ -107,6 +107,20 @@ private slots:
 
     // The title and the share text name the station as OpenStreetMap does, with its licence at
     // the foot; without a name the detail reads as before.
+    // A detail opened before the station's name came shows it once the store has it.
+    void anOpenDetailTakesTheNameTheStoreLearns()
+    {
+        const Station unnamed = pricedStation(1, 48.8566, 0.00005, 1.859);
+        Detail detail(unnamed, {unnamed});
+        QSignalSpy changed(detail.model.get(), &StationDetailModel::changed);
+        QCOMPARE(detail.model->title(), QStringLiteral("Paris"));
+        Station named = unnamed;
+        named.brand = "BP";
+        QVERIFY(detail.fixture.load({named}));
+        QCOMPARE(detail.model->title(), QStringLiteral("BP"));
+        QVERIFY(!changed.isEmpty());
+    }
+
     void namesComeFromOpenStreetMapWithItsAttribution()
     {
         Station named = pricedStation(1, 48.8566, 0.00005, 1.859);

@@ -60,6 +60,15 @@ StationDetailModel::StationDetailModel(Station station, StationStore& store,
 {
     // The ranking changes with everything the detail reads from the store.
     connect(&store_.visible(), &VisibleStationsView::changed, this, &StationDetailModel::changed);
+    // A detail open when the store's copy of its station changes (its OpenStreetMap name has
+    // come, a reload brought new prices) shows what the rows show.
+    connect(&store_, &StationStore::stationsChanged, this, [this] {
+        const auto& stations = store_.stations();
+        const auto found = std::ranges::find(stations, station_.id, &Station::id);
+        if (found == stations.end() || *found == station_) return;
+        station_ = *found;
+        emit changed();
+    });
     connect(&favorites_, &FavoritesStore::idsChanged, this, &StationDetailModel::changed);
     if (figuresSource_)
         connect(figuresSource_, &StationFiguresSource::changed, this, &StationDetailModel::changed);

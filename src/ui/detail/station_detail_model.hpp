@@ -29,10 +29,10 @@ class StationDetailModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 stationId READ stationId CONSTANT)
     // The Station shown, for what is made from it (an alert).
-    Q_PROPERTY(QVariant station READ stationValue CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString address READ address CONSTANT)
-    Q_PROPERTY(QString cityLine READ cityLine CONSTANT)
+    Q_PROPERTY(QVariant station READ stationValue NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString address READ address NOTIFY changed)
+    Q_PROPERTY(QString cityLine READ cityLine NOTIFY changed)
     // Each a DetailBadge.
     Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
 
@@ -56,10 +56,10 @@ class StationDetailModel : public QObject {
     // Each a FuelPriceRow, in the order of allFuelTypes.
     Q_PROPERTY(QVariantList fuelRows READ fuelRows NOTIFY changed)
     // Each a DayHoursRow; empty when the section is not shown.
-    Q_PROPERTY(QVariantList hours READ hours CONSTANT)
+    Q_PROPERTY(QVariantList hours READ hours NOTIFY changed)
     // Each a ServiceRow, in code-point order of the names.
-    Q_PROPERTY(QVariantList services READ services CONSTANT)
-    Q_PROPERTY(QString sourceText READ sourceText CONSTANT)
+    Q_PROPERTY(QVariantList services READ services NOTIFY changed)
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY changed)
     // The "Y aller" rows, each a NavigationRow; openNavigation(row) follows one.
     Q_PROPERTY(QVariantList navigationRows READ navigationRows CONSTANT)
 
