@@ -17,14 +17,14 @@ Column {
     LabeledRow {
         objectName: "savingRow"
         visible: costs.model.savingText !== ""
-        label: "Économie vs moyenne"
+        label: "Économie vs\u00A0moyenne"
         value: costs.model.savingText
         labelColor: Theme.green
         valueColor: Theme.green
     }
     LabeledRow {
         visible: costs.model.realCostText !== ""
-        label: "Coût réel (avec aller-retour)"
+        label: "Coût réel (avec aller\u2011retour)"
         value: costs.model.realCostText
     }
 }
