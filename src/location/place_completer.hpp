@@ -20,8 +20,9 @@ namespace daruvel {
 // The live suggestions for the text of the place search field: the offline towns index at
 // once, then what the online source finds, after them. The online source is asked once the
 // text has stayed the same for `debounce` (it allows so many requests a second), and a newer
-// text supersedes an older one: the online answer of an older text is never shown. While it
-// is asked, `searching`; when it fails, `failureText` says why until retry() or a new text;
+// text supersedes an older one: the online answer of an older text is never shown. From the
+// text typed until the online source answers, `searching`, so that a list the towns left empty
+// never shows as the answer; when it fails, `failureText` says why until retry() or a new text;
 // when neither source finds anything, `noResult`. Main thread only; the online source runs on a
 // worker thread.
 class PlaceCompleter : public QAbstractListModel {
@@ -55,7 +56,7 @@ public:
     void update(const QString& text);
 
     const std::vector<PlaceSuggestion>& results() const { return results_; }
-    bool searching() const { return state_ == Online::searching; }
+    bool searching() const { return state_ == Online::waiting || state_ == Online::searching; }
     QString failureText() const { return failureText_; }
     bool noResult() const;
 

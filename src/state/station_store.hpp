@@ -84,6 +84,9 @@ public:
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     bool hasErrorMessage() const { return errorMessage_.has_value(); }
     std::optional<Timestamp> lastLoaded() const { return lastLoaded_; }
+    // Whether a search has begun: every search ends loaded, failed or superseded by a newer
+    // one, so none of these yet means none has started (the start-up waits for a position).
+    bool hasSearched() const { return lastLoaded_ || isLoading_ || errorMessage_; }
     // Present while `stations` come from the archive: the oldest of their storage times.
     std::optional<Timestamp> storedAt() const { return stored_.storedAt(); }
     Coordinate searchCenter() const { return searchCenter_; }

@@ -50,12 +50,6 @@ public:
         return asked_;
     }
 
-    void waitForAsked(std::size_t count)
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return asked_.size() == count; });
-    }
-
     void waitForStoppedSlowSearches(int count)
     {
         std::unique_lock lock(mutex_);
@@ -348,12 +342,13 @@ private slots:
     }
 
     // Keys typed within one turn of the event loop (faster than the debounce) ask once, for
-    // the last text.
+    // the last text; the search says so from the first key.
     void typingFastAsksOnceForTheLastText()
     {
         openSheet();
         for (const auto* text : {"9", "9 b", "9 bd", "9 bd chevalier"}) model_->setQuery(text);
-        QVERIFY(model_->completer()->property("searching").toBool() == false);
+        QVERIFY(model_->completer()->searching());
+        QVERIFY(online_->asked().empty());
         QTRY_VERIFY(model_->completer()->noResult());
         QCOMPARE(online_->asked(), std::vector<std::string>{"9 bd chevalier"});
     }
@@ -383,8 +378,7 @@ private slots:
         QSignalSpy resets(completer, &QAbstractItemModel::modelReset);
 
         model_->setQuery("Nan");
-        QTRY_VERIFY(completer->searching());
-        online_->waitForAsked(1);  // on its worker thread
+        QTRY_COMPARE(online_->asked().size(), 1u);  // on its worker thread
         model_->setQuery("Nant");
         online_->waitForStoppedSlowSearches(1);
         QTRY_VERIFY(titles(*completer).contains("Rue de Nantes"));

@@ -85,7 +85,11 @@ AppWindow::AppWindow(FuelAPI::Result feed, QSize size,
 
 bool AppWindow::shown()
 {
-    return window_ && QTest::qWaitForWindowExposed(window_);
+    // Active as a user's window is: the sheets' shortcuts (Esc) only reach the active window,
+    // which a display without a window manager makes none of by itself.
+    if (!window_) return false;
+    window_->requestActivate();
+    return QTest::qWaitForWindowExposed(window_) && QTest::qWaitForWindowActive(window_);
 }
 
 bool AppWindow::started()

@@ -76,10 +76,12 @@ private slots:
                                                       {"Favoris", "star"},
                                                       {"Réglages", "gearshape"}};
         QCOMPARE(tabBar->property("count").toInt(), expected.size());
-        const QQmlListReference tabs(tabBar, "actions");
-        QCOMPARE(tabs.count(), expected.size());
+        // Its buttons, in their order, each showing a tab's action.
+        const QQmlListReference buttons(tabBar->property("tabGroup").value<QObject*>(), "buttons");
+        QCOMPARE(buttons.count(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
-            const QObject* tab = tabs.at(i);
+            const QObject* tab = buttons.at(i)->property("action").value<QObject*>();
+            QVERIFY(tab != nullptr);
             QCOMPARE(tab->property("text").toString(), expected[i].first);
             QCOMPARE(tab->property("symbol").toString(), expected[i].second);
             // Drawn with the theme's icon of that symbol.

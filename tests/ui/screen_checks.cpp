@@ -4,11 +4,14 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -183,24 +186,49 @@ bool takesTheKeyboard(const QQuickItem* item)
            item->inherits("QQuickSlider");
 }
 
-// The window as drawn once what the last key changed has come to rest, in its device pixels.
+// The window as drawn once what the last key changed has come to rest.
 QImage restedFrame(QQuickWindow* window)
 {
     QImage frame;
     QImage last;
     [[maybe_unused]] const bool rested = QTest::qWaitFor(
         [&] {
-            if (!waitForFrame(window)) return false;
-            frame = window->grabWindow();
-            return std::exchange(last, frame) == frame;
+            // Each grab draws the window as it stands.
+            frame = drawnFrame(window);
+            return !frame.isNull() && std::exchange(last, frame) == frame;
         },
         1000);
     return frame;
 }
 
-QRect inPixels(const QRectF& rect, double ratio)
+// A rectangle of the window in the pixels of its frame.
+QRect inPixels(const QRectF& rect, const QImage& frame, const QQuickWindow* window)
 {
-    return QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect();
+    const double ratio = frame.width() / static_cast<double>(window->width());
+    return QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect().intersected(frame.rect());
+}
+
+// The list whose rows hold the item, not its header or footer: Tab stands at the list then,
+// whichever row the arrows reached.
+const QQuickItem* listOfRow(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+        const QQuickItem* list = up->parentItem()->parentItem();
+        if (!list || !list->inherits("QQuickListView") ||
+            up->parentItem() != list->property("contentItem").value<QQuickItem*>())
+            continue;
+        const bool ofTheList = up != list->property("headerItem").value<QQuickItem*>() &&
+                               up != list->property("footerItem").value<QQuickItem*>();
+        return ofTheList ? list : nullptr;
+    }
+    return nullptr;
+}
+
+// Where Tab stands when the item has the focus.
+QRectF stopRect(const QQuickItem* item)
+{
+    const QQuickItem* list = listOfRow(item);
+    return sceneRect(list ? list : item);
 }
 
 }  // namespace
@@ -211,7 +239,6 @@ QStringList tabWalkFaults(QQuickWindow* window)
     constexpr double margin = 3;  // a frame drawn just round the control counts
     QStringList faults;
     QQuickItem* layer = shownLayer(window);
-    const double ratio = window->effectiveDevicePixelRatio();
     std::set<const QQuickItem*> reached;
     QStringList backUp;  // once round, from the last control to the first
 
@@ -231,15 +258,13 @@ QStringList tabWalkFaults(QQuickWindow* window)
         pressKey(window, Qt::Key_Tab);
         const QImage next = restedFrame(window);
         QQuickItem* const after = window->activeFocusItem();
-        const QRect region =
-            inPixels(shown.adjusted(-margin, -margin, margin, margin), ratio).intersected(next.rect());
-        // A platform that cannot grab its windows (offscreen, software) shows nothing to compare.
+        const QRect region = inPixels(shown.adjusted(-margin, -margin, margin, margin), next, window);
         if (!shot.isNull() && !shown.isEmpty() && after != focused &&
             shot.copy(region) == next.copy(region))
             faults << describe(focused) + " shows no focus";
         if (after && after != focused) {
-            const QRectF from = sceneRect(focused);
-            const QRectF to = sceneRect(after);
+            const QRectF from = stopRect(focused);
+            const QRectF to = stopRect(after);
             if (to.top() < from.top() - margin && to.left() < from.right() - margin)
                 backUp << QStringLiteral("Tab goes back up from %1 to %2")
                               .arg(describe(focused), describe(after));
@@ -338,6 +363,66 @@ QStringList darkTextFaults(QQuickItem* layer)
     return faults;
 }
 
+double drawnContrast(QQuickWindow* window, const QRectF& area)
+{
+    const QImage frame = drawnFrame(window);
+    const QImage part = frame.copy(inPixels(area, frame, window)).convertToFormat(QImage::Format_RGB32);
+    if (part.isNull()) return 1;
+    // Relative luminance of an sRGB colour.
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    };
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) ++counts[part.pixel(x, y)];
+    const QRgb background =
+        std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+    const double behind = luminance(background);
+    double most = 1;
+    for (const auto& [colour, count] : counts) {
+        const double drawn = luminance(colour);
+        most = std::max(most, (std::max(drawn, behind) + 0.05) / (std::min(drawn, behind) + 0.05));
+    }
+    return most;
+}
+
+QStringList wordingFaults(QQuickItem* layer)
+{
+    // Written with a plain hyphen or space, each could end a line in its middle.
+    static const QStringList breakable{QStringLiteral("aller-retour"), QStringLiteral("vs moyenne"),
+                                       QStringLiteral("vs moy."),
+                                       QStringLiteral("prix-carburants.gouv.fr")};
+    QStringList faults;
+    forEachShown(layer, [&](QQuickItem* item) {
+        if (item->inherits("QQuickOverlay") && item != layer) return;
+        const bool drawsText = isText(item) || item->inherits("QQuickTextEdit");
+        const QString text = item->property("text").toString();
+        if (!drawsText || text.isEmpty()) return;
+        for (const QString& phrase : breakable)
+            if (text.contains(phrase))
+                faults << QStringLiteral("%1 may break inside « %2 »").arg(quoted(item), phrase);
+        const QFont font = item->property("font").value<QFont>();
+        const QFontMetrics metrics(font);
+        for (const QChar character : text) {
+            if (!character.isSpace() && !metrics.inFont(character)) {
+                faults << QStringLiteral("%1 draws U+%2 without a glyph")
+                              .arg(quoted(item))
+                              .arg(character.unicode(), 4, 16, QLatin1Char('0'));
+                break;
+            }
+        }
+        if (font.capitalization() == QFont::AllUppercase || font.capitalization() == QFont::SmallCaps)
+            faults << QStringLiteral("%1 is set in capitals").arg(quoted(item));
+        if (text.contains(QStringLiteral("OpenStreetMap contributors")))
+            faults << QStringLiteral("%1 credits OpenStreetMap in English").arg(quoted(item));
+    });
+    return faults;
+}
+
 QStringList accessibilityFaults(QQuickItem* layer)
 {
     QStringList faults;
@@ -350,13 +435,18 @@ QStringList accessibilityFaults(QQuickItem* layer)
             return;
         }
         if (nameOf(item, accessible).isEmpty()) faults << describe(item) + " has no name";
-        if (isControl(item)) return;
+        const bool pressable = accessible->actionInterface() &&
+                               accessible->actionInterface()->actionNames().contains(
+                                   QAccessibleActionInterface::pressAction());
+        // A control presses itself as its kind does, but a row of a list is given no press.
+        if (isControl(item)) {
+            if (accessible->role() == QAccessible::ListItem && !pressable)
+                faults << describe(item) + " cannot be pressed";
+            return;
+        }
         if (accessible->role() == QAccessible::Client || accessible->role() == QAccessible::NoRole)
             faults << describe(item) + " has no role";
-        if (!accessible->actionInterface() ||
-            !accessible->actionInterface()->actionNames().contains(
-                QAccessibleActionInterface::pressAction()))
-            faults << describe(item) + " cannot be pressed";
+        if (!pressable) faults << describe(item) + " cannot be pressed";
     });
     return faults;
 }

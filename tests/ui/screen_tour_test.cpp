@@ -286,8 +286,8 @@ private slots:
         }
     }
 
-    // No two texts overlap, none runs past its card or the window unless it is elided; in the
-    // dark scheme, none is drawn dark.
+    // No two texts overlap, none runs past its card or the window unless it is elided, none
+    // breaks a phrase or is set in capitals by its style; in the dark scheme, none is drawn dark.
     void textsFitEveryScreen_data() { addWindows(true); }
     void textsFitEveryScreen()
     {
@@ -297,7 +297,8 @@ private slots:
         QVERIFY(useScheme(dark));
         QVERIFY(app_.resize(size));
         show(screen);
-        QStringList faults = layoutFaults(shownLayer(app_.window()));
+        QStringList faults = layoutFaults(shownLayer(app_.window())) +
+                             wordingFaults(shownLayer(app_.window()));
         if (dark) faults += darkTextFaults(shownLayer(app_.window()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
@@ -393,10 +394,6 @@ private slots:
         for (const QSize size : {phoneWindowSize, desktopWindowSize}) {
             if (!styleApplies(size)) continue;
             for (std::size_t i = 0; i < everyScreen().size(); ++i) {
-                // On a phone the tab bar loses the next tap after a walk round the price
-                // alert's form over the detail's sheet: left out until that is understood.
-                if (size == phoneWindowSize && everyScreen()[i].name == std::string_view("alert form"))
-                    continue;
                 QTest::addRow("%dx%d %s", size.width(), size.height(), everyScreen()[i].name)
                     << static_cast<int>(i) << size;
             }

@@ -100,6 +100,15 @@ private slots:
         window_ = appWindow_.window();
     }
 
+    // Before the position comes, the list says it is looking for it, not "0 stations".
+    void listSaysItAwaitsThePosition()
+    {
+        showTab("Liste");
+        QVERIFY(waitForVisibleText(window_, QString::fromUtf8("Recherche de votre position…")));
+        QVERIFY(!findVisibleText(window_, QStringLiteral("0 stations ·  · 10 km")));
+        showTab("Carte");
+    }
+
     void mapWaitsForThePositionBeforeAnySearch()
     {
         QVERIFY(item("statusWaiting") != nullptr);

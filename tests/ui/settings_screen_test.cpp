@@ -92,8 +92,9 @@ private slots:
     void linksOpenTheSiteAndTheDataset()
     {
         const auto settings = model();
+        // The site's name never splits at its hyphen; its address keeps the plain one.
         QCOMPARE(settings->officialSiteLabel(),
-                 QStringLiteral("Données : www.prix-carburants.gouv.fr"));
+                 QStringLiteral("Données : www.prix\u2011carburants.gouv.fr"));
         settings->openOfficialSite();
         settings->openDataset();
         QCOMPARE(opener_.opened,

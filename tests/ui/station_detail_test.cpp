@@ -193,13 +193,13 @@ private slots:
         const StationDetailModel& model = *atAverage.model;
         QCOMPARE(model.priceHeader(), QString::fromUtf8("Gazole – votre plein"));
         QCOMPARE(model.priceText(), QString::fromUtf8("1,750 €"));
-        QCOMPARE(model.deltaText(), QString::fromUtf8("+0,0 cts vs moy."));
+        QCOMPARE(model.deltaText(), QStringLiteral("+0,0 cts vs\u00A0moy."));
         QCOMPARE(model.deltaColor(), QColor::fromRgba(palette::green));
         QVERIFY(model.savingText().isEmpty());
         QCOMPARE(model.updatedText(), QString::fromUtf8("il y a 1\u00A0h"));
 
         Detail cheaper(pricedStation(9, 48.8566, 2.3522, 1.60), listed);
-        QCOMPARE(cheaper.model->deltaText(), QString::fromUtf8("−15,0 cts vs moy."));
+        QCOMPARE(cheaper.model->deltaText(), QStringLiteral("\u221215,0 cts vs\u00A0moy."));
         QCOMPARE(cheaper.model->deltaColor(), QColor::fromRgba(palette::green));
         QCOMPARE(cheaper.model->savingText(), QString::fromUtf8("7,50\u00A0€"));
 

@@ -284,10 +284,12 @@ private slots:
         StationListScreenModel model(fixture.store());
         QVERIFY(!model.showsLoadingRow());
         QVERIFY(!model.hasStats());
-        QCOMPARE(model.headerText(), QStringLiteral("0 stations ·  · 10 km"));
+        // Before the first search, the position is awaited.
+        QCOMPARE(model.headerText(), QString::fromUtf8("Recherche de votre position…"));
 
         fixture.store().reload();
         QVERIFY(model.showsLoadingRow());
+        QCOMPARE(model.headerText(), QStringLiteral("0 stations ·  · 10 km"));
         QVERIFY(QTest::qWaitFor([&] { return !fixture.store().isLoading(); }));
         QVERIFY(!model.showsLoadingRow());
 

@@ -1,6 +1,8 @@
 #include "user_input.hpp"
 
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QQuickItemGrabResult>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchDevice>
@@ -130,6 +132,25 @@ void mouseDrag(QQuickWindow* window, QPoint from, QPointF by)
 }
 
 }  // namespace
+
+QImage drawnFrame(QQuickWindow* window)
+{
+    if (QImage grabbed = window->grabWindow(); !grabbed.isNull()) return grabbed;
+    const QSharedPointer<QQuickItemGrabResult> drawing = window->contentItem()->grabToImage();
+    if (!drawing) return {};
+    QSignalSpy ready(drawing.data(), &QQuickItemGrabResult::ready);
+    return ready.wait(waitMs) ? drawing->image() : QImage();
+}
+
+bool pressAsAScreenReader(QQuickItem* item)
+{
+    QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
 
 bool waitForFrame(QQuickWindow* window)
 {

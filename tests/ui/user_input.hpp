@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QQuickItem>
@@ -35,6 +36,11 @@ QQuickItem* waitForVisibleText(QQuickWindow* window, const QString& text);
 
 // Where the item is drawn in the window, whole (clipped or not).
 QRectF sceneRect(const QQuickItem* item);
+
+// The window as drawn now, in its pixels: grabbed where the platform can, else drawn again from
+// its items (the offscreen platform grabs no window); null when neither gives an image.
+QImage drawnFrame(QQuickWindow* window);
+
 // The point of the window under `at`, a share of the item's width and height.
 QPointF scenePoint(const QQuickItem* item, QPointF at = {0.5, 0.5});
 
@@ -45,6 +51,9 @@ QPointF scenePoint(const QQuickItem* item, QPointF at = {0.5, 0.5});
 [[nodiscard]] bool touchTap(QQuickWindow* window, QQuickItem* item);
 // Waits for the text to show, then clicks it.
 [[nodiscard]] bool tapText(QQuickWindow* window, const QString& text);
+// The item's press action as a screen reader does it, through what the accessibility bridge
+// offers (a screen reader must have started: QAccessible::setActive); false when it offers none.
+[[nodiscard]] bool pressAsAScreenReader(QQuickItem* item);
 
 // Key presses into the item with the keyboard focus.
 void typeText(QQuickWindow* window, const QString& text);

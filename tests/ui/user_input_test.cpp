@@ -1,9 +1,11 @@
 #include "app_window.hpp"
+#include "screen_checks.hpp"
 #include "ui/map/map_region.hpp"
 #include "ui/style/controls_style.hpp"
 #include "ui/style/theme.hpp"
 #include "user_input.hpp"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickStyle>
@@ -93,6 +95,27 @@ QQuickItem* scrolledFormOf(QObject* sheet)
     return content ? find(content) : nullptr;
 }
 
+// The control of that kind an item is part of (a row holds its texts).
+QQuickItem* controlOf(QQuickItem* item, const char* kind = "QQuickAbstractButton")
+{
+    while (item && !item->inherits(kind)) item = item->parentItem();
+    return item;
+}
+
+QRectF sceneRectOf(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The shown tooltip, or null.
+QQuickItem* shownTooltip(QQuickWindow* window)
+{
+    const auto shown = window->property("overlay").value<QQuickItem*>()->childItems();
+    const auto tip = std::ranges::find_if(
+        shown, [](const QQuickItem* item) { return item->isVisible() && isTooltip(item); });
+    return tip == shown.end() ? nullptr : *tip;
+}
+
 bool atItsTop(const QQuickItem* form)
 {
     return form && std::abs(form->property("contentY").toDouble() -
@@ -139,6 +162,28 @@ class UserInputTest : public QObject {
     {
         pressKey(window(), Qt::Key_Escape);
         QVERIFY(waitForPopupsClosed(app_.window()));
+    }
+
+    // Tab pressed until the control of that name has the keys; false when Tab never reaches it.
+    [[nodiscard]] bool tabTo(const QString& name)
+    {
+        for (int press = 0; press < 60; ++press) {
+            pressKey(window(), Qt::Key_Tab);
+            const QQuickItem* focused = window()->activeFocusItem();
+            if (focused && focused->objectName() == name) return true;
+        }
+        return false;
+    }
+
+    // A detail on the phone's stack of the list or the favourites: shown for that address, then
+    // left with "Retour".
+    [[nodiscard]] bool detailShowsThenGoesBack(const QString& address)
+    {
+        QQuickItem* shown = waitForVisibleItem(window(), QStringLiteral("detailAddress"));
+        if (!shown || shown->property("text").toString() != address) return false;
+        QQuickItem* back = waitForVisibleItem(window(), QStringLiteral("backButton"));
+        return back && tap(window(), back) &&
+               QTest::qWaitFor([this] { return !findVisibleItem(window(), QStringLiteral("backButton")); });
     }
 
 private slots:
@@ -581,12 +626,14 @@ private slots:
         QVERIFY(app_.resize({390, 844}));
     }
 
-    // A station's detail scrolled down and closed opens at its top at the next opening.
+    // A sheet scrolled down and closed opens at its top at the next opening: a station's detail,
+    // the filters.
     void sheetsReopenAtTheirTop_data()
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("bottom");
         QTest::newRow("detail") << QStringLiteral("detailSheet") << QStringLiteral("goButton_Waze");
+        QTest::newRow("filters") << QStringLiteral("filtersSheet") << QStringLiteral("only24hSwitch");
     }
     void sheetsReopenAtTheirTop()
     {
@@ -598,6 +645,8 @@ private slots:
                    sheetOpened(qPrintable(sheet));
         };
         const bool detail = sheet == QLatin1String("detailSheet");
+        // Short enough for the filters to scroll in either style.
+        QVERIFY(app_.resize({390, 600}));
         QVERIFY(open(detail ? "marker_3" : "filtersButton"));
         QQuickItem* end = findItem(window(), bottom);
         QVERIFY(end && scrollIntoView(window(), end));
@@ -608,6 +657,7 @@ private slots:
         QVERIFY(waitForFrame(window()));
         QVERIFY(atItsTop(scrolledFormOf(popup)));
         closeSheets();
+        QVERIFY(app_.resize({390, 844}));
     }
 
     // Tab reaches a fuel chip, which shows it has the focus; Space chooses its fuel.
@@ -631,27 +681,252 @@ private slots:
         store().setFilters(filters);
     }
 
-    // An icon-only button names itself in a tooltip under the pointer.
+    // An icon-only button names itself in a tooltip under the pointer. A press hides it, and it
+    // stays hidden until the pointer has left the button and come back.
+    void iconButtonsShowTheirNameAsTooltip_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("list") << QStringLiteral("Liste") << QStringLiteral("refreshButton")
+                              << QStringLiteral("Actualiser");
+        QTest::newRow("detail") << QString() << QStringLiteral("favoriteButton")
+                                << QStringLiteral("Favori");
+    }
     void iconButtonsShowTheirNameAsTooltip()
     {
+        QFETCH(QString, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
         // The desktop's buttons follow the platform's hover, which the offscreen one has not.
         if (QQuickStyle::name() == QLatin1String(desktopControlsStyle) &&
             !QGuiApplication::styleHints()->useHoverEffects())
             QSKIP("no hover on this platform for the desktop's controls");
+        QVERIFY(app_.resize({1280, 800}));
+        if (tab.isEmpty())
+            QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("marker_3"))));
+        else
+            QVERIFY(app_.showTab(tab));
+        QQuickItem* icon = waitForVisibleItem(window(), button);
+        QVERIFY(icon != nullptr && waitForFrame(window()));
+        const auto tipShown = [&] {
+            const QQuickItem* tip = shownTooltip(window());
+            return tip && tip->parent()->property("text").toString() == name;
+        };
+        const QPoint over = scenePoint(icon).toPoint();
+        const QPoint away(window()->width() / 2, window()->height() / 2);
+        QTest::mouseMove(window(), over);
+        QTRY_VERIFY(tipShown());
+
+        QSignalSpy pressed(icon, SIGNAL(clicked()));
+        QVERIFY(tap(window(), icon));
+        QCOMPARE(pressed.count(), 1);
+        QTRY_VERIFY(!tipShown());
+        // The pointer rests on the button: nothing brings the tooltip back.
+        QVERIFY(!QTest::qWaitFor(tipShown, 1500));
+        QTest::mouseMove(window(), away);
+        QTest::mouseMove(window(), over);
+        QTRY_VERIFY(tipShown());
+        QTest::mouseMove(window(), away);
+        QTRY_VERIFY(!tipShown());
+        if (tab.isEmpty()) {
+            QVERIFY(tap(window(), icon));  // the star back as it was
+            pressKey(window(), Qt::Key_Escape);
+            QTRY_VERIFY(findVisibleItem(window(), QStringLiteral("detailColumn")) == nullptr);
+        }
+        QVERIFY(app_.resize({390, 844}));
+    }
+
+    // A tooltip lies over what is around its button: a tap there reaches what it covers.
+    void aTooltipNeverTakesATap()
+    {
+        if (QQuickStyle::name() == QLatin1String(desktopControlsStyle) &&
+            !QGuiApplication::styleHints()->useHoverEffects())
+            QSKIP("no hover on this platform for the desktop's controls");
         QVERIFY(app_.showTab(QStringLiteral("Liste")));
-        QQuickItem* refresh = waitForVisibleItem(window(), QStringLiteral("refreshButton"));
-        QVERIFY(refresh != nullptr && waitForFrame(window()));
-        QTest::mouseMove(window(), scenePoint(refresh).toPoint());
-        const auto tipShown = [this] {
-            const auto shown = window()->property("overlay").value<QQuickItem*>()->childItems();
-            return std::ranges::any_of(shown, [](const QQuickItem* item) {
-                return item->isVisible() && isTooltip(item) &&
-                       item->parent()->property("text").toString() == QLatin1String("Actualiser");
+        QQuickItem* filters = waitForVisibleItem(window(), QStringLiteral("filtersButton"));
+        QVERIFY(filters != nullptr && waitForFrame(window()));
+        QTest::mouseMove(window(), scenePoint(filters).toPoint());
+        QTRY_VERIFY(shownTooltip(window()) != nullptr);
+        QVERIFY(waitForFrame(window()));
+        // The press goes to what lies under the tooltip (here the list's field), not to the
+        // tooltip or the overlay it floats in, and the tooltip closes.
+        const QPoint onTheTip = sceneRectOf(shownTooltip(window())).center().toPoint();
+        const QQuickItem* overlay = window()->property("overlay").value<QQuickItem*>();
+        QTest::mousePress(window(), Qt::LeftButton, {}, onTheTip);
+        const QQuickItem* taker = window()->mouseGrabberItem();
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, onTheTip);
+        QVERIFY(taker != nullptr);
+        QVERIFY2(taker != overlay && !overlay->isAncestorOf(taker),
+                 taker->metaObject()->className());
+        QTRY_VERIFY(shownTooltip(window()) == nullptr);
+        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
+        closeSheets();
+    }
+
+    // A screen reader presses every row that opens something: a station of the list or of the
+    // favourites opens its detail, a way there its app, a suggestion searches its place.
+    void rowsArePressedByAScreenReader()
+    {
+        QAccessible::setActive(true);
+        app_.app().favorites().toggle(2);
+        for (const char* tab : {"Liste", "Favoris"}) {
+            QVERIFY(app_.showTab(QString::fromLatin1(tab)));
+            QQuickItem* address = waitForVisibleItem(window(), QStringLiteral("address"));
+            QVERIFY2(address != nullptr, tab);
+            const QString shown = address->property("text").toString();
+            QVERIFY2(pressAsAScreenReader(controlOf(address)), tab);
+            QVERIFY2(detailShowsThenGoesBack(shown), tab);
+        }
+        app_.app().favorites().toggle(2);
+
+        QVERIFY(app_.showTab(QStringLiteral("Carte")));
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("marker_3"))));
+        QVERIFY(sheetOpened("detailSheet"));
+        for (const char* way : {"Plans", "Google Maps", "Waze"}) {
+            app_.opener().opened.clear();
+            QVERIFY2(pressAsAScreenReader(findItem(window(), QStringLiteral("goButton_%1").arg(way))), way);
+            QVERIFY2(!app_.opener().opened.isEmpty(), way);
+        }
+        closeSheets();
+
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("searchField"))));
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("placeField"))));
+        typeText(window(), QStringLiteral("Angers"));
+        QQuickItem* suggestion = waitForVisibleItem(window(), "title", QStringLiteral("Angers"));
+        QVERIFY(pressAsAScreenReader(controlOf(suggestion)));
+        QTRY_COMPARE(store().searchedPlaceName(), std::optional(QStringLiteral("Angers")));
+        QVERIFY(waitForPopupsClosed(window()));
+        store().search(paris, QStringLiteral("Paris"), std::nullopt);
+        QTRY_VERIFY(!store().isLoading());
+    }
+
+    // Reached with Tab, a way there opens with Enter or Space, and a favourite with Enter.
+    void rowsOpenWithEnterOrSpace()
+    {
+        QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("marker_3"))));
+        QVERIFY(sheetOpened("detailSheet"));
+        QVERIFY(tabTo(QStringLiteral("goButton_Waze")));
+        // Once each: the app's link first, then the web's, which the recording opener takes.
+        const auto openedOnTheWeb = [this] {
+            return std::ranges::count_if(app_.opener().opened, [](const QString& url) {
+                return url.startsWith(QLatin1String("https://www.waze.com/"));
             });
         };
-        QTRY_VERIFY(tipShown());
-        QTest::mouseMove(window(), QPoint(window()->width() / 2, window()->height() / 2));
-        QTRY_VERIFY(!tipShown());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            app_.opener().opened.clear();
+            pressKey(window(), key);
+            QTRY_COMPARE(openedOnTheWeb(), 1);
+        }
+        closeSheets();
+
+        app_.app().favorites().toggle(1);
+        QVERIFY(app_.showTab(QStringLiteral("Favoris")));
+        QQuickItem* list = waitForVisibleItem(window(), QStringLiteral("favoritesList"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        bool onTheRow = false;
+        for (int press = 0; press < 30 && !onTheRow; ++press) {
+            pressKey(window(), Qt::Key_Tab);
+            onTheRow = controlOf(window()->activeFocusItem(), "QQuickSwipeDelegate") != nullptr;
+        }
+        QVERIFY(onTheRow);
+        pressKey(window(), Qt::Key_Return);
+        QVERIFY(detailShowsThenGoesBack(QStringLiteral("1 Rue Haute")));
+        app_.app().favorites().toggle(1);
+    }
+
+    // The empty favourites' star shows on the page, in either scheme.
+    void theEmptyFavouritesStarShows_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void theEmptyFavouritesStarShows()
+    {
+        QFETCH(bool, dark);
+        const QPalette light = QGuiApplication::palette();
+        if (dark) QGuiApplication::setPalette(darkSchemePalette());
+        QVERIFY(app_.showTab(QStringLiteral("Favoris")));
+        QQuickItem* star = waitForVisibleItem(window(), QStringLiteral("emptyStateIcon"));
+        QVERIFY(star != nullptr && waitForFrame(window()));
+        const double contrast = drawnContrast(window(), sceneRectOf(star));
+        QGuiApplication::setPalette(light);
+        QVERIFY2(contrast >= 3, qPrintable(QString::number(contrast)));
+    }
+
+    // A menu's list shows its choice readably, in either scheme: in Réglages and in the filters.
+    void menusShowTheirChoiceReadably_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("dark");
+        for (const char* menu : {"fuelPicker", "sortPicker"}) {
+            for (const bool dark : {false, true})
+                QTest::addRow("%s %s", menu, dark ? "dark" : "light")
+                    << QString::fromLatin1(menu) << dark;
+        }
+    }
+    void menusShowTheirChoiceReadably()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, dark);
+        const QPalette light = QGuiApplication::palette();
+        if (dark) QGuiApplication::setPalette(darkSchemePalette());
+        if (menu == QLatin1String("fuelPicker")) {
+            QVERIFY(app_.showTab(QStringLiteral("Réglages")));
+        } else {
+            QVERIFY(tap(window(), waitForVisibleItem(window(), QStringLiteral("filtersButton"))));
+            QVERIFY(sheetOpened("filtersSheet"));
+        }
+        QQuickItem* field = findItem(window(), menu);
+        QVERIFY(field && scrollIntoView(window(), field));
+        const QString chosen = field->property("currentText").toString();
+        QVERIFY(tap(window(), field));
+        // The choice in the menu's list, over the form.
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = controlOf(findVisibleText(window(), chosen))) != nullptr &&
+                    row != field && row->inherits("QQuickAbstractButton"));
+        QVERIFY(waitForVisibleItem(window(), "text", chosen) != nullptr);
+        const double contrast = drawnContrast(window(), sceneRectOf(row));
+        const bool inASheet = menu != QLatin1String("fuelPicker");
+        pressKey(window(), Qt::Key_Escape);
+        QTRY_COMPARE(shownPopupCount(window()), inASheet ? 1 : 0);
+        if (inASheet) closeSheets();
+        QGuiApplication::setPalette(light);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
+    // On a wide window the sidebar marks the current tab, in either controls style.
+    void theSidebarMarksTheCurrentTab()
+    {
+        QVERIFY(app_.resize({1280, 800}));
+        QQuickItem* sidebar = waitForVisibleItem(window(), QStringLiteral("tabSidebar"));
+        QVERIFY(sidebar != nullptr);
+        QList<QQuickItem*> tabs;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->inherits("QQuickAbstractButton")) tabs << item;
+            for (QQuickItem* child : item->childItems()) collect(child);
+        };
+        collect(sidebar);
+        QCOMPARE(tabs.size(), 5);
+        for (const int current : {3, 0}) {
+            QVERIFY(app_.showTab(tabs[current]->property("text").toString()));
+            QVERIFY(waitForFrame(window()));
+            const QImage frame = drawnFrame(window());
+            QVERIFY(!frame.isNull());
+            const double ratio = frame.width() / static_cast<double>(window()->width());
+            // Each row's colour beside its icon, where nothing but its background is drawn.
+            const auto backgroundOf = [&](const QQuickItem* tab) {
+                const QPointF beside = sceneRectOf(tab).topLeft() + QPointF(3, tab->height() / 2);
+                return frame.pixel((beside * ratio).toPoint());
+            };
+            for (int other = 0; other < tabs.size(); ++other) {
+                if (other == current) continue;
+                QVERIFY2(backgroundOf(tabs[other]) != backgroundOf(tabs[current]),
+                         qPrintable(tabs[current]->property("text").toString()));
+            }
+        }
+        QVERIFY(app_.resize({390, 844}));
     }
 
     // On the trip screen Tab reaches the departure, Space opens its place search with the

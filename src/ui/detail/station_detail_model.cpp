@@ -5,6 +5,7 @@
 #include "model/french_format.hpp"
 #include "ui/detail/fuel_dot_color.hpp"
 #include "ui/shared/to_qstring.hpp"
+#include "ui/shared/unbroken.hpp"
 #include "ui/style/palette.hpp"
 #include "ui/style/price_color.hpp"
 #include "ui/style/service_icon.hpp"
@@ -81,7 +82,7 @@ StationFigures StationDetailModel::figures() const
     return {.placeText = toQString(formatDistance(store_.distanceKm(station_))),
             .stats = store_.visible().ranked().stats,
             .realCost = store_.realCost(station_),
-            .realCostLabel = QStringLiteral("Coût réel (avec aller-retour)")};
+            .realCostLabel = QStringLiteral("Coût réel (avec aller\u2011retour)")};
 }
 
 QString StationDetailModel::title() const
@@ -135,7 +136,7 @@ QString StationDetailModel::deltaText() const
     const auto value = price();
     const auto spread = stats();
     if (!value || !spread) return {};
-    return toQString(formatCentsDelta(*value - spread->average)) + QStringLiteral(" vs moy.");
+    return toQString(formatCentsDelta(*value - spread->average)) + QStringLiteral(" vs\u00A0moy.");
 }
 
 QColor StationDetailModel::deltaColor() const
@@ -232,7 +233,7 @@ QVariantList StationDetailModel::services() const
 
 QString StationDetailModel::sourceText() const
 {
-    QString text = QStringLiteral("Source : ") + toQString(hosts_.officialSiteHost) +
+    QString text = QStringLiteral("Source : ") + unbroken(toQString(hosts_.officialSiteHost)) +
                    QStringLiteral(" (données ouvertes, mises à jour par les stations).");
     if (station_.title())
         text += QStringLiteral("\nNom : ") + toQString(std::string(openStreetMapAttribution));

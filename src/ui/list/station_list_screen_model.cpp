@@ -93,6 +93,9 @@ QString StationListScreenModel::spreadText() const
 
 QString StationListScreenModel::headerText() const
 {
+    // Nothing to count before the first search, which waits for the device's position.
+    if (!store_.hasSearched() && rows_.rowCount() == 0)
+        return QStringLiteral("Recherche de votre position…");
     QString header =
         QStringLiteral("%1 stations · %2 · %3 km")
             .arg(QString::number(rows_.rowCount()), store_.searchedPlaceName().value_or(QString()),

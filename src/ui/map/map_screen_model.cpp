@@ -40,10 +40,7 @@ QString MapScreenModel::placeText() const
 
 MapScreenModel::Status MapScreenModel::status() const
 {
-    // Every search ends loaded, failed or superseded by a newer one: nothing of these yet
-    // means none has started.
-    const bool hasSearched = store_.lastLoaded() || store_.isLoading() || store_.hasErrorMessage();
-    switch (statusBarCase(hasSearched, store_.isLoading(), store_.hasErrorMessage(),
+    switch (statusBarCase(store_.hasSearched(), store_.isLoading(), store_.hasErrorMessage(),
                           store_.visible().ranked().stats.has_value())) {
         case StatusBarCase::waitingForPosition:
             return Status::WaitingForPosition;

@@ -97,13 +97,13 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        TextButton {
             objectName: "cancelAlertButton"
             text: "Annuler"
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
-        Button {
+        TextButton {
             id: saveButton
 
             objectName: "saveAlertButton"

@@ -35,9 +35,13 @@ FormSection {
             removeText: "Supprimer"
             removeSymbol: "trash"
             removeButtonName: "removeAlertButton"
+            // Under the favourites' list, whose arrows move in its own rows: a stop for Tab.
+            focusPolicy: Qt.StrongFocus
             Accessible.name: modelData.title + ", " + modelData.stateText
             onClicked: alertForm.edit(Alerts.thresholdDraft(index))
             onRemoveRequested: Alerts.remove(index)
+
+            FocusFrame {}
 
             contentItem: Column {
                 spacing: 2

@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // One service or brand of the filters: its symbol if it has one, its name, a tick when chosen.
-ItemDelegate {
+PressableRow {
     id: row
 
     property var choice: ({ name: "", symbol: "", selected: false })
@@ -13,12 +13,9 @@ ItemDelegate {
 
     Layout.fillWidth: true
     text: choice.name
-    focusPolicy: Qt.StrongFocus
     Accessible.checkable: true
     Accessible.checked: choice.selected
     onClicked: row.toggled()
-
-    FocusFrame {}
 
     contentItem: RowLayout {
         spacing: 12

@@ -17,7 +17,7 @@ Column {
     LabeledRow {
         objectName: "savingRow"
         visible: costs.model.savingText !== ""
-        label: "Économie vs moyenne"
+        label: "Économie vs\u00A0moyenne"
         value: costs.model.savingText
         labelColor: Theme.green
         valueColor: Theme.green

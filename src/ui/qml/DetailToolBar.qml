@@ -30,7 +30,6 @@ ToolBar {
             visible: toolBar.canGoBack
             text: "‹ Retour"
             font.pixelSize: Theme.body.pixelSize
-            font.capitalization: Font.MixedCase
             Material.foreground: Theme.accent
             onClicked: toolBar.back()
         }
@@ -42,44 +41,38 @@ ToolBar {
             elide: Label.ElideRight
             Layout.fillWidth: true
         }
-        ToolButton {
+        SymbolButton {
             objectName: "shareButton"
             Accessible.name: "Partager"
+            symbol: "square.and.arrow.up"
             onClicked: toolBar.model.share()
-
-            contentItem: SymbolIcon { symbol: "square.and.arrow.up"; color: Theme.accent }
         }
-        ToolButton {
+        SymbolButton {
             objectName: "createAlertButton"
             visible: Alerts.available
             Accessible.name: "Créer une alerte"
+            symbol: "bell"
             onClicked: alertForm.edit(Alerts.draftFor(toolBar.model.station))
-
-            contentItem: SymbolIcon { symbol: "bell"; color: Theme.accent }
         }
-        ToolButton {
+        SymbolButton {
             objectName: "favoriteButton"
             Accessible.name: "Favori"
             Accessible.checkable: true
             Accessible.checked: toolBar.model ? toolBar.model.isFavorite : false
+            symbol: toolBar.model ? toolBar.model.favoriteSymbol : "star"
+            tint: Theme.yellow
             onClicked: toolBar.model.toggleFavorite()
-
-            contentItem: SymbolIcon {
-                symbol: toolBar.model ? toolBar.model.favoriteSymbol : "star"
-                color: Theme.yellow
-            }
         }
-        ToolButton {
+        SymbolButton {
             objectName: "closeButton"
             visible: toolBar.closable
             Accessible.name: "Fermer"
+            symbol: "xmark"
             onClicked: toolBar.closeRequested()
-
-            contentItem: SymbolIcon { symbol: "xmark"; color: Theme.accent }
         }
     }
 
-    ToolTip {
+    Notice {
         id: confirmation
 
         objectName: "shareConfirmation"

@@ -42,7 +42,7 @@ Kirigami.InlineMessage {
 
         text: "Réessayer"
         onTriggered: message.retry()
-        displayComponent: Button {
+        displayComponent: TextButton {
             objectName: "retryButton"
             highlighted: true
             // The message's own colours keep the window's accent from reaching it.
@@ -50,7 +50,6 @@ Kirigami.InlineMessage {
             text: retryAction.text
             font.pixelSize: Theme.subheadline.pixelSize
             font.weight: Font.DemiBold
-            font.capitalization: Font.MixedCase
             // Built by Kirigami's tool bar, it misses a screen reader started after it: named
             // here, it is reachable whenever one starts.
             Accessible.name: text

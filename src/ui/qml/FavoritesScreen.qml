@@ -73,19 +73,25 @@ StackView {
                     height: implicitHeight + 8
                 }
 
-                Item {
+                Column {
                     objectName: "emptyState"
                     visible: FavoritesModel.showsEmptyState
-                    width: parent.width
-                    height: emptyMessage.implicitHeight + Kirigami.Units.gridUnit * 3
+                    x: Kirigami.Units.gridUnit * 2
+                    width: parent.width - x * 2
+                    topPadding: Kirigami.Units.gridUnit * 3
+                    spacing: Kirigami.Units.largeSpacing
 
+                    // Drawn in the scheme's colour: the message's own icon keeps the theme's
+                    // dark strokes, which vanish on a dark background.
+                    SymbolIcon {
+                        objectName: "emptyStateIcon"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        symbol: "star"
+                        font.pixelSize: Math.round(Kirigami.Units.iconSizes.huge * 1.5)
+                        color: Theme.secondary
+                    }
                     Kirigami.PlaceholderMessage {
-                        id: emptyMessage
-
-                        anchors.bottom: parent.bottom
-                        x: Kirigami.Units.gridUnit * 2
-                        width: parent.width - x * 2
-                        icon.name: Icons.themeName("star")
+                        width: parent.width
                         text: "Aucun favori"
                         explanation: "Touchez l'étoile sur une station pour suivre ses prix ici."
                     }

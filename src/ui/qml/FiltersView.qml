@@ -24,7 +24,6 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             text: "Réinitialiser"
             font.pixelSize: Theme.body.pixelSize
-            font.capitalization: Font.MixedCase
             Material.foreground: Theme.accent
             onClicked: view.model.reset()
         }
@@ -40,7 +39,6 @@ Page {
             text: "Appliquer"
             font.pixelSize: Theme.body.pixelSize
             font.bold: true
-            font.capitalization: Font.MixedCase
             Material.foreground: Theme.accent
             onClicked: view.model.apply()
         }
@@ -81,7 +79,7 @@ Page {
                 Repeater {
                     model: view.model.fuelLabels
 
-                    delegate: Button {
+                    delegate: TextButton {
                         objectName: "fuelSegment_" + index
                         Layout.fillWidth: true
                         Layout.preferredWidth: implicitContentWidth
@@ -89,7 +87,6 @@ Page {
                         highlighted: index === view.model.fuelIndex
                         text: modelData
                         font.pixelSize: Theme.footnote.pixelSize
-                        font.capitalization: Font.MixedCase
                         leftPadding: 2
                         rightPadding: 2
                         onClicked: view.model.fuelIndex = index
@@ -132,7 +129,7 @@ Page {
                 onActivated: view.model.sortIndex = index
             }
             FormNote {
-                text: "« Coût réel » ajoute au prix du plein le carburant consommé pour l'aller-retour jusqu'à la station (réglable dans Réglages)."
+                text: "« Coût réel » ajoute au prix du plein le carburant consommé pour l'aller\u2011retour jusqu'à la station (réglable dans Réglages)."
             }
 
             Item {

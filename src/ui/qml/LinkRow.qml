@@ -4,18 +4,15 @@ import QtQuick.Layouts 1.15
 import Daruvel 1.0
 
 // A form row that opens a link: an icon and its label in the accent colour.
-ItemDelegate {
+PressableRow {
     id: row
 
     property string symbol
 
     width: parent ? parent.width : 0
     leftPadding: 16
-    focusPolicy: Qt.StrongFocus
     // A label that wraps makes the row taller.
     implicitHeight: Math.max(48, label.implicitHeight + topPadding + bottomPadding)
-
-    FocusFrame {}
 
     contentItem: RowLayout {
         spacing: 10

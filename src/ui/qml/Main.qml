@@ -49,6 +49,9 @@ Kirigami.ApplicationWindow {
     title: "Daruvel"
     onActiveFocusItemChanged: Qt.callLater(revealFocused)
     color: Theme.background
+    // Labels as they are written, buttons included: Material sets its buttons' in capitals, and
+    // every control and sheet takes the window's font before its style's.
+    font.capitalization: Font.MixedCase
     minimumWidth: 320
     minimumHeight: 480
     wideScreen: width >= Kirigami.Units.gridUnit * 50
@@ -126,6 +129,10 @@ Kirigami.ApplicationWindow {
         }
         return false
     }
+
+    // The one tooltip that every control shows under the pointer: a tap where it lies reaches
+    // what it covers, and the tooltip closes on it.
+    TapThrough { popup: ToolTip.toolTip }
 
     // Esc closes the detail column, unless a sheet takes it.
     Shortcut {

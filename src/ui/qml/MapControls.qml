@@ -28,6 +28,8 @@ Column {
         enabled: controls.model.devicePosition.isValid
         onClicked: controls.map.center = controls.model.devicePosition
 
+        FocusFrame { radius: width / 2 }
+
         contentItem: SymbolIcon {
             symbol: "location.fill"
             font.pixelSize: 20
@@ -43,6 +45,8 @@ Column {
         anchors.right: parent.right
         visible: controls.map.bearing !== 0
         onClicked: controls.map.bearing = 0
+
+        FocusFrame { radius: width / 2 }
 
         contentItem: Text {
             text: "N"

@@ -24,17 +24,20 @@ Rectangle {
         Repeater {
             model: sidebar.actions
 
-            delegate: ItemDelegate {
+            // The current tab washed in the accent colour and written in it, in either style:
+            // the desktop's highlight of a row vanished in the sidebar's colours.
+            delegate: PressableRow {
+                readonly property color tint: current ? Theme.accent : Theme.primary
+
                 Layout.fillWidth: true
                 action: modelData
+                current: modelData.checked
                 display: AbstractButton.TextBesideIcon
-                highlighted: modelData.checked
-                focusPolicy: Qt.StrongFocus
-                font.bold: modelData.checked
-                icon.color: modelData.checked ? Theme.accent : Theme.primary
-                Material.foreground: modelData.checked ? Theme.accent : Theme.primary
-
-                FocusFrame {}
+                font.bold: current
+                icon.color: tint
+                Material.foreground: tint
+                Kirigami.Theme.textColor: tint
+                Accessible.selected: current
             }
         }
         Item { Layout.fillHeight: true }

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import Daruvel 1.0
 
 // A row of the place search: an optional icon, a title and, when not empty, a subtitle.
-ItemDelegate {
+PressableRow {
     id: row
 
     property string symbol
@@ -13,11 +13,8 @@ ItemDelegate {
 
     width: parent ? parent.width : 0
     text: title
-    focusPolicy: Qt.StrongFocus
     leftPadding: 16
     rightPadding: 16
-
-    FocusFrame {}
 
     contentItem: Row {
         spacing: 10

@@ -66,7 +66,7 @@ BottomSheet {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 52
 
-                    Button {
+                    TextButton {
                         objectName: "closeButton"
                         anchors.left: parent.left
                         anchors.leftMargin: 8
@@ -74,7 +74,6 @@ BottomSheet {
                         flat: true
                         text: "Fermer"
                         font.pixelSize: Theme.body.pixelSize
-                        font.capitalization: Font.MixedCase
                         Material.foreground: Theme.accent
                         onClicked: sheet.close()
                     }

@@ -14,7 +14,7 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 0
 
-    component ChoiceRow: ItemDelegate {
+    component ChoiceRow: PressableRow {
         id: choice
 
         property string title
@@ -25,9 +25,6 @@ ColumnLayout {
         leftPadding: 16
         rightPadding: 16
         text: title
-        focusPolicy: Qt.StrongFocus
-
-        FocusFrame {}
 
         contentItem: RowLayout {
             spacing: 10

@@ -26,7 +26,7 @@ FormSection {
             Repeater {
                 model: [30, 90]
 
-                delegate: Button {
+                delegate: TextButton {
                     objectName: "historyDays_" + modelData
                     text: modelData + " jours"
                     checkable: true

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A list that asks for a refresh when pulled down past its top and let go.
-ListView {
+KeyboardListView {
     id: list
 
     property bool refreshing: false
@@ -10,8 +10,6 @@ ListView {
 
     signal refreshRequested()
 
-    // No row picked until one is chosen, also when the list is made over rows already there.
-    currentIndex: -1
     boundsBehavior: Flickable.DragOverBounds
     // Rows scrolled up pass under the page's header, not over it.
     clip: true

@@ -4,7 +4,8 @@ import Daruvel 1.0
 
 // A row of a list on the card's colour that a swipe left removes, or, for a mouse, the button
 // that shows at its end under the pointer. Without a removeText it removes nothing and is
-// pressed as any row.
+// pressed as any row: by a tap, by Enter or Space when it has the keys, and by a screen reader
+// (a list item offers it no press of its own).
 SwipeDelegate {
     id: removableRow
 
@@ -19,6 +20,9 @@ SwipeDelegate {
     // Room for the remove button while it shows, so it never sits on the row's content.
     rightPadding: removeButton.visible ? removeButton.width + 12 : 16
     background: Rectangle { color: Theme.card }
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     // The list keeps this row for the next station once this one is gone: it must not stay
     // swiped open for it.
     swipe.onCompleted: {
@@ -68,6 +72,8 @@ SwipeDelegate {
         topInset: 0
         bottomInset: 0
         text: removableRow.removeText
+        // The pointer's way to remove; keys and fingers have the swipe and the detail's star.
+        focusPolicy: Qt.NoFocus
         visible: removableRow.removable && removableRow.hovered && removableRow.swipe.position === 0
         ToolTip.visible: hovered
         ToolTip.text: removableRow.removeText

@@ -210,11 +210,23 @@ Page {
         objectName: "tabBar"
         visible: !rootView.wide
         height: visible ? implicitHeight : 0
-        actions: rootView.tabs
         backgroundColor: Theme.material
-        foregroundColor: Theme.secondary
-        highlightForegroundColor: Theme.accent
-        highlightBarColor: Theme.accent
+
+        // The bar's own buttons show no focus and offer a screen reader no press: these do.
+        Repeater {
+            model: rootView.tabs
+
+            delegate: Kirigami.NavigationTabButton {
+                width: tabBar.buttonWidth
+                action: modelData
+                foregroundColor: Theme.secondary
+                highlightForegroundColor: Theme.accent
+                highlightBarColor: Theme.accent
+                Accessible.onPressAction: modelData.trigger()
+
+                FocusFrame {}
+            }
+        }
     }
 
     // Ctrl+F searches a place from the screen that has a place search (the map by default).
@@ -235,7 +247,7 @@ Page {
     }
 
     // A settings file that could not be read or saved, told once over any tab.
-    ToolTip {
+    Notice {
         id: settingsNotice
 
         objectName: "settingsNotice"

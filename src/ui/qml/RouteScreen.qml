@@ -103,7 +103,7 @@ Page {
                 }
             }
 
-            Button {
+            TextButton {
                 objectName: "computeButton"
                 x: 16
                 width: parent.width - 32
@@ -229,7 +229,8 @@ Page {
             wrapMode: Text.Wrap
         }
 
-        ListView {
+        // Tab reaches the rows, the arrows move in them, Enter opens one.
+        KeyboardListView {
             id: list
 
             objectName: "routeList"
@@ -237,14 +238,6 @@ Page {
             Layout.fillHeight: true
             model: TripModel.rows
             clip: true
-            // A new trip shows its cheapest first, not the row current before.
-            currentIndex: -1
-            // Tab reaches the rows, the arrows move in them, Enter opens one.
-            activeFocusOnTab: true
-            Keys.onDownPressed: incrementCurrentIndex()
-            Keys.onUpPressed: decrementCurrentIndex()
-            Keys.onReturnPressed: if (currentItem) currentItem.clicked()
-            Keys.onEnterPressed: if (currentItem) currentItem.clicked()
 
             delegate: StationRowDelegate {
                 row: model

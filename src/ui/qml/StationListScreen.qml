@@ -88,16 +88,10 @@ StackView {
             model: StationListModel.rows
             refreshing: StationStore.isLoading && count > 0
             onRefreshRequested: StationListModel.reload()
-            // Tab comes back to the rows; the first arrow press picks the first row.
-            activeFocusOnTab: true
-            Keys.onDownPressed: incrementCurrentIndex()
-            Keys.onUpPressed: decrementCurrentIndex()
             // Shown, or made already in view, the list takes the keys, so the arrows move in it
             // at once.
             onVisibleChanged: if (visible) forceActiveFocus()
             Component.onCompleted: if (visible) forceActiveFocus()
-            Keys.onReturnPressed: if (currentItem) currentItem.clicked()
-            Keys.onEnterPressed: if (currentItem) currentItem.clicked()
 
             header: Column {
                 width: list.width

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Daruvel 1.0
 
 // A station's row in a list of StationRows: on the card's colour, framed in the accent colour
-// while the arrow keys are on it. Given a removeText, a swipe left removes it.
+// while the keys are on it (the list hands its focus to the row its arrows reached). Given a
+// removeText, a swipe left removes it.
 RemovableRow {
     id: rowDelegate
 
@@ -14,8 +15,7 @@ RemovableRow {
     bottomPadding: 8
     background: Rectangle {
         color: Theme.card
-        border.width: rowDelegate.ListView.view && rowDelegate.ListView.view.activeFocus
-                      && rowDelegate.ListView.isCurrentItem ? 2 : 0
+        border.width: rowDelegate.activeFocus ? 2 : 0
         border.color: Theme.accent
     }
     Accessible.name: rowDelegate.row.accessibleName

@@ -34,7 +34,7 @@ RowLayout {
         color: Theme.primary
     }
     Row {
-        Button {
+        TextButton {
             objectName: "decreaseButton"
             text: "−"
             Accessible.name: "Diminuer : " + field.Kirigami.FormData.label
@@ -43,7 +43,7 @@ RowLayout {
             onClicked: field.decrease()
             onDoubleClicked: field.decrease()
         }
-        Button {
+        TextButton {
             objectName: "increaseButton"
             text: "+"
             Accessible.name: "Augmenter : " + field.Kirigami.FormData.label

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_screen_model.hpp"
 
 #include "model/french_format.hpp"
+#include "ui/shared/unbroken.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ QString SettingsScreenModel::widestConsumptionText()
 
 QString SettingsScreenModel::officialSiteLabel() const
 {
-    return QStringLiteral("Données : ") + officialSiteHost_;
+    return QStringLiteral("Données : ") + unbroken(officialSiteHost_);
 }
 
 QString SettingsScreenModel::datasetLabel() const
