@@ -117,7 +117,7 @@ private slots:
         QVERIFY(row.distanceText.startsWith(QStringLiteral("à 39")));
         QQuickItem* delta = item(QStringLiteral("deltaText"));
         QVERIFY(delta != nullptr);
-        QCOMPARE(delta->property("text").toString(), row.deltaText + QStringLiteral(" vs moy."));
+        QCOMPARE(delta->property("text").toString(), row.deltaText + QStringLiteral(" vs\u00A0moy."));
         // The real cost with the detour, and the detour, in the rows of the price section.
         for (const auto& [name, shown] :
              {std::pair{"realCostRow", costs[0].mid(QStringLiteral("Coût réel : ").size())},

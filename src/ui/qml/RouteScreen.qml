@@ -156,6 +156,9 @@ Page {
             focusPolicy: Qt.StrongFocus
             leftPadding: 16
             rightPadding: 16
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: TripModel.unfoldForm()
 
             background: Rectangle {
