@@ -316,8 +316,9 @@ Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
     StationPage stations{page->totalCount, {}};
     stations.stations.reserve(page->results.size());
     // The views stay valid through makeStation: the opening hours have a parser of their own.
+    // Each station is made where it stays.
     const auto keep = [&stations](const RawRecordView& record) {
-        if (auto station = makeStation(record)) stations.stations.push_back(std::move(*station));
+        if (!makeStation(record, stations.stations.emplace_back())) stations.stations.pop_back();
     };
     if (auto error = readRecords<std::string_view>(page->results, keep)) return std::move(*error);
     return stations;
