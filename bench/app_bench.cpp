@@ -6,7 +6,8 @@
 // generated France, to the first load drawn. Every iteration starts the app with
 // --startup-report on a fresh settings folder. The map draws no tiles: a benchmark reaches no
 // network. Needs a display: run it under xvfb-run, with LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
-// software OpenGL.
+// software OpenGL. DARUVEL_BENCH_APP names another build of the app to start, so that two
+// builds can be measured in turns.
 
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
@@ -60,7 +61,8 @@ nlohmann::json startApp(const std::vector<std::string>& feed,
                         const std::filesystem::path& directory, std::string& error)
 {
     const auto report = directory / "report.json";
-    std::vector<std::string> arguments = {DARUVEL_APP_PATH};
+    const char* other = std::getenv("DARUVEL_BENCH_APP");
+    std::vector<std::string> arguments = {other != nullptr ? other : DARUVEL_APP_PATH};
     arguments.insert(arguments.end(), feed.begin(), feed.end());
     arguments.insert(arguments.end(), {"--position", std::string(devicePosition), "--config-dir",
                                        directory.string(), "--startup-report", report.string()});

@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const auto week = daruvel::parseHoraires(daruvel::fuzzText(data, size));
     if (!week) return 0;
-    for (const auto& day : week->days) {
+    for (const auto& day : week->days()) {
         (void)day.hoursText();
         for (const auto& range : day.ranges) {
             if (range.opening > 1440 || range.closing > 1440) __builtin_trap();

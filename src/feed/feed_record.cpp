@@ -3,7 +3,9 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace daruvel {
 
@@ -40,7 +42,7 @@ struct Field {
     std::optional<double> Record::*number = nullptr;
 };
 
-// In the order the feed sends them, which makes the usual lookup a single comparison.
+// In the order the feed sends them.
 template <class Text, class Record = BasicRawRecord<Text>>
 constexpr std::array<Field<Text>, 23> fields{{
     {"id", Kind::id},
@@ -68,20 +70,40 @@ constexpr std::array<Field<Text>, 23> fields{{
     {"horaires", Kind::text, &Record::horaires},
 }};
 
-// Searches from `hint` onwards, wrapping around; on a hit, moves `hint` past it.
+// The records of a page send their keys in one order, the portal's or another: each key is
+// looked for first where the key before it led in the record before, so that the usual lookup
+// is a single comparison whatever the order. Begins with the order of `fields`.
 template <class Text>
-const Field<Text>* findField(std::string_view key, std::size_t& hint)
-{
-    constexpr auto& table = fields<Text>;
-    for (std::size_t step = 0; step < table.size(); ++step) {
-        const std::size_t index = (hint + step) % table.size();
-        if (table[index].key == key) {
-            hint = index + 1;
-            return &table[index];
+class FieldFinder {
+public:
+    void startRecord() { previous_ = recordStart; }
+
+    const Field<Text>* find(std::string_view key)
+    {
+        constexpr auto& table = fields<Text>;
+        std::uint8_t& guess = following_[previous_];
+        if (table[guess].key != key) {
+            const auto found = std::ranges::find(table, key, &Field<Text>::key);
+            if (found == table.end()) return nullptr;
+            guess = static_cast<std::uint8_t>(found - table.begin());
         }
+        previous_ = guess;
+        return &table[guess];
     }
-    return nullptr;
-}
+
+private:
+    static constexpr std::size_t recordStart = fields<Text>.size();
+
+    // following_[i]: the field expected after field i (after the record's start for the last).
+    std::array<std::uint8_t, recordStart + 1> following_ = [] {
+        std::array<std::uint8_t, recordStart + 1> order{};
+        for (std::size_t i = 0; i < recordStart; ++i) order[i] = static_cast<std::uint8_t>(i + 1);
+        order[recordStart - 1] = 0;
+        order[recordStart] = 0;
+        return order;
+    }();
+    std::size_t previous_ = recordStart;
+};
 
 std::optional<Fault> decodeGeom(element value, std::optional<RawGeom>& geom)
 {
@@ -154,12 +176,13 @@ std::optional<Fault> decodeField(const Field<Text>& field, element value,
 }
 
 template <class Text>
-std::optional<Fault> decodeRecord(object json, BasicRawRecord<Text>& record)
+std::optional<Fault> decodeRecord(object json, FieldFinder<Text>& finder,
+                                  BasicRawRecord<Text>& record)
 {
     bool hasId = false;
-    std::size_t hint = 0;
+    finder.startRecord();
     for (const auto [key, value] : json) {
-        const Field<Text>* field = findField<Text>(key, hint);
+        const Field<Text>* field = finder.find(key);
         if (field == nullptr || value.is_null()) continue;  // unknown key, or absent
         if (auto fault = decodeField(*field, value, record)) return fault;
         hasId = hasId || field->kind == Kind::id;
@@ -255,12 +278,13 @@ template <class Text, class Take>
 std::optional<DecodingError> readRecords(array results, Take take)
 {
     BasicRawRecord<Text> record;
+    FieldFinder<Text> finder;
     std::size_t index = 0;
     for (element item : results) {
         object json;
         if (item.get_object().get(json) != SUCCESS) return recordError(index, "objet attendu");
         record = {};
-        if (auto fault = decodeRecord(json, record)) return recordError(index, *fault);
+        if (auto fault = decodeRecord(json, finder, record)) return recordError(index, *fault);
         take(std::move(record));
         ++index;
     }
@@ -292,8 +316,9 @@ Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
     StationPage stations{page->totalCount, {}};
     stations.stations.reserve(page->results.size());
     // The views stay valid through makeStation: the opening hours have a parser of their own.
+    // Each station is made where it stays.
     const auto keep = [&stations](const RawRecordView& record) {
-        if (auto station = makeStation(record)) stations.stations.push_back(std::move(*station));
+        if (!makeStation(record, stations.stations.emplace_back())) stations.stations.pop_back();
     };
     if (auto error = readRecords<std::string_view>(page->results, keep)) return std::move(*error);
     return stations;

@@ -77,7 +77,9 @@ Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size
 // The rvalue form moves the record's texts into the station instead of copying them.
 std::optional<Station> makeStation(const RawRecord& record);
 std::optional<Station> makeStation(RawRecord&& record);
-std::optional<Station> makeStation(const RawRecordView& record);
+// The same into `station`, made by default where it is to stay; false, and `station` left as
+// it was, when the record has no usable position.
+bool makeStation(const RawRecordView& record, Station& station);
 
 // A page as the feed client keeps it: the stations of its records, in their order.
 struct StationPage {

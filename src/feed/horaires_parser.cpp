@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -117,19 +118,19 @@ std::optional<WeekSchedule> readHoraires(std::string_view text)
         return std::nullopt;
     }
 
-    WeekSchedule week;
-    week.days.reserve(jour.size());
+    std::vector<DaySchedule> days;
+    days.reserve(jour.size());
     for (element item : jour) {
         if (auto day = daySchedule(item.get_object().value_unsafe())) {
-            week.days.push_back(std::move(*day));
+            days.push_back(std::move(*day));
         }
     }
-    if (week.days.empty()) return std::nullopt;
+    if (days.empty()) return std::nullopt;
     // The feed lists Monday first; sorting only when needed spares the merge buffer.
-    if (!std::is_sorted(week.days.begin(), week.days.end(), byWeekday)) {
-        std::stable_sort(week.days.begin(), week.days.end(), byWeekday);
+    if (!std::is_sorted(days.begin(), days.end(), byWeekday)) {
+        std::stable_sort(days.begin(), days.end(), byWeekday);
     }
-    return week;
+    return WeekSchedule(std::move(days));
 }
 
 }  // namespace
@@ -137,30 +138,35 @@ std::optional<WeekSchedule> readHoraires(std::string_view text)
 std::optional<WeekSchedule> parseHoraires(std::optional<std::string_view> text)
 {
     if (!text) return std::nullopt;
-    // Many stations publish the same text (round the clock, a chain's hours), and parsing it
-    // costs several times copying its result: the texts read are kept per thread with their
-    // schedule, up to a bound, and then forgotten all at once.
+    // Many stations publish the same text (round the clock, a chain's hours): the texts read
+    // are kept per thread with their schedule, which the stations that publish them share, up
+    // to a bound, and then forgotten all at once.
     struct TextHash {
         using is_transparent = void;
-        // Eight bytes a step: the texts run to hundreds of bytes, and std::hash reads them
-        // byte by byte at twice the cost.
+        // Four words a step in lanes of their own, mixed at the end: the texts run to hundreds
+        // of bytes, which std::hash reads byte by byte at several times the cost.
         std::size_t operator()(std::string_view key) const
         {
             constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
-            std::uint64_t hash = key.size() * multiplier;
-            const auto mix = [&hash](std::uint64_t word) {
-                hash = (hash ^ word) * multiplier;
-                hash ^= hash >> 29;
+            std::array<std::uint64_t, 4> lanes{key.size(), 1, 2, 3};
+            const auto step = [&lanes](const char* block) {
+                for (std::uint64_t& lane : lanes) {
+                    std::uint64_t word = 0;
+                    std::memcpy(&word, block, sizeof word);
+                    lane = (lane ^ word) * multiplier;
+                    block += sizeof word;
+                }
             };
             std::size_t at = 0;
-            for (; at + sizeof(std::uint64_t) <= key.size(); at += sizeof(std::uint64_t)) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, key.data() + at, sizeof word);
-                mix(word);
+            for (; at + sizeof lanes <= key.size(); at += sizeof lanes) step(key.data() + at);
+            char tail[sizeof lanes] = {};
+            std::memcpy(tail, key.data() + at, key.size() - at);
+            step(tail);
+            std::uint64_t hash = 0;
+            for (const std::uint64_t lane : lanes) {
+                hash = (hash ^ lane) * multiplier;
+                hash ^= hash >> 29;
             }
-            std::uint64_t tail = 0;
-            std::memcpy(&tail, key.data() + at, key.size() - at);
-            mix(tail);
             return static_cast<std::size_t>(hash);
         }
     };

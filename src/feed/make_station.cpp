@@ -110,13 +110,17 @@ std::vector<std::string> textsOf(OptionalTexts&& texts)
     }
 }
 
-// Copies from an lvalue record or a view and moves from an rvalue record.
-template <class Record>
-std::optional<Station> stationFrom(Record&& record)
+template <class Text>
+bool hasPosition(const BasicRawRecord<Text>& record)
 {
-    if (!record.geom || (record.geom->lat == 0 && record.geom->lon == 0)) return std::nullopt;
+    return record.geom && (record.geom->lat != 0 || record.geom->lon != 0);
+}
 
-    Station station;
+// Fills a default-made station from a record that has a position: copies from an lvalue
+// record or a view and moves from an rvalue record.
+template <class Record>
+void fillStation(Record&& record, Station& station)
+{
     station.id = record.id;
     station.latitude = record.geom->lat;
     station.longitude = record.geom->lon;
@@ -134,6 +138,14 @@ std::optional<Station> stationFrom(Record&& record)
     station.is24h = record.horaires_automate_24_24 == "Oui";
     station.services = textsOf(std::forward<Record>(record).services_service);
     station.schedule = parseHoraires(record.horaires);
+}
+
+template <class Record>
+std::optional<Station> stationFrom(Record&& record)
+{
+    if (!hasPosition(record)) return std::nullopt;
+    std::optional<Station> station(std::in_place);
+    fillStation(std::forward<Record>(record), *station);
     return station;
 }
 
@@ -149,9 +161,11 @@ std::optional<Station> makeStation(RawRecord&& record)
     return stationFrom(std::move(record));
 }
 
-std::optional<Station> makeStation(const RawRecordView& record)
+bool makeStation(const RawRecordView& record, Station& station)
 {
-    return stationFrom(record);
+    if (!hasPosition(record)) return false;
+    fillStation(record, station);
+    return true;
 }
 
 }  // namespace daruvel

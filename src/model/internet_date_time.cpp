@@ -9,23 +9,25 @@ namespace daruvel {
 
 namespace {
 
-// Reads text[at, at + width) as unsigned ASCII digits.
-std::optional<int> digits(std::string_view text, std::size_t at, std::size_t width)
+bool isDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
+
+// Reads text[at, at + width) as ASCII digits, all checked before.
+int digits(std::string_view text, std::size_t at, std::size_t width)
 {
     int value = 0;
-    for (std::size_t i = at; i < at + width; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
+    for (std::size_t i = at; i < at + width; ++i) value = value * 10 + (text[i] - '0');
     return value;
 }
 
 // A two-digit field in [0, limit].
 std::optional<int> field(std::string_view text, std::size_t at, int limit)
 {
-    const auto value = digits(text, at, 2);
-    if (!value || *value > limit) return std::nullopt;
+    if (!isDigit(text[at]) || !isDigit(text[at + 1])) return std::nullopt;
+    const int value = digits(text, at, 2);
+    if (value > limit) return std::nullopt;
     return value;
 }
 
@@ -41,18 +43,20 @@ std::optional<LocalDateTime> parseLocalDateTime(std::string_view text,
         text[16] != ':') {
         return std::nullopt;
     }
-    const auto y = digits(text, 0, 4);
-    const auto mo = digits(text, 5, 2);
-    const auto d = digits(text, 8, 2);
-    const auto h = field(text, 11, 23);
-    const auto mi = field(text, 14, 59);
-    const auto s = field(text, 17, 59);
-    if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+    // Every digit checked in one pass: this runs for each price of each station.
+    constexpr std::size_t digitsAt[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    for (const std::size_t at : digitsAt)
+        if (!isDigit(text[at])) return std::nullopt;
+    const int h = digits(text, 11, 2);
+    const int mi = digits(text, 14, 2);
+    const int s = digits(text, 17, 2);
+    if (h > 23 || mi > 59 || s > 59) return std::nullopt;
 
-    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)},
-                              day{static_cast<unsigned>(*d)}};
+    const year_month_day date{year{digits(text, 0, 4)},
+                              month{static_cast<unsigned>(digits(text, 5, 2))},
+                              day{static_cast<unsigned>(digits(text, 8, 2))}};
     if (!date.ok()) return std::nullopt;  // month 13, February 30 and the like
-    return LocalDateTime{date, *h, *mi, *s};
+    return LocalDateTime{date, h, mi, s};
 }
 
 std::optional<Timestamp> parseInternetDateTime(std::string_view text)

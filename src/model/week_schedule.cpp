@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace daruvel {
 
@@ -87,6 +88,17 @@ ParisWeekTime ParisWeekTime::at(Timestamp instant)
     return {calendarWeekday == UCAL_SUNDAY ? 7 : calendarWeekday - 1, hour * 60 + minute};
 }
 
+WeekSchedule::WeekSchedule(std::vector<DaySchedule> days)
+    : days_(std::make_shared<const std::vector<DaySchedule>>(std::move(days)))
+{
+}
+
+const std::vector<DaySchedule>& WeekSchedule::days() const
+{
+    static const std::vector<DaySchedule> none;
+    return days_ ? *days_ : none;
+}
+
 std::optional<bool> WeekSchedule::isOpen(Timestamp at) const
 {
     return isOpen(ParisWeekTime::at(at));
@@ -94,7 +106,8 @@ std::optional<bool> WeekSchedule::isOpen(Timestamp at) const
 
 std::optional<bool> WeekSchedule::isOpen(ParisWeekTime at) const
 {
-    const auto dayNumbered = [this](std::int64_t weekday) {
+    const std::vector<DaySchedule>& days = this->days();
+    const auto dayNumbered = [&days](std::int64_t weekday) {
         return std::find_if(days.begin(), days.end(),
                             [&](const DaySchedule& d) { return d.weekday == weekday; });
     };

@@ -3,6 +3,7 @@
 #include "model/timestamp.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,15 +46,29 @@ struct DaySchedule {
     friend bool operator==(const DaySchedule&, const DaySchedule&) = default;
 };
 
-struct WeekSchedule {
-    std::vector<DaySchedule> days;  // sorted by weekday (stable), never empty
+// A week's opening hours, immutable once made: a copy shares the days of the original, so
+// the many stations that publish the same hours hold one list between them, copied in a step.
+class WeekSchedule {
+public:
+    WeekSchedule() = default;
+    // Sorted by weekday (stable) and never empty, as the feed's and the database's readers
+    // make them.
+    explicit WeekSchedule(std::vector<DaySchedule> days);
+
+    const std::vector<DaySchedule>& days() const;
 
     // true open, false closed, absent when the schedule cannot tell. The night period of the
     // day before counts too: at 05:30 on Wednesday, Tuesday's 22h00 – 06h00 says open.
     std::optional<bool> isOpen(Timestamp at) const;
     std::optional<bool> isOpen(ParisWeekTime at) const;
 
-    friend bool operator==(const WeekSchedule&, const WeekSchedule&) = default;
+    friend bool operator==(const WeekSchedule& a, const WeekSchedule& b)
+    {
+        return a.days_ == b.days_ || a.days() == b.days();
+    }
+
+private:
+    std::shared_ptr<const std::vector<DaySchedule>> days_;
 };
 
 // "07.00", "7h30", "19:45" → minutes after midnight, at most 1440.

@@ -171,12 +171,12 @@ std::optional<ImportedStation> HistoryReader::readStation()
 
     const int depth = xml.depth();
     std::optional<DaySchedule> day;
-    WeekSchedule schedule;
+    std::vector<DaySchedule> days;
     if (!xml.isEmpty()) {
         while (xml.advance() && xml.depth() > depth) {
             const std::string_view name = xml.name();
             if (xml.type() == XML_READER_TYPE_END_ELEMENT) {
-                if (name == "jour" && day) schedule.days.push_back(*std::exchange(day, {}));
+                if (name == "jour" && day) days.push_back(*std::exchange(day, {}));
                 continue;
             }
             if (xml.type() != XML_READER_TYPE_ELEMENT) continue;
@@ -192,7 +192,7 @@ std::optional<ImportedStation> HistoryReader::readStation()
                 DaySchedule next{parseSignedDecimal(xml.attribute("id")).value_or(0),
                                  xml.attribute("nom"), xml.attribute("ferme") == "1", {}};
                 if (xml.isEmpty()) {
-                    schedule.days.push_back(std::move(next));
+                    days.push_back(std::move(next));
                 } else {
                     day = std::move(next);
                 }
@@ -216,10 +216,10 @@ std::optional<ImportedStation> HistoryReader::readStation()
     }
     if (!usable) return std::nullopt;
     if (station.address.empty()) station.address = "Adresse inconnue";
-    if (!schedule.days.empty()) {
-        std::stable_sort(schedule.days.begin(), schedule.days.end(),
+    if (!days.empty()) {
+        std::stable_sort(days.begin(), days.end(),
                          [](const auto& a, const auto& b) { return a.weekday < b.weekday; });
-        station.schedule = std::move(schedule);
+        station.schedule = WeekSchedule(std::move(days));
     }
     return imported;
 }

@@ -55,7 +55,7 @@ FuelSet fuelSetFromColumn(std::string_view text)
 std::string scheduleColumn(const WeekSchedule& schedule)
 {
     std::string text;
-    for (const DaySchedule& day : schedule.days) {
+    for (const DaySchedule& day : schedule.days()) {
         if (!text.empty()) text += daySeparator;
         text += std::to_string(day.weekday) + fieldSeparator + day.name + fieldSeparator +
                 (day.closed ? '1' : '0') + fieldSeparator;
@@ -70,7 +70,7 @@ std::string scheduleColumn(const WeekSchedule& schedule)
 std::optional<WeekSchedule> scheduleFromColumn(std::string_view text)
 {
     if (text.empty()) return std::nullopt;
-    WeekSchedule schedule;
+    std::vector<DaySchedule> days;
     for (std::string_view line : splitText(text, daySeparator)) {
         const auto fields = splitText(line, fieldSeparator);
         if (fields.size() != 4) return std::nullopt;
@@ -86,9 +86,9 @@ std::optional<WeekSchedule> scheduleFromColumn(std::string_view text)
                 day.ranges.push_back({static_cast<int>(*opening), static_cast<int>(*closing)});
             }
         }
-        schedule.days.push_back(std::move(day));
+        days.push_back(std::move(day));
     }
-    return schedule;
+    return WeekSchedule(std::move(days));
 }
 
 }  // namespace daruvel

@@ -32,7 +32,7 @@ TEST(FromHorairesJSON, ReadsAWeekAsTheFeedSendsIt)
         {"@id": "4", "@nom": "Jeudi"}
     ])"));
     ASSERT_TRUE(week);
-    EXPECT_EQ(week->days, (std::vector<DaySchedule>{
+    EXPECT_EQ(week->days(), (std::vector<DaySchedule>{
                               {1, "Lundi", false, {{420, 1170}}},
                               {2, "Mardi", false, {{480, 720}, {840, 1140}}},
                               {3, "Mercredi", false, {{1320, 360}}},  // past midnight, as written
@@ -89,7 +89,7 @@ TEST(FromHorairesJSON, DropsDaysWhoseNumberIsNotADecimalString)
                             DaySchedule{*c.weekday, "", false, {}});
         }
         ASSERT_TRUE(week) << c.id;
-        EXPECT_EQ(week->days, expected) << c.id;
+        EXPECT_EQ(week->days(), expected) << c.id;
     }
 }
 
@@ -116,7 +116,7 @@ TEST(FromHorairesJSON, ReadsNameClosedFlagAndPeriodsLeniently)
     for (const auto& c : cases) {
         const auto week = parse(horaires("[" + std::string(c.entry) + "]"));
         ASSERT_TRUE(week) << c.entry;
-        EXPECT_EQ(week->days, std::vector<DaySchedule>{c.day}) << c.entry;
+        EXPECT_EQ(week->days(), std::vector<DaySchedule>{c.day}) << c.entry;
     }
 }
 
@@ -125,7 +125,7 @@ TEST(FromHorairesJSON, SortsStablyByWeekday)
     const auto week = parse(horaires(R"([{"@id": "5", "@nom": "a"}, {"@id": "2"},
                                          {"@id": "5", "@nom": "b"}, {"@id": "1"}])"));
     ASSERT_TRUE(week);
-    EXPECT_EQ(week->days, (std::vector<DaySchedule>{
+    EXPECT_EQ(week->days(), (std::vector<DaySchedule>{
                               {1, "", false, {}},
                               {2, "", false, {}},
                               {5, "a", false, {}},
@@ -146,7 +146,7 @@ TEST(FromHorairesJSON, GivesEachTextItsOwnScheduleWhateverWasReadBefore)
         for (int minute = 0; minute < 1200; ++minute) {
             const auto week = parse(opensAt(minute));
             ASSERT_TRUE(week) << minute;
-            ASSERT_EQ(week->days, (std::vector<DaySchedule>{{1, "", false, {{minute, 1439}}}}))
+            ASSERT_EQ(week->days(), (std::vector<DaySchedule>{{1, "", false, {{minute, 1439}}}}))
                 << minute;
         }
     }

@@ -86,9 +86,9 @@ TEST(HistoryImport, ReadsTheStationAndItsPricesInEitherFormPlainOrZipped)
             EXPECT_TRUE(station.is24h);
             EXPECT_EQ(station.services, std::vector<std::string>{"Station de gonflage"});
             ASSERT_TRUE(station.schedule.has_value());
-            EXPECT_EQ(station.schedule->days.size(), 2U);
-            EXPECT_EQ(station.schedule->days[0].ranges, (std::vector<MinuteRange>{{420, 1230}}));
-            EXPECT_TRUE(station.schedule->days[1].closed);
+            EXPECT_EQ(station.schedule->days().size(), 2U);
+            EXPECT_EQ(station.schedule->days()[0].ranges, (std::vector<MinuteRange>{{420, 1230}}));
+            EXPECT_TRUE(station.schedule->days()[1].closed);
             // The last change of the file is the station's current price.
             EXPECT_EQ(station.prices[FuelType::gazole],
                       (FuelPrice{FuelType::gazole, 1.389, utc(2021, 3, 28, 1, 30)}));

@@ -64,13 +64,13 @@ DaySchedule daySchedule(Draw& draw, int weekday)
 
 WeekSchedule weekSchedule(Draw& draw)
 {
-    WeekSchedule week;
+    std::vector<DaySchedule> days;
     for (int weekday = 1; weekday <= 7; ++weekday) {
         if (draw.chance(0.08)) continue;  // a day the feed left out
-        week.days.push_back(daySchedule(draw, weekday));
+        days.push_back(daySchedule(draw, weekday));
     }
-    if (week.days.empty()) week.days.push_back(daySchedule(draw, 1));
-    return week;
+    if (days.empty()) days.push_back(daySchedule(draw, 1));
+    return WeekSchedule(std::move(days));
 }
 
 }  // namespace

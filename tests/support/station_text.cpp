@@ -28,7 +28,7 @@ json schedule(const std::optional<WeekSchedule>& week)
 {
     if (!week) return nullptr;
     json days = json::array();
-    for (const DaySchedule& day : week->days) {
+    for (const DaySchedule& day : week->days()) {
         json ranges = json::array();
         for (const MinuteRange& range : day.ranges) ranges.push_back({range.opening, range.closing});
         days.push_back({{"weekday", day.weekday},

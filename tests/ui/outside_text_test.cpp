@@ -31,9 +31,7 @@ Station hostileStation()
                                             .postalCode = "75002",
                                             .gazole = 1.70});
     station.services = {hostile("Boutique "), "Wifi"};
-    WeekSchedule schedule;
-    schedule.days.push_back({1, hostile("Lundi "), false, {{8 * 60, 20 * 60}}});
-    station.schedule = schedule;
+    station.schedule = WeekSchedule({{1, hostile("Lundi "), false, {{8 * 60, 20 * 60}}}});
     // The app runs on the system clock.
     station.prices.set({FuelType::gazole, 1.70, std::chrono::system_clock::now()});
     return station;

@@ -41,14 +41,14 @@ Station longTextStation()
     station.services = {"Vente de gaz domestique (Butane, Propane)",
                         "DAB (Distributeur automatique de billets)",
                         "Services réparation / entretien", "Boutique alimentaire"};
-    WeekSchedule week;
+    std::vector<DaySchedule> week;
     for (const char* day :
          {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"})
-        week.days.push_back({static_cast<std::int64_t>(week.days.size() + 1),
-                             day,
-                             false,
-                             {{7 * 60 + 30, 12 * 60}, {14 * 60, 19 * 60 + 30}}});
-    station.schedule = week;
+        week.push_back({static_cast<std::int64_t>(week.size() + 1),
+                        day,
+                        false,
+                        {{7 * 60 + 30, 12 * 60}, {14 * 60, 19 * 60 + 30}}});
+    station.schedule = WeekSchedule(std::move(week));
     return station;
 }
 

@@ -29,10 +29,10 @@ QStringList badgeTexts(const StationDetailModel& model)
 // Open Monday to Sunday from 08:00 to 09:00 only.
 WeekSchedule morningSchedule()
 {
-    WeekSchedule schedule;
+    std::vector<DaySchedule> days;
     for (std::int64_t day = 1; day <= 7; ++day)
-        schedule.days.push_back({day, "Jour " + std::to_string(day), false, {{8 * 60, 9 * 60}}});
-    return schedule;
+        days.push_back({day, "Jour " + std::to_string(day), false, {{8 * 60, 9 * 60}}});
+    return WeekSchedule(std::move(days));
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(closed.model->hours().first().value<DayHoursRow>().hours,
                  QString::fromUtf8("08h00 – 09h00"));
 
-        station.schedule->days = {{1, "Lundi", false, {}}};  // no hours given: cannot tell
+        station.schedule = WeekSchedule({{1, "Lundi", false, {}}});  // no hours given: cannot tell
         Detail unknown(station);
         QCOMPARE(badgeTexts(*unknown.model).size(), 1);
     }

@@ -41,7 +41,7 @@ json scheduleJson(const std::optional<WeekSchedule>& schedule)
 {
     if (!schedule) return nullptr;
     json days = json::array();
-    for (const DaySchedule& day : schedule->days) {
+    for (const DaySchedule& day : schedule->days()) {
         days.push_back({{"weekday", day.weekday},
                         {"name", day.name},
                         {"closed", day.closed},

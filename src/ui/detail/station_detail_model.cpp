@@ -214,7 +214,7 @@ QVariantList StationDetailModel::hours() const
 {
     QVariantList days;
     if (!station_.schedule || station_.is24h) return days;
-    for (const DaySchedule& day : station_.schedule->days)
+    for (const DaySchedule& day : station_.schedule->days())
         days.append(
             QVariant::fromValue(DayHoursRow{toQString(day.name), toQString(day.hoursText())}));
     return days;
