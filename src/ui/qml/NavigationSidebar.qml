@@ -10,6 +10,7 @@ Rectangle {
     id: sidebar
 
     property var actions: []
+    property int currentIndex
 
     implicitWidth: Kirigami.Units.gridUnit * 10
     color: Theme.material
@@ -22,7 +23,9 @@ Rectangle {
         spacing: Kirigami.Units.smallSpacing
 
         Repeater {
-            model: sidebar.actions
+            // By count: the tabs' list notifies each time it is read anew, and every delegate
+            // made again lost the current tab's mark.
+            model: sidebar.actions.length
 
             // The current tab washed in the accent colour and written in it, in either style:
             // the desktop's highlight of a row vanished in the sidebar's colours.
@@ -30,8 +33,8 @@ Rectangle {
                 readonly property color tint: current ? Theme.accent : Theme.primary
 
                 Layout.fillWidth: true
-                action: modelData
-                current: modelData.checked
+                action: sidebar.actions[index]
+                current: index === sidebar.currentIndex
                 display: AbstractButton.TextBesideIcon
                 font.bold: current
                 icon.color: tint

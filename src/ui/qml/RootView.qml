@@ -118,6 +118,7 @@ Page {
         anchors.bottom: parent.bottom
         width: visible ? implicitWidth : 0
         actions: rootView.tabs
+        currentIndex: rootView.currentIndex
     }
 
     StackLayout {
