@@ -16,17 +16,18 @@ Item {
     readonly property real menuWidth: box.implicitWidth
     readonly property bool stacked: labelText.implicitWidth + menuWidth + 32 > width
 
+    // The label and the menu are placed by y, not by anchors: an anchor changed from the centre
+    // to the top holds both for a moment, and the menu's height then stays wrong.
+    readonly property real labelTop: 10
+
     width: parent ? parent.width : 0
-    implicitHeight: stacked ? labelText.implicitHeight + box.implicitHeight + 16 : 52
+    implicitHeight: stacked ? labelTop + labelText.implicitHeight + 4 + box.implicitHeight + 8 : 52
 
     Text {
         id: labelText
 
-        anchors.left: parent.left
-        anchors.leftMargin: 16
-        anchors.top: row.stacked ? parent.top : undefined
-        anchors.topMargin: 10
-        anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
+        x: 16
+        y: row.stacked ? row.labelTop : (row.height - height) / 2
         text: row.label
         font: Theme.body
         color: Theme.primary
@@ -35,11 +36,10 @@ Item {
         id: box
 
         objectName: "menu"
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        anchors.bottom: row.stacked ? parent.bottom : undefined
-        anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
-        width: Math.min(row.menuWidth, row.width - 16)
+        // Under the label, from its start, when stacked; else at the row's end.
+        x: row.stacked ? 8 : row.width - width - 8
+        y: row.stacked ? labelText.y + labelText.height + 4 : (row.height - height) / 2
+        width: row.stacked ? row.width - 16 : row.menuWidth
         flat: true
         font: Theme.body
         chosenIndex: row.currentIndex
