@@ -9,6 +9,7 @@
 #include "ui_fixture.hpp"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QtTest>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace daruvel {
 
@@ -388,6 +390,34 @@ private slots:
             QCOMPARE(provider["UrlTemplate"].toString(), c.urlTemplate);
             QCOMPARE(provider["MapCopyRight"].toString(), c.attribution);
         }
+    }
+
+    // Every start asks for the providers' files: the same ones are left alone, other ones
+    // replace them.
+    void theProvidersFilesAreWrittenOnlyWhenTheyChange()
+    {
+        QTemporaryDir cache;
+        const auto streetFile = [&](const MapTiles& tiles) {
+            return QFileInfo(QUrl(MapTileSettings(tiles, cache.path()).providersAddress() +
+                                  "street").toLocalFile());
+        };
+        const MapTiles first = mapTiles(MapBackground::openStreetMap, std::nullopt, "http://a/t/");
+        const QFileInfo written = streetFile(first);
+        QVERIFY(written.exists());
+        const auto inode = [](const QFileInfo& file) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(file.filePath()).constData(), &status) == 0
+                       ? status.st_ino
+                       : ino_t{0};
+        };
+        const ino_t before = inode(written);
+        QCOMPARE(inode(streetFile(first)), before);
+        const MapTiles other = mapTiles(MapBackground::openStreetMap, std::nullopt, "http://b/t/");
+        const QFileInfo replaced = streetFile(other);
+        QVERIFY(inode(replaced) != before);
+        QFile file(replaced.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("http://b/t/"));
     }
 
     // Listed by distance: the dearest first. The cheapest are drawn over the others (the first

@@ -1,6 +1,7 @@
 #include "ui/map/tile_plugin_files.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -14,8 +15,14 @@ namespace {
 constexpr const char* mapTypes[] = {"street",        "satellite", "cycle",  "transit",
                                     "night-transit", "terrain",   "hiking"};
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+// Written only when they differ: every start asks for them, and a commit waits for the disk
+// (tens of milliseconds before the first frame).
+bool writeFileUnlessSame(const QString& path, const QByteArray& bytes)
 {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() &&
+        existing.readAll() == bytes)
+        return true;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
@@ -48,7 +55,7 @@ std::optional<TilePluginFiles> writeTilePluginFiles(const MapTiles& tiles, const
     if (!QDir().mkpath(providers) || !QDir().mkpath(cache)) return std::nullopt;
     const QByteArray json = tileProviderJson(tiles);
     for (const char* mapType : mapTypes) {
-        if (!writeFile(providers + QLatin1Char('/') + QLatin1String(mapType), json))
+        if (!writeFileUnlessSame(providers + QLatin1Char('/') + QLatin1String(mapType), json))
             return std::nullopt;
     }
     return TilePluginFiles{QUrl::fromLocalFile(providers + QLatin1Char('/')).toString(), cache};
