@@ -89,6 +89,20 @@ void bindCurrentPrice(SqliteStatement& statement, std::int64_t stationId, const 
     statement.bind(4, updateSeconds(price));
 }
 
+// Of a station's changes, the one per fuel that the current price ends as: the latest dated
+// one, the first of equals (an undated one only without any dated). One statement a fuel,
+// not one a change: a year of a station's history holds hundreds.
+FuelPrices newestPerFuel(std::span<const FuelPrice> changes)
+{
+    FuelPrices newest;
+    for (const FuelPrice& change : changes) {
+        const auto& kept = newest[change.fuel];
+        if (!kept || updateSeconds(change).value_or(0) > updateSeconds(*kept).value_or(0))
+            newest.set(change);
+    }
+    return newest;
+}
+
 // The prices a station has in the database, at the precision they are kept in.
 FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
 {
@@ -187,10 +201,13 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
             bindStation(insert, imported.station, importedAt);
             insert.run();
         }
-        for (const FuelPrice& change : imported.changes) {
-            bindCurrentPrice(setPrice, imported.station.id, change);
-            setPrice.run();
+        for (const FuelPrice& change : imported.changes)
             history.record(imported.station.id, change, importedAt);
+        const FuelPrices newest = newestPerFuel(imported.changes);
+        for (const FuelType fuel : allFuelTypes) {
+            if (!newest[fuel]) continue;
+            bindCurrentPrice(setPrice, imported.station.id, *newest[fuel]);
+            setPrice.run();
         }
     }
     transaction.commit();

@@ -96,6 +96,36 @@ TEST(HistoryImport, ReadsTheStationAndItsPricesInEitherFormPlainOrZipped)
     }
 }
 
+// The current price is the latest change whatever its place in the file, the first of two
+// at one time; a price the database holds from a later time stays.
+TEST(HistoryImport, TheCurrentPriceIsTheLatestChangeOfTheFile)
+{
+    TemporaryDirectory directory;
+    const auto file = directory.path() / "jour.xml";
+    testing::writeHistoryXml(
+        file,
+        saintEtienne(
+            "  <prix nom=\"Gazole\" id=\"1\" maj=\"2023-05-04T08:00:00\" valeur=\"1.769\"/>\n"
+            "  <prix nom=\"Gazole\" id=\"1\" maj=\"2023-05-02T08:00:00\" valeur=\"1.749\"/>\n"
+            "  <prix nom=\"Gazole\" id=\"1\" maj=\"2023-05-04T08:00:00\" valeur=\"1.779\"/>\n"
+            "  <prix nom=\"SP98\" id=\"6\" maj=\"2023-05-01T08:00:00\" valeur=\"1.899\"/>\n"
+            "  <prix nom=\"SP98\" id=\"6\" maj=\"2023-05-03T08:00:00\" valeur=\"1.909\"/>\n"));
+    const Imported imported = importInto(directory.path(), file);
+    ASSERT_TRUE(imported.station.has_value());
+    const FuelPrices& prices = imported.station->station.prices;
+    EXPECT_EQ(prices[FuelType::gazole],
+              (FuelPrice{FuelType::gazole, 1.769, utc(2023, 5, 4, 6, 0)}));
+    EXPECT_EQ(prices[FuelType::sp98], (FuelPrice{FuelType::sp98, 1.909, utc(2023, 5, 3, 6, 0)}));
+
+    const auto older = directory.path() / "ancien.xml";
+    testing::writeHistoryXml(
+        older,
+        saintEtienne(
+            "  <prix nom=\"Gazole\" id=\"1\" maj=\"2022-01-04T08:00:00\" valeur=\"1.559\"/>\n"));
+    EXPECT_EQ(importInto(directory.path(), older).station->station.prices[FuelType::gazole]->price,
+              1.769);
+}
+
 TEST(HistoryImport, SkipsAPriceThatDoesNotReadAndKeepsTheRest)
 {
     TemporaryDirectory directory;
