@@ -13,6 +13,13 @@ namespace {
 constexpr double kmPerDegree = 6371.0088 * std::numbers::pi / 180;  // on the mean sphere
 constexpr std::size_t segmentsPerGroup = 16;
 
+// Lengths of a few hundred kilometres at most: std::hypot's care for overflow cost a third of
+// a trip's ranking.
+double planarLength(double east, double north)
+{
+    return std::sqrt(east * east + north * north);
+}
+
 double eastScaleAt(double latitude)
 {
     return kmPerDegree * std::cos(latitude * std::numbers::pi / 180);
@@ -65,7 +72,7 @@ RouteLine::Candidate RouteLine::onSegment(const Segment& segment, std::size_t in
     const double squaredLength = dx * dx + dy * dy;
     const double fraction =
         squaredLength > 0 ? std::clamp((px * dx + py * dy) / squaredLength, 0.0, 1.0) : 0.0;
-    return {std::hypot(px - fraction * dx, py - fraction * dy), index, fraction};
+    return {planarLength(px - fraction * dx, py - fraction * dy), index, fraction};
 }
 
 // Never more than the planar distance from the point to any segment of the group: each
@@ -76,7 +83,7 @@ double RouteLine::lowerBoundKm(const Group& group, Coordinate point) const
         std::max({0.0, group.minLatitude - point.latitude, point.latitude - group.maxLatitude});
     const double east =
         std::max({0.0, group.minLongitude - point.longitude, point.longitude - group.maxLongitude});
-    return std::hypot(north * kmPerDegree, east * group.eastScale);
+    return planarLength(north * kmPerDegree, east * group.eastScale);
 }
 
 void RouteLine::search(const Group& group, Coordinate point, Candidate& best) const
