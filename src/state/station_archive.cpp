@@ -16,14 +16,15 @@ StationArchive::~StationArchive()
     worker_.waitForDone();
 }
 
-void StationArchive::storeLoad(std::vector<Station> stations, Timestamp storedAt,
+void StationArchive::storeLoad(std::shared_ptr<const std::vector<Station>> stations,
+                               Timestamp storedAt,
                                std::optional<StoredSearch> search)
 {
     run([stations = std::move(stations), storedAt,
          search = std::move(search)](StationDatabase* database) {
         if (!database) return;
         try {
-            database->storeLoad(stations, storedAt, search);
+            database->storeLoad(*stations, storedAt, search);
         } catch (const SqliteError&) {
             // The stations were shown; only their record is lost.
         }

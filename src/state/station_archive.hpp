@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,8 +30,9 @@ public:
     // Finishes the writes already asked for.
     ~StationArchive() override;
 
-    // One load in one transaction; with a search, it becomes the last search.
-    void storeLoad(std::vector<Station> stations, Timestamp storedAt,
+    // One load in one transaction; with a search, it becomes the last search. The stations are
+    // shared, not copied: a load's thousands took the main thread a copy of their own.
+    void storeLoad(std::shared_ptr<const std::vector<Station>> stations, Timestamp storedAt,
                    std::optional<StoredSearch> search = std::nullopt);
 
     // Runs `query` on the worker and hands its result to `done` on the main thread, unless

@@ -118,15 +118,15 @@ void StationStore::nameWith(StationNamer& namer)
 
 void StationStore::askNames()
 {
-    if (namer_ && !stations_.empty())
-        namer_->nameArea(nameAreaOf(searchCenter_, filters_.radiusKm), stations_);
+    if (namer_ && !stations_->empty())
+        namer_->nameArea(nameAreaOf(searchCenter_, filters_.radiusKm), *stations_);
 }
 
 void StationStore::showNames(const std::vector<StationName>& names)
 {
-    std::vector<Station> named = stations_;
+    std::vector<Station> named = *stations_;
     applyNames(named, names);
-    if (named != stations_) replaceStations(std::move(named));
+    if (named != *stations_) replaceStations(std::move(named));
 }
 
 void StationStore::keepIn(StationArchive& archive)
@@ -159,7 +159,7 @@ void StationStore::finishLoad(FuelAPI::Result result)
     if (result) {
         // The names already shown stay while the namer looks for the others.
         std::vector<Station> loaded = std::move(result).value();
-        applyNames(loaded, namesOf(stations_));
+        applyNames(loaded, namesOf(*stations_));
         replaceStations(std::move(loaded));
         askNames();
         lastLoaded_ = now_();
@@ -184,7 +184,8 @@ void StationStore::showStored(std::vector<Station> stations)
 
 void StationStore::replaceStations(std::vector<Station> stations)
 {
-    auto previous = std::exchange(stations_, std::move(stations));
+    auto previous =
+        std::exchange(stations_, std::make_shared<const std::vector<Station>>(std::move(stations)));
     visible_.invalidate();
     emit stationsChanged();
     // The ranking and the rows that borrowed the old stations were replaced above. Freeing a
@@ -207,7 +208,7 @@ void StationStore::setErrorMessage(std::optional<QString> message)
 
 RankingInput StationStore::rankingInput() const
 {
-    return {stations_,
+    return {*stations_,
             filters_,
             searchCenter_,
             referenceLocation_,

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -79,7 +80,7 @@ public:
     StationStore(SettingsFile& settings, Fetch fetch, Now now = systemNow,
                  QObject* parent = nullptr);
 
-    const std::vector<Station>& stations() const { return stations_; }
+    const std::vector<Station>& stations() const { return *stations_; }
     bool isLoading() const { return isLoading_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     bool hasErrorMessage() const { return errorMessage_.has_value(); }
@@ -159,7 +160,9 @@ private:
     Fetch fetch_;
     Now now_;
 
-    std::vector<Station> stations_;
+    // Shared with the archive's worker, which stores them meanwhile; never null.
+    std::shared_ptr<const std::vector<Station>> stations_ =
+        std::make_shared<const std::vector<Station>>();
     bool isLoading_ = false;
     std::optional<QString> errorMessage_;
     std::optional<Timestamp> lastLoaded_;

@@ -14,12 +14,12 @@ void StoredPricesFallback::keepIn(StationArchive& archive)
     archive_ = &archive;
 }
 
-void StoredPricesFallback::loadApplied(const std::vector<Station>& stations,
+void StoredPricesFallback::loadApplied(std::shared_ptr<const std::vector<Station>> stations,
                                        const StoredSearch& search)
 {
     storedAt_.reset();
     emit storedAtChanged();
-    if (archive_) archive_->storeLoad(stations, search.searchedAt, search);
+    if (archive_) archive_->storeLoad(std::move(stations), search.searchedAt, search);
 }
 
 void StoredPricesFallback::loadFailed(Coordinate center, double radiusKm,

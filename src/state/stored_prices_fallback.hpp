@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     std::optional<Timestamp> storedAt() const { return storedAt_; }
 
     // A load applied: stored stations no longer show, and the load is stored.
-    void loadApplied(const std::vector<Station>& stations, const StoredSearch& search);
+    void loadApplied(std::shared_ptr<const std::vector<Station>> stations,
+                     const StoredSearch& search);
     // A load failed: the stations stored within `radiusKm` of `center` show, unless by then
     // `stillWanted` says no.
     void loadFailed(Coordinate center, double radiusKm, std::function<bool()> stillWanted);

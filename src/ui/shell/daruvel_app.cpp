@@ -33,7 +33,10 @@ Fetch archived(Fetch fetch, StationArchive* archive, StationsOf stationsOf)
     if (!archive || !fetch) return fetch;
     return [fetch = std::move(fetch), archive, stationsOf](auto request, std::stop_token stop) {
         auto result = fetch(std::move(request), std::move(stop));
-        if (result) archive->storeLoad(stationsOf(result.value()), std::chrono::system_clock::now());
+        if (result) {
+            auto stations = std::make_shared<const std::vector<Station>>(stationsOf(result.value()));
+            archive->storeLoad(std::move(stations), std::chrono::system_clock::now());
+        }
         return result;
     };
 }
