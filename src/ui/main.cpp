@@ -9,6 +9,7 @@
 #include "ui/shell/daruvel_app.hpp"
 #include "ui/startup/allocator_settings.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
+#include "ui/startup/scene_graph_settings.hpp"
 #include "ui/startup/startup_report.hpp"
 #include "ui/style/controls_style.hpp"
 #include "ui/style/theme.hpp"
@@ -168,6 +169,7 @@ int run(QApplication& application)
 int main(int argc, char** argv)
 {
     daruvel::setAllocatorForTheApp();
+    daruvel::setSceneGraphForTheApp();
     QCoreApplication::setApplicationName(QStringLiteral("daruvel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(daruvel::projectVersion));
     daruvel::answerHelpOrVersion(argc, argv);

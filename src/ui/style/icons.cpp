@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QIcon>
+#include <QResource>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -15,12 +16,24 @@ namespace {
 
 constexpr char16_t unknownSymbol = 0xE8FD;  // help_outline
 
+// The bytes of a resource, where the executable holds them when they are stored as they are:
+// Qt would read a font from a resource path into a copy of its own.
+QByteArray resourceBytes(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<int>(resource.size()));
+}
+
 }  // namespace
 
 Icons::Icons(QObject* parent) : QObject(parent)
 {
     initUiResources();
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(materialIconsResource));
+    const int id = QFontDatabase::addApplicationFontFromData(
+        resourceBytes(QString::fromLatin1(materialIconsResource)));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) fontFamily_ = families.first();
     // Where the platform names no icon theme (offscreen, a bare window manager), Breeze, which
