@@ -131,25 +131,31 @@ private:
     std::size_t previous_ = recordStart;
 };
 
+// A part of "geom" as `target`, or what is wrong with it.
+std::optional<Fault> decodeCoordinate(std::optional<element> value, std::string_view path,
+                                      double& target)
+{
+    if (!value || value->is_null()) return Fault{path, missingValue};
+    if (value->get_double().get(target) != SUCCESS) return Fault{path, expectedNumber};
+    return std::nullopt;
+}
+
 std::optional<Fault> decodeGeom(element value, std::optional<RawGeom>& geom)
 {
     object json;
     if (value.get_object().get(json) != SUCCESS) return Fault{"geom", expectedObject};
-    RawGeom decoded;
-    const struct {
-        std::string_view key;
-        std::string_view path;
-        double* target;
-    } parts[] = {{"lon", "geom.lon", &decoded.lon}, {"lat", "geom.lat", &decoded.lat}};
-    for (const auto& part : parts) {
-        element number;
-        if (json.at_key(part.key).get(number) != SUCCESS || number.is_null()) {
-            return Fault{part.path, missingValue};
-        }
-        if (number.get_double().get(*part.target) != SUCCESS) {
-            return Fault{part.path, expectedNumber};
-        }
+    // Both parts found in one pass; the first of a repeated key counts, as a lookup finds it.
+    std::optional<element> lon;
+    std::optional<element> lat;
+    for (const auto [key, part] : json) {
+        if (!lon && sameKey(key, "lon"))
+            lon = part;
+        else if (!lat && sameKey(key, "lat"))
+            lat = part;
     }
+    RawGeom decoded;
+    if (auto fault = decodeCoordinate(lon, "geom.lon", decoded.lon)) return fault;
+    if (auto fault = decodeCoordinate(lat, "geom.lat", decoded.lat)) return fault;
     geom = decoded;
     return std::nullopt;
 }

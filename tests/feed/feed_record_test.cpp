@@ -76,6 +76,17 @@ TEST(DecodeStationPage, GivesTheStationsOfDecodePageThenMakeStation)
     EXPECT_EQ(*decoded, expected);
 }
 
+// Its own keys in any order, others beside them; of a repeated key the first counts.
+TEST(DecodePage, ReadsTheFirstLonAndLatOfAGeom)
+{
+    const auto page = decodePage(
+        R"({"total_count": 1, "results": [{"id": 1, "geom": {"alt": 3, "lat": 48.8, "lon": 2.3,)"
+        R"( "lat": "x", "lon": null}}]})",
+        100);
+    ASSERT_TRUE(page) << page.error().message;
+    EXPECT_EQ(page->results.at(0).geom, (RawGeom{2.3, 48.8}));
+}
+
 TEST(DecodePage, AcceptsAnEmptyPageAndUnknownKeys)
 {
     const auto page = decodePage(R"({"total_count": 0, "results": [], "links": [{"x": 1}]})", 100);
