@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace daruvel {
 
@@ -171,7 +172,7 @@ public:
             if (slots_[at].hash == hash && *slots_[at].text == text) return slots_[at].schedule;
         }
         if (kept_ == keptTexts) {
-            slots_.fill({});
+            slots_.assign(slots_.size(), {});
             kept_ = 0;
             at = hash & mask;
         }
@@ -189,7 +190,8 @@ private:
         std::optional<std::string> text;  // absent in a free slot
         std::optional<WeekSchedule> schedule;
     };
-    std::array<Slot, mask + 1> slots_;
+    // On the heap, not in the storage every thread reserves for its thread_local objects.
+    std::vector<Slot> slots_ = std::vector<Slot>(mask + 1);
     std::size_t kept_ = 0;
 };
 
