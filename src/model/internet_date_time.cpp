@@ -2,6 +2,7 @@
 
 #include "model/local_date_time.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -9,25 +10,23 @@ namespace daruvel {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return static_cast<unsigned char>(c - '0') <= 9;
-}
-
-// Reads text[at, at + width) as ASCII digits, all checked before.
-int digits(std::string_view text, std::size_t at, std::size_t width)
+// text[at, at + width) read as a decimal number; -1 unless each of them is an ASCII digit.
+int decimalAt(std::string_view text, std::size_t at, std::size_t width)
 {
     int value = 0;
-    for (std::size_t i = at; i < at + width; ++i) value = value * 10 + (text[i] - '0');
+    for (std::size_t i = at; i < at + width; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9) return -1;
+        value = value * 10 + static_cast<int>(digit);
+    }
     return value;
 }
 
 // A two-digit field in [0, limit].
 std::optional<int> field(std::string_view text, std::size_t at, int limit)
 {
-    if (!isDigit(text[at]) || !isDigit(text[at + 1])) return std::nullopt;
-    const int value = digits(text, at, 2);
-    if (value > limit) return std::nullopt;
+    const int value = decimalAt(text, at, 2);
+    if (value < 0 || value > limit) return std::nullopt;
     return value;
 }
 
@@ -38,23 +37,22 @@ std::optional<LocalDateTime> parseLocalDateTime(std::string_view text,
 {
     using namespace std::chrono;
 
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' ||
-        separators.find(text[10]) == std::string_view::npos || text[13] != ':' ||
-        text[16] != ':') {
+    // Each field read once, its digits checked on the way: this runs for each price of each
+    // station.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' ||
+        text[16] != ':' || std::ranges::find(separators, text[10]) == separators.end()) {
         return std::nullopt;
     }
-    // Every digit checked in one pass: this runs for each price of each station.
-    constexpr std::size_t digitsAt[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
-    for (const std::size_t at : digitsAt)
-        if (!isDigit(text[at])) return std::nullopt;
-    const int h = digits(text, 11, 2);
-    const int mi = digits(text, 14, 2);
-    const int s = digits(text, 17, 2);
-    if (h > 23 || mi > 59 || s > 59) return std::nullopt;
+    const int y = decimalAt(text, 0, 4);
+    const int mo = decimalAt(text, 5, 2);
+    const int d = decimalAt(text, 8, 2);
+    const int h = decimalAt(text, 11, 2);
+    const int mi = decimalAt(text, 14, 2);
+    const int s = decimalAt(text, 17, 2);
+    if (std::min({y, mo, d, h, mi, s}) < 0 || h > 23 || mi > 59 || s > 59) return std::nullopt;
 
-    const year_month_day date{year{digits(text, 0, 4)},
-                              month{static_cast<unsigned>(digits(text, 5, 2))},
-                              day{static_cast<unsigned>(digits(text, 8, 2))}};
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)},
+                              day{static_cast<unsigned>(d)}};
     if (!date.ok()) return std::nullopt;  // month 13, February 30 and the like
     return LocalDateTime{date, h, mi, s};
 }

@@ -75,14 +75,13 @@ std::optional<seconds> wholeDayOffset(const LocalDateTime& dayStart, sys_seconds
 
 // The offsets of the days seen last, two calendar calls for a whole day: a feed answer's
 // dates fall in a few dozen days, and ICU's conversion costs thousands of instructions.
-std::optional<seconds> cachedDayOffset(const LocalDateTime& wallClock)
+std::optional<seconds> cachedDayOffset(const LocalDateTime& wallClock, sys_days dayAsUtc)
 {
     struct Entry {
         std::int64_t day = std::numeric_limits<std::int64_t>::min();
         std::optional<seconds> offset;
     };
     thread_local std::array<Entry, 512> entries;
-    const sys_days dayAsUtc{wallClock.date};
     const std::int64_t day = dayAsUtc.time_since_epoch().count();
     Entry& entry = entries[static_cast<std::size_t>(day) % entries.size()];
     if (entry.day != day) entry = {day, wholeDayOffset({wallClock.date, 0, 0, 0}, dayAsUtc)};
@@ -93,9 +92,10 @@ std::optional<seconds> cachedDayOffset(const LocalDateTime& wallClock)
 
 std::optional<Timestamp> parisInstant(const LocalDateTime& wallClock)
 {
-    const sys_seconds asUtc = sys_days{wallClock.date} + wallClock.timeOfDay();
+    const sys_days dayAsUtc{wallClock.date};
+    const sys_seconds asUtc = dayAsUtc + wallClock.timeOfDay();
     std::optional<sys_seconds> instant;
-    if (const auto offset = cachedDayOffset(wallClock))
+    if (const auto offset = cachedDayOffset(wallClock, dayAsUtc))
         instant = asUtc - *offset;
     else
         instant = calendarInstant(wallClock);

@@ -1,8 +1,12 @@
 #include "feed/feed_record.hpp"
 
+#include "feed/feed_limits.hpp"
 #include "support/file_contents.hpp"
 
 #include <gtest/gtest.h>
+
+#include <ranges>
+#include <string>
 
 namespace daruvel {
 namespace {
@@ -70,6 +74,17 @@ TEST(DecodeStationPage, GivesTheStationsOfDecodePageThenMakeStation)
     const auto decoded = decodeStationPage(body, 100);
     ASSERT_TRUE(decoded) << decoded.error().message;
     EXPECT_EQ(*decoded, expected);
+}
+
+// Its own keys in any order, others beside them; of a repeated key the first counts.
+TEST(DecodePage, ReadsTheFirstLonAndLatOfAGeom)
+{
+    const auto page = decodePage(
+        R"({"total_count": 1, "results": [{"id": 1, "geom": {"alt": 3, "lat": 48.8, "lon": 2.3,)"
+        R"( "lat": "x", "lon": null}}]})",
+        100);
+    ASSERT_TRUE(page) << page.error().message;
+    EXPECT_EQ(page->results.at(0).geom, (RawGeom{2.3, 48.8}));
 }
 
 TEST(DecodePage, AcceptsAnEmptyPageAndUnknownKeys)
@@ -148,6 +163,26 @@ TEST(DecodePage, FailsTheWholePageOnAnyMalformedRecord)
         const auto stations = decodeStationPage(c.body, 100);
         ASSERT_FALSE(stations) << c.body;
         EXPECT_EQ(stations.error().message, message(c.detail)) << c.body;
+    }
+}
+
+// A key is known only when every byte matches: one changed anywhere, in a short key or a long
+// one, makes a key the decoder ignores, whose value of the wrong type then fails nothing.
+TEST(DecodePage, IgnoresAKeyOneByteOffAKnownOne)
+{
+    const auto body = [](std::string_view key) {
+        return R"({"total_count": 1, "results": [{"id": 1, ")" + std::string(key) + R"(": true}]})";
+    };
+    for (const auto known : std::views::split(feedFields, ',')) {
+        const std::string key(known.begin(), known.end());
+        ASSERT_FALSE(decodePage(body(key), 100)) << key;
+        ASSERT_FALSE(decodeStationPage(body(key), 100)) << key;
+        for (std::size_t at = 0; at < key.size(); ++at) {
+            std::string changed = key;
+            changed[at] ^= 1;  // a letter, digit or '_' stays printable
+            EXPECT_TRUE(decodePage(body(changed), 100)) << changed;
+            EXPECT_TRUE(decodeStationPage(body(changed), 100)) << changed;
+        }
     }
 }
 
