@@ -165,6 +165,14 @@ QQuickItem* findVisibleItem(QQuickWindow* window, const char* property, const QV
                         [&](QQuickItem* item) { return item->property(property) == value; });
 }
 
+QList<QQuickItem*> visibleButtonsUnder(QQuickItem* root)
+{
+    std::vector<QQuickItem*> found;
+    collectInPaintOrder(
+        root, [](QQuickItem* item) { return item->inherits("QQuickAbstractButton"); }, found);
+    return {found.begin(), found.end()};
+}
+
 QQuickItem* findItem(QQuickWindow* window, const QString& objectName)
 {
     std::vector<QQuickItem*> found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QQuickItem>
@@ -20,6 +21,8 @@ QQuickItem* findVisibleItem(QQuickWindow* window, const char* property, const QV
 QQuickItem* findVisibleItem(QQuickWindow* window, const QString& objectName);
 // The same for a text (a Text, a label of a control, a placeholder) that is exactly `text`.
 QQuickItem* findVisibleText(QQuickWindow* window, const QString& text);
+// The visible buttons under `root` (itself included), in the order they are drawn.
+QList<QQuickItem*> visibleButtonsUnder(QQuickItem* root);
 // The item of that object name whose parents are all visible, though it may be scrolled out of
 // the window: what scrollIntoView brings in.
 QQuickItem* findItem(QQuickWindow* window, const QString& objectName);

@@ -902,12 +902,7 @@ private slots:
         QVERIFY(app_.resize({1280, 800}));
         QQuickItem* sidebar = waitForVisibleItem(window(), QStringLiteral("tabSidebar"));
         QVERIFY(sidebar != nullptr);
-        QList<QQuickItem*> tabs;
-        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-            if (item->inherits("QQuickAbstractButton")) tabs << item;
-            for (QQuickItem* child : item->childItems()) collect(child);
-        };
-        collect(sidebar);
+        const QList<QQuickItem*> tabs = visibleButtonsUnder(sidebar);
         QCOMPARE(tabs.size(), 5);
         for (const int current : {3, 0}) {
             QVERIFY(app_.showTab(tabs[current]->property("text").toString()));

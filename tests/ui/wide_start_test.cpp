@@ -23,12 +23,7 @@ private slots:
         QVERIFY(app.started());
         QQuickItem* sidebar = testing::waitForVisibleItem(app.window(), QStringLiteral("tabSidebar"));
         QVERIFY(sidebar != nullptr);
-        QList<QQuickItem*> tabs;
-        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-            if (item->inherits("QQuickAbstractButton")) tabs << item;
-            for (QQuickItem* child : item->childItems()) collect(child);
-        };
-        collect(sidebar);
+        const QList<QQuickItem*> tabs = testing::visibleButtonsUnder(sidebar);
         QCOMPARE(tabs.size(), 5);
         const auto marked = [&] {
             QStringList names;
