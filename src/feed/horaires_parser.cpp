@@ -9,8 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace daruvel {
 
@@ -132,78 +133,53 @@ std::optional<WeekSchedule> readHoraires(std::string_view text)
     return WeekSchedule(std::move(days));
 }
 
-// Four words a step in lanes of their own, mixed at the end: the texts run to hundreds of
-// bytes, which std::hash reads byte by byte at several times the cost.
-std::uint64_t hashText(std::string_view text)
-{
-    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
-    std::array<std::uint64_t, 4> lanes{text.size(), 1, 2, 3};
-    const auto step = [&lanes](const char* block) {
-        for (std::uint64_t& lane : lanes) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, block, sizeof word);
-            lane = (lane ^ word) * multiplier;
-            block += sizeof word;
-        }
-    };
-    std::size_t at = 0;
-    for (; at + sizeof lanes <= text.size(); at += sizeof lanes) step(text.data() + at);
-    char tail[sizeof lanes] = {};
-    std::memcpy(tail, text.data() + at, text.size() - at);
-    step(tail);
-    std::uint64_t hash = 0;
-    for (const std::uint64_t lane : lanes) {
-        hash = (hash ^ lane) * multiplier;
-        hash ^= hash >> 29;
-    }
-    return hash;
-}
-
-// The texts read last with their schedules, up to a bound, then forgotten all at once. Open
-// addressing over twice as many slots as texts, each slot holding its text's hash: a lookup
-// reads one slot where a node-based map follows a bucket, then a node, on every station.
-class ReadTexts {
-public:
-    const std::optional<WeekSchedule>& schedule(std::string_view text)
-    {
-        const std::uint64_t hash = hashText(text);
-        std::size_t at = hash & mask;
-        for (; slots_[at].text; at = (at + 1) & mask) {
-            if (slots_[at].hash == hash && *slots_[at].text == text) return slots_[at].schedule;
-        }
-        if (kept_ == keptTexts) {
-            slots_.assign(slots_.size(), {});
-            kept_ = 0;
-            at = hash & mask;
-        }
-        ++kept_;
-        slots_[at] = {hash, std::string(text), readHoraires(text)};
-        return slots_[at].schedule;
-    }
-
-private:
-    static constexpr std::size_t keptTexts = 512;
-    static constexpr std::size_t mask = 2 * keptTexts - 1;
-
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::optional<std::string> text;  // absent in a free slot
-        std::optional<WeekSchedule> schedule;
-    };
-    // On the heap, not in the storage every thread reserves for its thread_local objects.
-    std::vector<Slot> slots_ = std::vector<Slot>(mask + 1);
-    std::size_t kept_ = 0;
-};
-
 }  // namespace
 
 std::optional<WeekSchedule> parseHoraires(std::optional<std::string_view> text)
 {
     if (!text) return std::nullopt;
     // Many stations publish the same text (round the clock, a chain's hours): the texts read
-    // are kept per thread with their schedule, which the stations that publish them share.
-    thread_local ReadTexts read;
-    return read.schedule(*text);
+    // are kept per thread with their schedule, which the stations that publish them share, up
+    // to a bound, and then forgotten all at once.
+    struct TextHash {
+        using is_transparent = void;
+        // Four words a step in lanes of their own, mixed at the end: the texts run to hundreds
+        // of bytes, which std::hash reads byte by byte at several times the cost.
+        std::size_t operator()(std::string_view key) const
+        {
+            constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
+            std::array<std::uint64_t, 4> lanes{key.size(), 1, 2, 3};
+            const auto step = [&lanes](const char* block) {
+                for (std::uint64_t& lane : lanes) {
+                    std::uint64_t word = 0;
+                    std::memcpy(&word, block, sizeof word);
+                    lane = (lane ^ word) * multiplier;
+                    block += sizeof word;
+                }
+            };
+            std::size_t at = 0;
+            for (; at + sizeof lanes <= key.size(); at += sizeof lanes) step(key.data() + at);
+            char tail[sizeof lanes] = {};
+            std::memcpy(tail, key.data() + at, key.size() - at);
+            step(tail);
+            std::uint64_t hash = 0;
+            for (const std::uint64_t lane : lanes) {
+                hash = (hash ^ lane) * multiplier;
+                hash ^= hash >> 29;
+            }
+            return static_cast<std::size_t>(hash);
+        }
+    };
+    constexpr std::size_t keptTexts = 512;
+    thread_local std::unordered_map<std::string, std::optional<WeekSchedule>, TextHash,
+                                    std::equal_to<>>
+        read;
+    auto found = read.find(*text);
+    if (found == read.end()) {
+        if (read.size() == keptTexts) read.clear();
+        found = read.emplace(*text, readHoraires(*text)).first;
+    }
+    return found->second;
 }
 
 }  // namespace daruvel
