@@ -23,5 +23,5 @@ ItemDelegate {
                        row.current ? 0.16 : row.down ? 0.12 : row.hovered ? 0.06 : 0)
     }
 
-    FocusFrame {}
+    FocusFrame { radius: row.background.radius }
 }

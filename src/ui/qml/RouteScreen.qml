@@ -143,7 +143,7 @@ Page {
         }
 
         // The computed trip in one line, which unfolds the form again.
-        ItemDelegate {
+        PressableRow {
             id: foldedForm
 
             objectName: "foldedForm"
@@ -153,19 +153,13 @@ Page {
             Layout.rightMargin: 16
             Layout.bottomMargin: 12
             Accessible.name: "Modifier le trajet : " + TripModel.tripTitle
-            focusPolicy: Qt.StrongFocus
             leftPadding: 16
             rightPadding: 16
-            Accessible.onPressAction: clicked()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: TripModel.unfoldForm()
 
             background: Rectangle {
                 radius: 10
                 color: Theme.card
-
-                FocusFrame { control: foldedForm; radius: parent.radius }
             }
             contentItem: RowLayout {
                 spacing: 12
