@@ -1,15 +1,14 @@
 #include "route/line_simplification.hpp"
 
+#include "route/planar_segment.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace daruvel {
 
 namespace {
-
-constexpr double kmPerDegree = 6371.0088 * std::numbers::pi / 180;
 
 struct Point {
     double x;
@@ -18,14 +17,7 @@ struct Point {
 
 double distanceToChord(Point p, Point a, Point b)
 {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double squaredLength = dx * dx + dy * dy;
-    const double t =
-        squaredLength > 0
-            ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squaredLength, 0.0, 1.0)
-            : 0.0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    return footOnSegment(p.x - a.x, p.y - a.y, b.x - a.x, b.y - a.y).distanceKm;
 }
 
 }  // namespace
@@ -37,7 +29,7 @@ std::vector<Coordinate> simplified(std::span<const Coordinate> line, double tole
     double smallestAbsLatitude = 90;
     for (const Coordinate c : line)
         smallestAbsLatitude = std::min(smallestAbsLatitude, std::abs(c.latitude));
-    const double eastScale = kmPerDegree * std::cos(smallestAbsLatitude * std::numbers::pi / 180);
+    const double eastScale = eastScaleAt(smallestAbsLatitude);
     std::vector<Point> points;
     points.reserve(line.size());
     for (const Coordinate c : line)

@@ -1,29 +1,16 @@
 #include "route/route_line.hpp"
 
+#include "route/planar_segment.hpp"
+
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace daruvel {
 
 namespace {
 
-constexpr double kmPerDegree = 6371.0088 * std::numbers::pi / 180;  // on the mean sphere
 constexpr std::size_t segmentsPerGroup = 16;
-
-// Lengths of a few hundred kilometres at most: std::hypot's care for overflow cost a third of
-// a trip's ranking.
-double planarLength(double east, double north)
-{
-    return std::sqrt(east * east + north * north);
-}
-
-double eastScaleAt(double latitude)
-{
-    return kmPerDegree * std::cos(latitude * std::numbers::pi / 180);
-}
 
 }  // namespace
 
@@ -69,10 +56,8 @@ RouteLine::Candidate RouteLine::onSegment(const Segment& segment, std::size_t in
     const double dy = (segment.to.latitude - segment.from.latitude) * kmPerDegree;
     const double px = (point.longitude - segment.from.longitude) * segment.eastScale;
     const double py = (point.latitude - segment.from.latitude) * kmPerDegree;
-    const double squaredLength = dx * dx + dy * dy;
-    const double fraction =
-        squaredLength > 0 ? std::clamp((px * dx + py * dy) / squaredLength, 0.0, 1.0) : 0.0;
-    return {planarLength(px - fraction * dx, py - fraction * dy), index, fraction};
+    const SegmentFoot foot = footOnSegment(px, py, dx, dy);
+    return {foot.distanceKm, index, foot.fraction};
 }
 
 // Never more than the planar distance from the point to any segment of the group: each
