@@ -12,6 +12,7 @@
 #include "ui/startup/scene_graph_settings.hpp"
 #include "ui/startup/startup_report.hpp"
 #include "ui/style/controls_style.hpp"
+#include "ui/style/platform_theme_plugin.hpp"
 #include "ui/style/theme.hpp"
 
 #include <QCommandLineParser>
@@ -129,6 +130,7 @@ int run(QApplication& application)
                                            SessionEnvironment::fromProcess(),
                                            QQuickStyle::availableStyles());
     QQuickStyle::setStyle(look.style);
+    loadPlatformThemePlugin(look.style);
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("width"), look.windowSize.width()},
                                  {QStringLiteral("height"), look.windowSize.height()},

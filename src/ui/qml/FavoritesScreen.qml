@@ -26,7 +26,7 @@ StackView {
         if (detailBeside)
             detailBesideRequested(detail, ScreenModels.map)
         else
-            stack.push(detailPage, {model: detail})
+            stack.push(Qt.resolvedUrl("PushedDetail.qml"), {model: detail})
     }
 
     objectName: "FavoritesScreen"
@@ -133,17 +133,6 @@ StackView {
             anchors.centerIn: parent
             running: FavoritesModel.showsIndicator
             visible: running
-        }
-    }
-
-    Component {
-        id: detailPage
-
-        PushedDetail {
-            onBack: {
-                stack.pop()
-                ScreenModels.map.clearSelection()
-            }
         }
     }
 }

@@ -12,17 +12,15 @@ BottomSheet {
     objectName: "filtersSheet"
     mediumAllowed: false
     onAboutToShow: {
-        model = null
         model = ScreenModels.filters()
+        form.setSource("FiltersView.qml", {model: model})
     }
 
+    // The form by its URL: its types load with the first opening.
     Loader {
-        anchors.fill: parent
-        active: sheet.model !== null
+        id: form
 
-        sourceComponent: FiltersView {
-            model: sheet.model
-        }
+        anchors.fill: parent
     }
 
     Connections {

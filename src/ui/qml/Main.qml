@@ -17,7 +17,9 @@ Kirigami.ApplicationWindow {
     function showDetailColumn(detailModel) {
         replacingDetail = true
         pageStack.pop(root)
-        pageStack.push(detailColumn, {model: detailModel})
+        // By its URL: the detail's types load with the first one opened.
+        pageStack.push(Qt.resolvedUrl("DetailColumn.qml"), {model: detailModel})
+            .closeRequested.connect(closeDetailColumn)
         replacingDetail = false
     }
     function closeDetailColumn() {
@@ -141,13 +143,5 @@ Kirigami.ApplicationWindow {
         onActivated: window.closeDetailColumn()
         // A tooltip shown claims Esc too, to close itself.
         onActivatedAmbiguously: window.closeDetailColumn()
-    }
-
-    Component {
-        id: detailColumn
-
-        DetailColumn {
-            onCloseRequested: window.closeDetailColumn()
-        }
     }
 }

@@ -28,10 +28,10 @@ BottomSheet {
         anchors.fill: parent
         active: sheet.model !== null
 
+        // The detail by its URL: its types load with the first one opened.
         sourceComponent: StackView {
-            initialItem: StationDetailView {
-                model: sheet.model
-            }
+            Component.onCompleted: push(Qt.resolvedUrl("StationDetailView.qml"), {model: sheet.model},
+                                        StackView.Immediate)
         }
     }
 }

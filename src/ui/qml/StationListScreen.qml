@@ -26,7 +26,7 @@ StackView {
         if (detailBeside)
             detailBesideRequested(detail, ScreenModels.map)
         else
-            stack.push(detailPage, {model: detail})
+            stack.push(Qt.resolvedUrl("PushedDetail.qml"), {model: detail})
     }
 
     objectName: "StationListScreen"
@@ -190,17 +190,6 @@ StackView {
 
         function onDetailRequested(stationId) {
             stack.openDetail(stationId)
-        }
-    }
-
-    Component {
-        id: detailPage
-
-        PushedDetail {
-            onBack: {
-                stack.pop()
-                ScreenModels.map.clearSelection()
-            }
         }
     }
 
