@@ -4,10 +4,11 @@
 // (3000 stations within 8 km, so the 10 km start-up search around the device loads the 2000
 // the feed allows). AppDemoStart: the same start with --demo, the app's own emulator over the
 // generated France, to the first load drawn. Every iteration starts the app with
-// --startup-report on a fresh settings folder. The map draws no tiles: a benchmark reaches no
-// network. Needs a display: run it under xvfb-run, with LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
-// software OpenGL. DARUVEL_BENCH_APP names another build of the app to start, so that two
-// builds can be measured in turns.
+// --startup-report on fresh settings and data folders, as a first start: the user's own
+// database would make the figures depend on what ran before. The map draws no tiles: a
+// benchmark reaches no network. Needs a display: run it under xvfb-run, with
+// LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software OpenGL. DARUVEL_BENCH_APP names another build of
+// the app to start, so that two builds can be measured in turns.
 
 #include "emulator/dataset.hpp"
 #include "emulator/feed_emulator.hpp"
@@ -64,8 +65,10 @@ nlohmann::json startApp(const std::vector<std::string>& feed,
     const char* other = std::getenv("DARUVEL_BENCH_APP");
     std::vector<std::string> arguments = {other != nullptr ? other : DARUVEL_APP_PATH};
     arguments.insert(arguments.end(), feed.begin(), feed.end());
-    arguments.insert(arguments.end(), {"--position", std::string(devicePosition), "--config-dir",
-                                       directory.string(), "--startup-report", report.string()});
+    arguments.insert(arguments.end(),
+                     {"--position", std::string(devicePosition), "--config-dir", directory.string(),
+                      "--data-dir", (directory / "data").string(), "--startup-report",
+                      report.string()});
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
