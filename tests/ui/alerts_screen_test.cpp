@@ -273,12 +273,14 @@ private slots:
         FakeTimer timer;
         timer.enabled = true;
         AlertTimerSwitch on(timer.timer());
+        on.readState();
         QTRY_VERIFY(!on.busy());
         QVERIFY(on.on());
         QVERIFY(on.message().isEmpty());
 
         timer.enabled = std::nullopt;
         AlertTimerSwitch unknown(timer.timer());
+        unknown.readState();
         QTRY_VERIFY(!unknown.busy());
         QVERIFY(!unknown.on());
         QVERIFY(unknown.explanation().contains(QString::fromUtf8("inconnu")));
@@ -315,6 +317,7 @@ private slots:
         FakeTimer timer;
         timer.enabled = !asked;
         AlertTimerSwitch timerSwitch(timer.timer());
+        timerSwitch.readState();
         QTRY_VERIFY(!timerSwitch.busy());
         timer.outcome = AlertTimerOutcome{endsEnabled, "le gestionnaire ne répond pas"};
         timerSwitch.turn(asked);

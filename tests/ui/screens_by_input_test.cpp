@@ -366,6 +366,22 @@ private slots:
         QVERIFY(waitForVisibleText(window_, QStringLiteral("systemctl introuvable")) != nullptr);
     }
 
+    // The command-line tool turns the timer while the app runs: the switch shows it once the
+    // settings show again.
+    void theAlertsSwitchShowsATimerTurnedElsewhere()
+    {
+        showTab("Réglages");
+        QQuickItem* toggle = testing::findItem(window_, "alertTimerSwitch");
+        QVERIFY(toggle != nullptr);
+        QTRY_VERIFY(!app().alertTimer().busy());
+        const bool before = toggle->property("checked").toBool();
+        timerFailure_.clear();
+        timerOn_ = !before;
+        showTab("Carte");
+        showTab("Réglages");
+        QTRY_COMPARE(toggle->property("checked").toBool(), !before);
+    }
+
     void positionIsChosenInSettingsAndSaved()
     {
         showTab("Réglages");

@@ -20,6 +20,10 @@ AlertTimerSwitch::AlertTimerSwitch(Timer timer, QObject* parent)
 {
     // One systemctl at a time, in the order asked.
     worker_.setMaxThreadCount(1);
+}
+
+void AlertTimerSwitch::readState()
+{
     run(timer_.enabled, [this](std::optional<bool> enabled) {
         on_ = enabled.value_or(false);
         if (!enabled)

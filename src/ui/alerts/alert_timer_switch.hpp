@@ -35,7 +35,7 @@ public:
     // The systemd user timer of the package, checking the alerts of these folders.
     static Timer systemdTimer(AlertTimerFolders folders);
 
-    // Reads the timer's state at once, on the worker.
+    // Reads nothing yet: systemctl runs only once the switch is shown.
     explicit AlertTimerSwitch(Timer timer, QObject* parent = nullptr);
     // Waits for the running reading or switch.
     ~AlertTimerSwitch() override;
@@ -45,6 +45,9 @@ public:
     QString message() const { return message_; }
     QString explanation() const;
 
+    // Reads the timer's state on the worker, each time the switch is shown: the command-line
+    // tool may have turned it since.
+    Q_INVOKABLE void readState();
     Q_INVOKABLE void turn(bool on);
 
 signals:

@@ -13,6 +13,11 @@ Page {
 
     header: NavigationHeader { title: "Réglages" }
 
+    // The alerts' timer read each time the screen shows: the command-line tool may have turned
+    // it since.
+    Component.onCompleted: AlertTimer.readState()
+    onVisibleChanged: if (visible) AlertTimer.readState()
+
     Flickable {
         anchors.fill: parent
         contentHeight: form.implicitHeight + 2 * Kirigami.Units.largeSpacing
