@@ -9,6 +9,7 @@
 #include "ui/shell/daruvel_app.hpp"
 #include "ui/startup/allocator_settings.hpp"
 #include "ui/startup/first_load_screenshot.hpp"
+#include "ui/startup/idle_frame_release.hpp"
 #include "ui/startup/scene_graph_settings.hpp"
 #include "ui/startup/startup_report.hpp"
 #include "ui/style/controls_style.hpp"
@@ -140,6 +141,7 @@ int run(QApplication& application)
                        ? nullptr
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (window == nullptr) return fail(QStringLiteral("l'interface n'a pas pu être chargée."));
+    const IdleFrameRelease idleFrameRelease(*window);
 
     std::optional<StartupSheet> startupSheet;
     if (options->open)

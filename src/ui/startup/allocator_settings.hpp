@@ -2,10 +2,10 @@
 
 namespace daruvel {
 
-// Sets glibc's allocator for the app, before any thread starts: blocks of 128 KiB and more
-// (the feed's pages, the parsers' buffers, the renderer's) are mapped on their own and
-// unmapped when freed, rather than left in the arena of the thread that freed them. Does
-// nothing where the C library is not glibc.
+// Sets glibc's allocator for the app, before any thread starts: blocks of 64 KiB and more
+// (the feed's pages, the parsers' buffers, the renderer's, the software renderer's bins of a
+// frame) are mapped on their own and unmapped when freed, rather than left in the arena of the
+// thread that freed them. Does nothing where the C library is not glibc.
 void setAllocatorForTheApp();
 
 }  // namespace daruvel
