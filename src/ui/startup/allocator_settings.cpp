@@ -21,4 +21,11 @@ void setAllocatorForTheApp()
 #endif
 }
 
+void returnFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace daruvel

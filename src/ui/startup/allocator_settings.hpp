@@ -8,4 +8,9 @@ namespace daruvel {
 // thread that freed them. Does nothing where the C library is not glibc.
 void setAllocatorForTheApp();
 
+// Gives the free memory inside the arenas back to the system (the holes left by a replaced
+// load, by the threads' buffers): for a moment when the app rests, as it locks each arena in
+// turn. Does nothing where the C library is not glibc.
+void returnFreeMemory();
+
 }  // namespace daruvel

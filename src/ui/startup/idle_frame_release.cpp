@@ -1,5 +1,7 @@
 #include "ui/startup/idle_frame_release.hpp"
 
+#include "ui/startup/allocator_settings.hpp"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
@@ -35,8 +37,10 @@ IdleFrameRelease::IdleFrameRelease(QQuickWindow& window, std::chrono::millisecon
     // Swapped on the render thread: the timer restarts on this one.
     connect(&window_, &QQuickWindow::frameSwapped, &rest_, qOverload<>(&QTimer::start),
             Qt::QueuedConnection);
-    connect(&rest_, &QTimer::timeout, this,
-            [this] { window_.scheduleRenderJob(new DepthClear, QQuickWindow::NoStage); });
+    connect(&rest_, &QTimer::timeout, this, [this] {
+        window_.scheduleRenderJob(new DepthClear, QQuickWindow::NoStage);
+        returnFreeMemory();
+    });
 }
 
 }  // namespace daruvel
