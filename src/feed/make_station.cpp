@@ -8,7 +8,6 @@
 #include <unicode/utf8.h>
 
 #include <array>
-#include <type_traits>
 #include <utility>
 
 namespace daruvel {
@@ -98,16 +97,13 @@ std::string textOr(OptionalText&& text, std::string_view fallback)
     return text ? std::string(*std::forward<OptionalText>(text)) : std::string(fallback);
 }
 
-template <class OptionalTexts>
-std::vector<std::string> textsOf(OptionalTexts&& texts)
+template <class Text>
+ServiceList servicesOf(const std::optional<std::vector<Text>>& names)
 {
-    if (!texts) return {};
-    if constexpr (std::is_constructible_v<std::vector<std::string>,
-                                          decltype(*std::forward<OptionalTexts>(texts))>) {
-        return *std::forward<OptionalTexts>(texts);
-    } else {
-        return {texts->begin(), texts->end()};
-    }
+    ServiceList services;
+    if (names)
+        for (const Text& name : *names) services.push_back(name);
+    return services;
 }
 
 template <class Text>
@@ -136,7 +132,7 @@ void fillStation(Record&& record, Station& station)
     }
     station.isHighway = record.pop == "A";
     station.is24h = record.horaires_automate_24_24 == "Oui";
-    station.services = textsOf(std::forward<Record>(record).services_service);
+    station.services = servicesOf(record.services_service);
     station.schedule = parseHoraires(record.horaires);
 }
 
