@@ -1,13 +1,12 @@
 // Strict decoding of one page of the feed into its raw records.
 #include "feed/feed_record.hpp"
 
-#include "model/same_text.hpp"
-
 #include <simdjson.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace daruvel {
 
@@ -72,6 +71,30 @@ constexpr std::array<Field<Text>, 23> fields{{
     {"horaires", Kind::text, &Record::horaires},
 }};
 
+// Whether two keys are the same, in 8-byte words where they are that long (the last word may
+// overlap the one before it): every field of every record is matched, and a call to memcmp
+// costs more than comparing a key's few bytes.
+bool sameKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    constexpr std::size_t wordSize = sizeof(std::uint64_t);
+    if (a.size() < wordSize) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    const auto sameWordAt = [&](std::size_t at) {
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+        std::memcpy(&left, a.data() + at, wordSize);
+        std::memcpy(&right, b.data() + at, wordSize);
+        return left == right;
+    };
+    for (std::size_t at = 0; at + wordSize < a.size(); at += wordSize)
+        if (!sameWordAt(at)) return false;
+    return sameWordAt(a.size() - wordSize);
+}
+
 // The records of a page send their keys in one order, the portal's or another: each key is
 // looked for first where the key before it led in the record before, so that the usual lookup
 // is a single comparison whatever the order. Begins with the order of `fields`.
@@ -84,9 +107,9 @@ public:
     {
         constexpr auto& table = fields<Text>;
         std::uint8_t& guess = following_[previous_];
-        if (!sameText(table[guess].key, key)) {
+        if (!sameKey(table[guess].key, key)) {
             const auto found = std::ranges::find_if(
-                table, [key](const Field<Text>& field) { return sameText(field.key, key); });
+                table, [key](const Field<Text>& field) { return sameKey(field.key, key); });
             if (found == table.end()) return nullptr;
             guess = static_cast<std::uint8_t>(found - table.begin());
         }
@@ -125,9 +148,9 @@ std::optional<Fault> decodeGeom(element value, std::optional<RawGeom>& geom)
     std::optional<element> lon;
     std::optional<element> lat;
     for (const auto [key, part] : json) {
-        if (!lon && sameText(key, "lon"))
+        if (!lon && sameKey(key, "lon"))
             lon = part;
-        else if (!lat && sameText(key, "lat"))
+        else if (!lat && sameKey(key, "lat"))
             lat = part;
     }
     RawGeom decoded;

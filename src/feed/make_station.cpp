@@ -98,15 +98,6 @@ std::string textOr(OptionalText&& text, std::string_view fallback)
 }
 
 template <class Text>
-ServiceList servicesOf(const std::optional<std::vector<Text>>& names)
-{
-    ServiceList services;
-    if (names)
-        for (const Text& name : *names) services.push_back(name);
-    return services;
-}
-
-template <class Text>
 bool hasPosition(const BasicRawRecord<Text>& record)
 {
     return record.geom && (record.geom->lat != 0 || record.geom->lon != 0);
@@ -132,7 +123,8 @@ void fillStation(Record&& record, Station& station)
     }
     station.isHighway = record.pop == "A";
     station.is24h = record.horaires_automate_24_24 == "Oui";
-    station.services = servicesOf(record.services_service);
+    if (record.services_service)
+        for (const auto& name : *record.services_service) station.services.push_back(name);
     station.schedule = parseHoraires(record.horaires);
 }
 

@@ -1,10 +1,10 @@
 #include "model/service_list.hpp"
 
-#include "model/same_text.hpp"
 #include "model/service_catalogue.hpp"
 
 #include <algorithm>
-#include <bit>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -12,25 +12,52 @@ namespace daruvel {
 
 namespace {
 
-// The catalogue's places, as bits, for each length of name: a length has at most four names,
-// so a name is compared with those few rather than searched for.
-constexpr auto placesByLength = [] {
-    static_assert(serviceCatalogue.size() <= 32);
-    std::array<std::uint32_t, std::ranges::max(serviceCatalogue, {}, &std::string_view::size).size() + 1>
-        places{};
-    for (std::size_t place = 0; place < serviceCatalogue.size(); ++place)
-        places[serviceCatalogue[place].size()] |= std::uint32_t{1} << place;
-    return places;
+// A name's length and its first and last bytes tell the catalogue's names apart. They are
+// mixed into one of 128 slots by a multiplier, the first that gives each of the catalogue's
+// names a slot of its own, found when compiling: a name is then compared with the one name of
+// its slot rather than searched for.
+constexpr std::size_t slotBits = 7;
+constexpr std::uint8_t emptySlot = 0xFF;
+using Slots = std::array<std::uint8_t, std::size_t{1} << slotBits>;
+
+constexpr std::uint32_t slotKey(std::string_view name)
+{
+    return static_cast<std::uint32_t>(name.size() & 0xFF) |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(name.front())) << 8 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(name.back())) << 16;
+}
+
+constexpr std::size_t slotOf(std::uint32_t key, std::uint32_t multiplier)
+{
+    return (key * multiplier) >> (32 - slotBits);
+}
+
+// The catalogue's places by slot, unless two names share one.
+constexpr std::optional<Slots> slotsFor(std::uint32_t multiplier)
+{
+    Slots slots{};
+    slots.fill(emptySlot);
+    for (std::size_t place = 0; place < serviceCatalogue.size(); ++place) {
+        std::uint8_t& slot = slots[slotOf(slotKey(serviceCatalogue[place]), multiplier)];
+        if (slot != emptySlot) return std::nullopt;
+        slot = static_cast<std::uint8_t>(place);
+    }
+    return slots;
+}
+
+constexpr std::uint32_t slotMultiplier = [] {
+    std::uint32_t multiplier = 0x9E3779B1;
+    while (!slotsFor(multiplier)) multiplier += 2;
+    return multiplier;
 }();
+constexpr auto catalogueSlots = *slotsFor(slotMultiplier);
 
 std::optional<std::uint8_t> placeInCatalogue(std::string_view name)
 {
-    if (name.size() >= placesByLength.size()) return std::nullopt;
-    for (auto places = placesByLength[name.size()]; places != 0; places &= places - 1) {
-        const auto place = static_cast<std::uint8_t>(std::countr_zero(places));
-        if (sameText(serviceCatalogue[place], name)) return place;
-    }
-    return std::nullopt;
+    if (name.empty()) return std::nullopt;
+    const std::uint8_t place = catalogueSlots[slotOf(slotKey(name), slotMultiplier)];
+    if (place == emptySlot || serviceCatalogue[place] != name) return std::nullopt;
+    return place;
 }
 
 }  // namespace
