@@ -90,11 +90,15 @@ FuelSet shortagesOf(std::string_view text)
     return shortages;
 }
 
-// The text a station keeps, or `fallback`: moved out of an owning record, copied otherwise.
+// Sets a text of the station being made to the record's, or to `fallback`: moved out of an
+// owning record, copied otherwise, in place rather than through a string made first.
 template <class OptionalText>
-std::string textOr(OptionalText&& text, std::string_view fallback)
+void setText(std::string& target, OptionalText&& text, std::string_view fallback)
 {
-    return text ? std::string(*std::forward<OptionalText>(text)) : std::string(fallback);
+    if (text)
+        target = *std::forward<OptionalText>(text);
+    else
+        target = fallback;
 }
 
 template <class Text>
@@ -115,11 +119,11 @@ void fillStation(Record&& record, Station& station)
     if (record.carburants_rupture_temporaire) {
         station.temporaryShortages = shortagesOf(*record.carburants_rupture_temporaire);
     }
-    station.address = textOr(std::forward<Record>(record).adresse, "Adresse inconnue");
-    station.city = textOr(std::forward<Record>(record).ville, "");
-    station.postalCode = textOr(std::forward<Record>(record).cp, "");
+    setText(station.address, std::forward<Record>(record).adresse, "Adresse inconnue");
+    setText(station.city, std::forward<Record>(record).ville, "");
+    setText(station.postalCode, std::forward<Record>(record).cp, "");
     if (record.departement) {
-        station.department = textOr(std::forward<Record>(record).departement, "");
+        setText(station.department.emplace(), std::forward<Record>(record).departement, "");
     }
     station.isHighway = record.pop == "A";
     station.is24h = record.horaires_automate_24_24 == "Oui";
