@@ -26,7 +26,7 @@ TEST(ServiceList, KeepsEveryNameInItsOrder)
         {"Wifi", "Laverie", "Bar"},
         {"Wifi", "Wifi"},
         {"Laverie", "Boutique locale", "Bar"},
-        {"Bar", "bar", "Wifi ", ""},
+        {"Bar", "bar", "Bxr", "Wifi ", ""},  // "Bxr" has the slot of "Bar"
         {"Bar", "GNV", "Vente de fioul domestique", "Vente de pétrole lampant"},
         longList,
     };
