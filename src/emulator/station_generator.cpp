@@ -2,7 +2,7 @@
 
 #include "feed/feed_date_time.hpp"
 #include "emulator/random_source.hpp"
-#include "ranking/service_catalogue.hpp"
+#include "model/service_catalogue.hpp"
 
 #include <nlohmann/json.hpp>
 

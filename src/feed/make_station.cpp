@@ -8,7 +8,6 @@
 #include <unicode/utf8.h>
 
 #include <array>
-#include <type_traits>
 #include <utility>
 
 namespace daruvel {
@@ -91,23 +90,15 @@ FuelSet shortagesOf(std::string_view text)
     return shortages;
 }
 
-// The text a station keeps, or `fallback`: moved out of an owning record, copied otherwise.
+// Sets a text of the station being made to the record's, or to `fallback`: moved out of an
+// owning record, copied otherwise, in place rather than through a string made first.
 template <class OptionalText>
-std::string textOr(OptionalText&& text, std::string_view fallback)
+void setText(std::string& target, OptionalText&& text, std::string_view fallback)
 {
-    return text ? std::string(*std::forward<OptionalText>(text)) : std::string(fallback);
-}
-
-template <class OptionalTexts>
-std::vector<std::string> textsOf(OptionalTexts&& texts)
-{
-    if (!texts) return {};
-    if constexpr (std::is_constructible_v<std::vector<std::string>,
-                                          decltype(*std::forward<OptionalTexts>(texts))>) {
-        return *std::forward<OptionalTexts>(texts);
-    } else {
-        return {texts->begin(), texts->end()};
-    }
+    if (text)
+        target = *std::forward<OptionalText>(text);
+    else
+        target = fallback;
 }
 
 template <class Text>
@@ -128,15 +119,16 @@ void fillStation(Record&& record, Station& station)
     if (record.carburants_rupture_temporaire) {
         station.temporaryShortages = shortagesOf(*record.carburants_rupture_temporaire);
     }
-    station.address = textOr(std::forward<Record>(record).adresse, "Adresse inconnue");
-    station.city = textOr(std::forward<Record>(record).ville, "");
-    station.postalCode = textOr(std::forward<Record>(record).cp, "");
+    setText(station.address, std::forward<Record>(record).adresse, "Adresse inconnue");
+    setText(station.city, std::forward<Record>(record).ville, "");
+    setText(station.postalCode, std::forward<Record>(record).cp, "");
     if (record.departement) {
-        station.department = textOr(std::forward<Record>(record).departement, "");
+        setText(station.department.emplace(), std::forward<Record>(record).departement, "");
     }
     station.isHighway = record.pop == "A";
     station.is24h = record.horaires_automate_24_24 == "Oui";
-    station.services = textsOf(std::forward<Record>(record).services_service);
+    if (record.services_service)
+        for (const auto& name : *record.services_service) station.services.push_back(name);
     station.schedule = parseHoraires(record.horaires);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fuel_type.hpp"
+#include "model/service_list.hpp"
 #include "model/timestamp.hpp"
 #include "model/week_schedule.hpp"
 
@@ -48,7 +49,7 @@ struct Station {
     std::optional<std::string> department;
     bool isHighway = false;
     bool is24h = false;
-    std::vector<std::string> services;  // feed order
+    ServiceList services;  // feed order
     FuelPrices prices;
     FuelSet temporaryShortages;
     std::optional<WeekSchedule> schedule;

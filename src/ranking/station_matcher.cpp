@@ -97,7 +97,7 @@ bool StationMatcher::onRequestedRoad(const Station& station) const
 bool StationMatcher::hasRequiredServices(const Station& station) const
 {
     return std::ranges::all_of(filters_.requiredServices, [&](const std::string& service) {
-        return std::ranges::find(station.services, service) != station.services.end();
+        return station.services.contains(service);
     });
 }
 

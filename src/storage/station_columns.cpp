@@ -14,21 +14,21 @@ constexpr char fieldSeparator = '\t';
 
 }  // namespace
 
-std::string servicesColumn(const std::vector<std::string>& services)
+std::string servicesColumn(const ServiceList& services)
 {
     std::string text;
-    for (const std::string& service : services) {
+    for (const std::string_view service : services) {
         if (!text.empty()) text += '\n';
         text += service;
     }
     return text;
 }
 
-std::vector<std::string> servicesFromColumn(std::string_view text)
+ServiceList servicesFromColumn(std::string_view text)
 {
-    std::vector<std::string> services;
+    ServiceList services;
     if (text.empty()) return services;
-    for (std::string_view service : splitText(text, '\n')) services.emplace_back(service);
+    for (std::string_view service : splitText(text, '\n')) services.push_back(service);
     return services;
 }
 

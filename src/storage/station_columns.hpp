@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fuel_type.hpp"
+#include "model/service_list.hpp"
 #include "model/week_schedule.hpp"
 
 #include <optional>
@@ -13,8 +14,8 @@ namespace daruvel {
 // The texts a station's lists are kept as in its database row. Each reader takes back what
 // its writer made; an unreadable schedule reads as absent, never as an error.
 
-std::string servicesColumn(const std::vector<std::string>& services);  // one a line
-std::vector<std::string> servicesFromColumn(std::string_view text);
+std::string servicesColumn(const ServiceList& services);  // one a line
+ServiceList servicesFromColumn(std::string_view text);
 
 std::string fuelSetColumn(FuelSet fuels);  // raw values joined by commas: "e10,sp98"
 FuelSet fuelSetFromColumn(std::string_view text);

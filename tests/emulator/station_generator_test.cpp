@@ -2,7 +2,7 @@
 
 #include "emulator/dataset.hpp"
 #include "feed/feed_date_time.hpp"
-#include "ranking/service_catalogue.hpp"
+#include "model/service_catalogue.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -166,7 +166,7 @@ TEST(MakeStation, KeepsTextsAsTheFeedGivesThem)
     EXPECT_EQ(station->city, "SAINT-ÉTIENNE");
     EXPECT_EQ(station->postalCode, "");
     EXPECT_EQ(station->department, "");
-    EXPECT_EQ(station->services, (std::vector<std::string>{"Laverie", "Boutique alimentaire"}));
+    EXPECT_EQ(station->services, (ServiceList{"Laverie", "Boutique alimentaire"}));
 }
 
 // Fetches decode their pages on their own threads at the same time.

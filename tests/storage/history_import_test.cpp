@@ -84,7 +84,7 @@ TEST(HistoryImport, ReadsTheStationAndItsPricesInEitherFormPlainOrZipped)
             EXPECT_DOUBLE_EQ(station.longitude, 4.39);
             EXPECT_TRUE(station.isHighway);
             EXPECT_TRUE(station.is24h);
-            EXPECT_EQ(station.services, std::vector<std::string>{"Station de gonflage"});
+            EXPECT_EQ(station.services, ServiceList{"Station de gonflage"});
             ASSERT_TRUE(station.schedule.has_value());
             EXPECT_EQ(station.schedule->days().size(), 2U);
             EXPECT_EQ(station.schedule->days()[0].ranges, (std::vector<MinuteRange>{{420, 1230}}));

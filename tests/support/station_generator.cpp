@@ -97,7 +97,7 @@ std::vector<Station> generateStations(std::uint64_t seed, std::size_t count, Coo
         station.isHighway = draw.chance(0.1);
         station.is24h = draw.chance(0.25);
         for (const char* service : generatedServices) {
-            if (draw.chance(0.4)) station.services.emplace_back(service);
+            if (draw.chance(0.4)) station.services.push_back(service);
         }
         for (FuelType fuel : allFuelTypes) {
             const double presence = fuel == FuelType::gazole ? 0.9 : 0.5;

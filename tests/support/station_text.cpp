@@ -55,7 +55,7 @@ json stationJson(const Station& station)
         {"department", station.department ? json(*station.department) : json(nullptr)},
         {"isHighway", station.isHighway},
         {"is24h", station.is24h},
-        {"services", station.services},
+        {"services", std::vector<std::string_view>(station.services.begin(), station.services.end())},
         {"prices", fuelPrices(station.prices)},
         {"temporaryShortages", std::move(shortages)},
         {"schedule", schedule(station.schedule)},

@@ -71,7 +71,7 @@ json stationJson(const ReportRow& row, Timestamp now)
         {"longitude", station.longitude},
         {"isHighway", station.isHighway},
         {"is24h", station.is24h},
-        {"services", station.services},
+        {"services", std::vector<std::string_view>(station.services.begin(), station.services.end())},
         {"shortages", shortages},
         {"prices", pricesJson(station)},
         {"schedule", scheduleJson(station.schedule)},

@@ -223,10 +223,10 @@ QVariantList StationDetailModel::hours() const
 QVariantList StationDetailModel::services() const
 {
     // Plain byte order of UTF-8 is code-point order.
-    std::vector<std::string> names = station_.services;
+    std::vector<std::string_view> names(station_.services.begin(), station_.services.end());
     std::ranges::sort(names);
     QVariantList rows;
-    for (const std::string& name : names)
+    for (const std::string_view name : names)
         rows.append(QVariant::fromValue(ServiceRow{toQString(name), serviceIcon(toQString(name))}));
     return rows;
 }

@@ -3,7 +3,7 @@
 #include "model/french_format.hpp"
 #include "model/station_name.hpp"
 #include "ranking/brand_choices.hpp"
-#include "ranking/service_catalogue.hpp"
+#include "model/service_catalogue.hpp"
 #include "ranking/visible_stations.hpp"
 #include "ui/shared/to_qstring.hpp"
 #include "ui/style/service_icon.hpp"
