@@ -250,7 +250,12 @@ private slots:
         QVERIFY(model.hasSelection());
         QVERIFY(model.markers()->rows()[1].isSelected);
         QCOMPARE(reset.count(), 0);
+        // Only what the selection changed: the rest of the marker rebinds nothing.
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.last().at(1).toModelIndex().row(), 1);
+        QCOMPARE(changed.last().at(2).value<QVector<int>>(),
+                 (QVector<int>{MarkerListModel::isSelectedRole, MarkerListModel::stackOrderRole}));
         model.clearSelection();
         QVERIFY(!model.markers()->rows()[1].isSelected);
     }
