@@ -182,6 +182,27 @@ private slots:
         QCOMPARE(model.circleRadiusMeters(), 10000.0);
     }
 
+    // A change of the store is announced when it changes something the screen shows: each
+    // announcement rebinds every text and flag.
+    void announcesOnlyWhatChangesTheScreen()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store());
+        QVERIFY(fixture.load({pricedStation(1, 48.86, 2.35, 1.70)}));
+        QSignalSpy changed(&model, &MapScreenModel::changed);
+        StationStore& store = fixture.store();
+        store.setTankLiters(store.tankLiters() + 10);  // no text of the map shows the tank
+        QCOMPARE(changed.count(), 0);
+        StationFilters wider = store.filters();
+        wider.radiusKm = 20;
+        store.setFilters(wider);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.circleRadiusMeters(), 20000.0);
+        QVERIFY(fixture.load({pricedStation(1, 48.86, 2.35, 1.80)}));
+        QCOMPARE(model.minText(), QString::fromUtf8("1,800 €"));
+        QVERIFY(changed.count() >= 3);  // loading, the new price, loaded
+    }
+
     void recentersWhenTheCentreOrTheRadiusChanges()
     {
         UiFixture fixture;
