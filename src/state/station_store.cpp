@@ -2,6 +2,7 @@
 
 #include "names/area_names.hpp"
 
+#include <chrono>
 #include <utility>
 
 namespace daruvel {
@@ -10,6 +11,16 @@ namespace {
 
 // Superseded loads may still be winding down their requests when the next one starts.
 constexpr int loadWorkers = 4;
+
+// Whether a ranking made for `made` is the one `current` would make: the same fields, and a
+// clock read no further apart than the view keeps a ranking for.
+bool ranksAlike(const RankingInput& made, const RankingInput& current)
+{
+    return made.filters == current.filters && made.searchCenter == current.searchCenter &&
+           made.referenceLocation == current.referenceLocation &&
+           made.tankLiters == current.tankLiters && made.consumption == current.consumption &&
+           std::chrono::abs(current.now - made.now) < VisibleStationsView::clockRefresh;
+}
 
 }  // namespace
 
@@ -86,10 +97,22 @@ void StationStore::setConsumption(double litersPer100Km)
 
 void StationStore::reload()
 {
+    // Ranking 2000 stations took the main thread about a millisecond: the worker ranks them
+    // for the fields as they are now, and the ranking stands if they are still so at the end.
     loads_.start(
-        [fetch = fetch_, query = StationQuery{searchCenter_, filters_.radiusKm}](
-            std::stop_token stop) { return fetch(query, std::move(stop)); },
-        [this](FuelAPI::Result result) { finishLoad(std::move(result)); });
+        [fetch = fetch_, query = StationQuery{searchCenter_, filters_.radiusKm},
+         names = namesOf(*stations_),
+         input = rankingInput()](
+            std::stop_token stop) mutable -> Expected<RankedLoad, FeedError> {
+            FuelAPI::Result result = fetch(query, std::move(stop));
+            if (!result) return std::move(result).error();
+            std::vector<Station> stations = std::move(result).value();
+            applyNames(stations, names);
+            input.stations = stations;
+            RankedStations ranked = rankStations(input);
+            return RankedLoad{std::move(stations), std::move(names), std::move(ranked)};
+        },
+        [this](Expected<RankedLoad, FeedError> result) { finishLoad(std::move(result)); });
     setLoading(true);
     setErrorMessage(std::nullopt);
 }
@@ -154,13 +177,20 @@ bool StationStore::takeStoredSearch(const StoredSearch& search)
     return true;
 }
 
-void StationStore::finishLoad(FuelAPI::Result result)
+void StationStore::finishLoad(Expected<RankedLoad, FeedError> result)
 {
     if (result) {
-        // The names already shown stay while the namer looks for the others.
-        std::vector<Station> loaded = std::move(result).value();
-        applyNames(loaded, namesOf(*stations_));
-        replaceStations(std::move(loaded));
+        RankedLoad load = std::move(result).value();
+        // The names already shown stay while the namer looks for the others: the worker gave
+        // the load those of its start. Names found since only add to them, so they go on top,
+        // and the ranking may then differ.
+        const std::vector<StationName> shownNames = namesOf(*stations_);
+        const bool namedAlike = shownNames == load.names;
+        if (!namedAlike) applyNames(load.stations, shownNames);
+        replaceStations(std::move(load.stations),
+                        namedAlike && ranksAlike(load.ranked.input, rankingInput())
+                            ? std::optional(std::move(load.ranked))
+                            : std::nullopt);
         askNames();
         lastLoaded_ = now_();
         emit lastLoadedChanged();
@@ -182,11 +212,16 @@ void StationStore::showStored(std::vector<Station> stations)
     askNames();
 }
 
-void StationStore::replaceStations(std::vector<Station> stations)
+void StationStore::replaceStations(std::vector<Station> stations,
+                                   std::optional<RankedStations> ranked)
 {
     auto previous =
         std::exchange(stations_, std::make_shared<const std::vector<Station>>(std::move(stations)));
-    visible_.invalidate();
+    // Moved, the stations keep their places, which the ranking points to.
+    if (ranked && ranked->input.stations.data() == stations_->data())
+        visible_.adopt(std::move(*ranked));
+    else
+        visible_.invalidate();
     emit stationsChanged();
     // The ranking and the rows that borrowed the old stations were replaced above. Freeing a
     // load's thousands of small allocations took the main thread about a millisecond: a

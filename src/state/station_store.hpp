@@ -2,7 +2,9 @@
 
 #include "feed/fuel_api.hpp"
 #include "model/coordinate.hpp"
+#include "model/expected.hpp"
 #include "model/station.hpp"
+#include "model/station_name.hpp"
 #include "model/station_query.hpp"
 #include "model/timestamp.hpp"
 #include "ranking/price_stats.hpp"
@@ -145,11 +147,21 @@ signals:
     void consumptionChanged();
 
 private:
-    void finishLoad(FuelAPI::Result result);
+    // A load's stations, named as the stations shown when it started, and their ranking for
+    // the fields of that moment, both made on the load's worker.
+    struct RankedLoad {
+        std::vector<Station> stations;
+        std::vector<StationName> names;
+        RankedStations ranked;
+    };
+
+    void finishLoad(Expected<RankedLoad, FeedError> result);
     void showStored(std::vector<Station> stations);
     // The stored search stands in for the first one, unless a load already applied.
     bool takeStoredSearch(const StoredSearch& search);
-    void replaceStations(std::vector<Station> stations);
+    // The view ranks the new stations on its next read, unless given their ranking.
+    void replaceStations(std::vector<Station> stations,
+                         std::optional<RankedStations> ranked = std::nullopt);
     void askNames();
     void showNames(const std::vector<StationName>& names);
     void setLoading(bool loading);

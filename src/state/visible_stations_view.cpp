@@ -6,6 +6,13 @@
 
 namespace daruvel {
 
+RankedStations rankStations(const RankingInput& input)
+{
+    RankedStations ranked{.input = input, .stations = visibleStations(input)};
+    ranked.stats = stats(ranked.stations, input.filters.fuel);
+    return ranked;
+}
+
 VisibleStationsView::VisibleStationsView(Input input, QObject* parent)
     : QObject(parent), input_(std::move(input))
 {
@@ -17,10 +24,7 @@ VisibleStationsView::VisibleStationsView(Input input, QObject* parent)
 const RankedStations& VisibleStationsView::ranked() const
 {
     if (!ranked_) {
-        RankedStations ranked{.input = input_()};
-        ranked.stations = visibleStations(ranked.input);
-        ranked.stats = stats(ranked.stations, ranked.input.filters.fuel);
-        ranked_ = std::move(ranked);
+        ranked_ = rankStations(input_());
         ++rankingCount_;
     }
     return *ranked_;
@@ -29,6 +33,13 @@ const RankedStations& VisibleStationsView::ranked() const
 void VisibleStationsView::invalidate()
 {
     ranked_.reset();
+    emit changed();
+}
+
+void VisibleStationsView::adopt(RankedStations ranked)
+{
+    ranked_ = std::move(ranked);
+    ++rankingCount_;
     emit changed();
 }
 

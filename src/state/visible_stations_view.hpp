@@ -23,6 +23,10 @@ struct RankedStations {
     std::optional<PriceStats> stats{};
 };
 
+// The stations of `input` that pass its filters, in its order, with their statistics. Pure, so
+// that a load's worker can rank what it loaded before handing it over.
+RankedStations rankStations(const RankingInput& input);
+
 // The store's ranking, computed at most once per change of what it reads and shared by every
 // screen, however many bindings ask. The clock is one of its inputs (price ages, "open now"),
 // so it also ranks again each minute. Main thread only.
@@ -38,11 +42,14 @@ public:
 
     // Ranks on the first read after a change.
     const RankedStations& ranked() const;
-    // How many times it has ranked, for tests and benchmarks.
+    // How many rankings it has made or adopted, for tests and benchmarks.
     std::uint64_t rankingCount() const { return rankingCount_; }
 
     // Something the ranking reads changed: the next read ranks again. Emits changed().
     void invalidate();
+    // Something the ranking reads changed, and this is the ranking of what it reads now, made
+    // elsewhere: read as if ranked here. Emits changed().
+    void adopt(RankedStations ranked);
 
 signals:
     void changed();

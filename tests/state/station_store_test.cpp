@@ -55,6 +55,7 @@ private slots:
     void destructionStopsTheRunningLoad();
     void derivesTheRankingFromItsFieldsAndClock();
     void ranksOncePerChangeHoweverOftenRead();
+    void aLoadsRankingHoldsForTheFieldsAtItsEnd();
 
 private:
     StationStore& makeStore();
@@ -372,6 +373,49 @@ void StationStoreTest::ranksOncePerChangeHoweverOftenRead()
                  QTRY_VERIFY(!store.isLoading());
              }),
              std::uint64_t{0});
+}
+
+// The worker of a load ranks its stations for the fields as they were when it started; what
+// changed meanwhile is ranked for at the end, and either way a load is ranked once.
+void StationStoreTest::aLoadsRankingHoldsForTheFieldsAtItsEnd()
+{
+    StationStore& store = makeStore();
+    const VisibleStationsView& view = store.visible();
+    const std::vector<std::pair<const char*, std::function<void()>>> changesWhileLoading{
+        {"nothing", [] {}},
+        {"the filters",
+         [&] {
+             StationFilters cheap = store.filters();
+             cheap.maxPrice = 1.75;
+             store.setFilters(cheap);
+         }},
+        {"the user", [&] { store.setReferenceLocation(eastOfLyon(6)); }},
+        {"the tank", [&] { store.setTankLiters(20); }},
+        {"the consumption", [&] { store.setConsumption(9); }},
+        {"the clock, by a minute", [&] { now_ += 1min; }},
+    };
+    int load = 0;
+    for (const auto& [what, change] : changesWhileLoading) {
+        store.reload();
+        QTRY_COMPARE(feed_.callCount(), load + 1);
+        change();
+        const std::uint64_t before = view.rankingCount();
+        feed_.answer(load++, std::vector<Station>{station(1, eastOfLyon(3), 1.80, now_ - 1h),
+                                                  station(2, eastOfLyon(6), 1.70, now_ - 1h)});
+        QTRY_VERIFY(!store.isLoading());
+
+        const RankedStations& ranked = view.ranked();
+        const RankedStations afresh = rankStations(store.rankingInput());
+        QVERIFY2(ids(ranked.stations) == ids(afresh.stations), what);
+        QVERIFY2(ranked.stats == afresh.stats, what);
+        QVERIFY2(ranked.input.filters == store.filters(), what);
+        QVERIFY2(ranked.input.referenceLocation == store.referenceLocation(), what);
+        QVERIFY2(ranked.input.tankLiters == store.tankLiters(), what);
+        QVERIFY2(ranked.input.consumption == store.consumption(), what);
+        QVERIFY2(ranked.input.now == now_, what);
+        QVERIFY2(ranked.input.stations.data() == store.stations().data(), what);
+        QVERIFY2(view.rankingCount() - before == 1, what);
+    }
 }
 
 }  // namespace daruvel

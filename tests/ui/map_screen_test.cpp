@@ -182,6 +182,27 @@ private slots:
         QCOMPARE(model.circleRadiusMeters(), 10000.0);
     }
 
+    // A change of the store is announced when it changes something the screen shows: each
+    // announcement rebinds every text and flag.
+    void announcesOnlyWhatChangesTheScreen()
+    {
+        UiFixture fixture;
+        MapScreenModel model(fixture.store());
+        QVERIFY(fixture.load({pricedStation(1, 48.86, 2.35, 1.70)}));
+        QSignalSpy changed(&model, &MapScreenModel::changed);
+        StationStore& store = fixture.store();
+        store.setTankLiters(store.tankLiters() + 10);  // no text of the map shows the tank
+        QCOMPARE(changed.count(), 0);
+        StationFilters wider = store.filters();
+        wider.radiusKm = 20;
+        store.setFilters(wider);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.circleRadiusMeters(), 20000.0);
+        QVERIFY(fixture.load({pricedStation(1, 48.86, 2.35, 1.80)}));
+        QCOMPARE(model.minText(), QString::fromUtf8("1,800 €"));
+        QVERIFY(changed.count() >= 3);  // loading, the new price, loaded
+    }
+
     void recentersWhenTheCentreOrTheRadiusChanges()
     {
         UiFixture fixture;
@@ -250,7 +271,12 @@ private slots:
         QVERIFY(model.hasSelection());
         QVERIFY(model.markers()->rows()[1].isSelected);
         QCOMPARE(reset.count(), 0);
+        // Only what the selection changed: the rest of the marker rebinds nothing.
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.last().at(1).toModelIndex().row(), 1);
+        QCOMPARE(changed.last().at(2).value<QVector<int>>(),
+                 (QVector<int>{MarkerListModel::isSelectedRole, MarkerListModel::stackOrderRole}));
         model.clearSelection();
         QVERIFY(!model.markers()->rows()[1].isSelected);
     }

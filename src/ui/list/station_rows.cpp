@@ -9,7 +9,9 @@ void StationRows::setRows(std::vector<std::int64_t> stationIds, MakeRow make)
 {
     const bool sameStations = stationIds == stationIds_;
     const auto kept = static_cast<int>(std::min(stationIds.size(), stationIds_.size()));
-    replaceRows(static_cast<int>(stationIds.size()), 0, kept - 1, [&] {
+    std::vector<ChangedRows> changed;
+    if (kept > 0) changed.push_back({0, kept - 1, {}});
+    replaceRows(static_cast<int>(stationIds.size()), changed, [&] {
         stationIds_ = std::move(stationIds);
         make_ = std::move(make);
         made_.assign(stationIds_.size(), std::nullopt);

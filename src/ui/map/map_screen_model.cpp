@@ -26,7 +26,7 @@ MapScreenModel::MapScreenModel(StationStore& store, QObject* parent)
     connect(&store_.visible(), &VisibleStationsView::changed, this, &MapScreenModel::refresh);
     for (auto signal : {&StationStore::isLoadingChanged, &StationStore::errorMessageChanged,
                         &StationStore::searchedPlaceNameChanged, &StationStore::storedAtChanged})
-        connect(&store_, signal, this, &MapScreenModel::changed);
+        connect(&store_, signal, this, &MapScreenModel::announce);
     connect(&store_, &StationStore::searchCenterChanged, this,
             &MapScreenModel::onSearchCenterChanged);
     connect(&store_, &StationStore::filtersChanged, this, &MapScreenModel::onFiltersChanged);
@@ -116,7 +116,7 @@ void MapScreenModel::cameraRested(const QGeoCoordinate& center, double latitudeD
 {
     visibleRegion_ =
         MapRegion{{center.latitude(), center.longitude()}, latitudeDelta, longitudeDelta};
-    emit changed();
+    announce();
 }
 
 void MapScreenModel::zoomRested(double zoomLevel)
@@ -216,6 +216,32 @@ void MapScreenModel::refresh()
     const auto markers = priceMarkers(ranked.stations, ranked.input.filters.fuel, ranked.stats,
                                       selectedStation());
     markers_.setMarkers(markers, clusterMarkers(markers, zoomLevel_));
+    announce();
+}
+
+MapScreenModel::Shown MapScreenModel::shown() const
+{
+    return {.placeText = placeText(),
+            .hasPlaceName = hasPlaceName(),
+            .filterBadgeCount = filterBadgeCount(),
+            .status = status(),
+            .errorMessage = errorMessage(),
+            .storedText = storedText(),
+            .minText = minText(),
+            .averageText = averageText(),
+            .maxText = maxText(),
+            .stationCount = stationCount(),
+            .showsSearchHereButton = showsSearchHereButton(),
+            .circleCenter = circleCenter(),
+            .circleRadiusMeters = circleRadiusMeters(),
+            .devicePosition = devicePosition()};
+}
+
+void MapScreenModel::announce()
+{
+    Shown now = shown();
+    if (announced_ == now) return;
+    announced_ = std::move(now);
     emit changed();
 }
 
@@ -235,7 +261,7 @@ void MapScreenModel::onSearchCenterChanged()
         observedCenter_ = center;
         recenter(center);
     }
-    emit changed();
+    announce();
 }
 
 void MapScreenModel::onFiltersChanged()
@@ -245,7 +271,7 @@ void MapScreenModel::onFiltersChanged()
         observedRadiusKm_ = radius;
         recenter(store_.searchCenter());
     }
-    emit changed();
+    announce();
 }
 
 }  // namespace daruvel

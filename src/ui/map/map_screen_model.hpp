@@ -131,6 +131,31 @@ signals:
                            double longitudeDelta);
 
 private:
+    // Every value that `changed` covers. Each announcement rebinds every text and flag of the
+    // screen, which costs far more than comparing them: a change of the store that leaves
+    // them all as they were is not announced.
+    struct Shown {
+        QString placeText;
+        bool hasPlaceName = false;
+        int filterBadgeCount = 0;
+        Status status = Status::WaitingForPosition;
+        QString errorMessage;
+        QString storedText;
+        QString minText;
+        QString averageText;
+        QString maxText;
+        int stationCount = 0;
+        bool showsSearchHereButton = false;
+        QGeoCoordinate circleCenter;
+        double circleRadiusMeters = 0;
+        QGeoCoordinate devicePosition;
+
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    Shown shown() const;
+    // Emits changed() unless what it covers is as last announced.
+    void announce();
     void refresh();
     void recenter(Coordinate center);
     void setSelection(const Station& station, bool large);
@@ -143,6 +168,7 @@ private:
 
     StationStore& store_;
     MarkerListModel markers_;
+    std::optional<Shown> announced_;
     std::optional<MapRegion> visibleRegion_;
     std::optional<std::int64_t> selected_;
     std::optional<Station> selectedApart_;  // the selected station, when the search lacks it

@@ -49,6 +49,25 @@ const MarkerRow* MarkerListModel::row(qint64 stationId) const
     return found == rows().end() ? nullptr : &*found;
 }
 
+QVector<int> MarkerListModel::changedRoles(const MarkerRow& before, const MarkerRow& after) const
+{
+    QVector<int> roles;
+    const auto compare = [&](bool differs, Role role) {
+        if (differs) roles.append(role);
+    };
+    compare(before.stationId != after.stationId, stationIdRole);
+    compare(before.latitude != after.latitude || before.longitude != after.longitude,
+            coordinateRole);
+    compare(before.priceText != after.priceText, priceTextRole);
+    compare(before.color != after.color, colorRole);
+    compare(before.isBest != after.isBest, isBestRole);
+    compare(before.isSelected != after.isSelected, isSelectedRole);
+    compare(before.title != after.title, titleRole);
+    compare(before.stackOrder != after.stackOrder, stackOrderRole);
+    compare(before.memberCount != after.memberCount, memberCountRole);
+    return roles;
+}
+
 QVariant MarkerListModel::data(const QModelIndex& index, int role) const
 {
     const MarkerRow* found = rowAt(index);

@@ -61,6 +61,9 @@ public:
 
     // The row whose marker is that station's.
     const MarkerRow* row(qint64 stationId) const;
+
+protected:
+    QVector<int> changedRoles(const MarkerRow& before, const MarkerRow& after) const override;
 };
 
 }  // namespace daruvel

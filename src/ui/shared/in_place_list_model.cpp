@@ -1,8 +1,18 @@
 #include "ui/shared/in_place_list_model.hpp"
 
+#include <utility>
+
 namespace daruvel {
 
-void InPlaceListModel::replaceRows(int newCount, int firstChanged, int lastChanged,
+void InPlaceListModel::addChanged(std::vector<ChangedRows>& changed, int row, QVector<int> roles)
+{
+    if (!changed.empty() && changed.back().last == row - 1 && changed.back().roles == roles)
+        changed.back().last = row;
+    else
+        changed.push_back({row, row, std::move(roles)});
+}
+
+void InPlaceListModel::replaceRows(int newCount, const std::vector<ChangedRows>& changed,
                                    const std::function<void()>& assign)
 {
     const int oldCount = rowCount();
@@ -17,7 +27,8 @@ void InPlaceListModel::replaceRows(int newCount, int firstChanged, int lastChang
     } else {
         assign();
     }
-    if (firstChanged <= lastChanged) emit dataChanged(index(firstChanged), index(lastChanged));
+    for (const ChangedRows& rows : changed)
+        emit dataChanged(index(rows.first), index(rows.last), rows.roles);
 }
 
 }  // namespace daruvel

@@ -10,7 +10,7 @@
 namespace daruvel {
 
 // Rows for a QML list, each row of one station (its `stationId`), kept as values. New rows
-// take the places of the old ones whatever their stations, and only the rows that differ are
+// take the places of the old ones whatever their stations, and only the roles that differ are
 // reported changed: the map keeps its markers across a new search, and a change of selection
 // animates instead of redrawing them.
 template <class Row>
@@ -28,16 +28,15 @@ public:
 protected:
     void setRows(std::vector<Row> rows)
     {
-        const int kept = static_cast<int>(std::min(rows.size(), rows_.size()));
-        const auto same = [&](int i) {
-            return rows[static_cast<std::size_t>(i)] == rows_[static_cast<std::size_t>(i)];
-        };
-        int first = 0;
-        while (first < kept && same(first)) ++first;
-        int last = kept - 1;
-        while (last > first && same(last)) --last;
-        replaceRows(static_cast<int>(rows.size()), first, last, [&] { rows_ = std::move(rows); });
+        std::vector<ChangedRows> changed;
+        for (std::size_t i = 0; i < std::min(rows.size(), rows_.size()); ++i)
+            if (QVector<int> roles = changedRoles(rows_[i], rows[i]); !roles.isEmpty())
+                addChanged(changed, static_cast<int>(i), std::move(roles));
+        replaceRows(static_cast<int>(rows.size()), changed, [&] { rows_ = std::move(rows); });
     }
+
+    // The roles whose values differ between the two rows; none when they show the same.
+    virtual QVector<int> changedRoles(const Row& before, const Row& after) const = 0;
 
     // The row at `index`; null unless the index is one of this model's rows.
     const Row* rowAt(const QModelIndex& index) const
