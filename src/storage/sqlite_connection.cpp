@@ -151,12 +151,17 @@ double SqliteStatement::real(int column) const
 
 std::string SqliteStatement::text(int column) const
 {
-    const auto* bytes = sqlite3_column_text(statement_, column);
-    if (bytes == nullptr) return {};
     // A file written by another program (or damaged) may hold any bytes: what leaves here is
     // UTF-8, so that no output or JSON encoder down the line meets a broken sequence.
-    return validUtf8({reinterpret_cast<const char*>(bytes),
-                      static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))});
+    return validUtf8(storedText(column));
+}
+
+std::string_view SqliteStatement::storedText(int column) const
+{
+    const auto* bytes = sqlite3_column_text(statement_, column);
+    if (bytes == nullptr) return {};
+    return {reinterpret_cast<const char*>(bytes),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)

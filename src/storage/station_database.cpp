@@ -4,8 +4,10 @@
 #include "model/raw_value.hpp"
 #include "storage/column_values.hpp"
 #include "storage/database_file.hpp"
+#include "storage/load_changes.hpp"
 #include "storage/schema.hpp"
 #include "storage/station_columns.hpp"
+#include "storage/station_row.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -49,26 +51,6 @@ private:
     std::size_t added_ = 0;
 };
 
-constexpr std::string_view stationColumns =
-    "id, latitude, longitude, address, city, postal_code, department, is_highway, is_24h, "
-    "services, shortages, schedule, stored_at";
-
-void bindStation(SqliteStatement& statement, const Station& station, Timestamp storedAt)
-{
-    statement.bind(1, station.id).bind(2, station.latitude).bind(3, station.longitude);
-    statement.bind(4, station.address).bind(5, station.city).bind(6, station.postalCode);
-    statement.bind(7, station.department);
-    statement.bind(8, std::int64_t{station.isHighway}).bind(9, std::int64_t{station.is24h});
-    statement.bind(10, servicesColumn(station.services));
-    statement.bind(11, fuelSetColumn(station.temporaryShortages));
-    if (station.schedule) {
-        statement.bind(12, scheduleColumn(*station.schedule));
-    } else {
-        statement.bindNull(12);
-    }
-    statement.bind(13, unixSeconds(storedAt));
-}
-
 std::string insertStation(std::string_view onConflict)
 {
     return "INSERT INTO station (" + std::string(stationColumns) +
@@ -109,11 +91,7 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     FuelPrices prices;
     select.bind(1, stationId);
     while (select.step()) {
-        const auto fuel = fromRawValue(allFuelTypes, select.text(0));
-        if (!fuel) continue;
-        FuelPrice price{*fuel, fromMillis(select.integer(1)), std::nullopt};
-        if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));
-        prices.set(price);
+        if (const auto price = currentPriceIn(select, 0)) prices.set(*price);
     }
     select.reset();
     return prices;
@@ -137,6 +115,13 @@ StoreCounts StationDatabase::storeLoad(std::span<const Station> stations, Timest
                                        const std::optional<StoredSearch>& search)
 {
     SqliteTransaction transaction(connection_);
+    // Most stations and prices are those of the load before: every station's time is
+    // renewed, only what changed is written.
+    ScheduleTexts schedules;
+    const LoadChanges changes = loadChanges(connection_, stations, schedules);
+    auto renew = connection_.prepare(
+        "UPDATE station SET stored_at = ?1 WHERE id IN (SELECT value FROM json_each(?2))");
+    renew.bind(1, unixSeconds(storedAt)).bind(2, stationIdList(stations)).run();
     auto upsert = connection_.prepare(insertStation(
         "DO UPDATE SET latitude = excluded.latitude, longitude = excluded.longitude, "
         "address = excluded.address, city = excluded.city, postal_code = excluded.postal_code, "
@@ -144,30 +129,24 @@ StoreCounts StationDatabase::storeLoad(std::span<const Station> stations, Timest
         "is_24h = excluded.is_24h, services = excluded.services, "
         "shortages = excluded.shortages, schedule = excluded.schedule, "
         "stored_at = excluded.stored_at"));
-    auto storedPrices = connection_.prepare(
-        "SELECT fuel, price_millis, updated_at FROM current_price WHERE station_id = ?1");
+    for (const StationRow& row : changes.rows) {
+        row.bind(upsert, storedAt);
+        upsert.run();
+    }
     auto setPrice = connection_.prepare(
         "INSERT OR REPLACE INTO current_price (station_id, fuel, price_millis, updated_at) "
         "VALUES (?1, ?2, ?3, ?4)");
     auto clearPrice =
         connection_.prepare("DELETE FROM current_price WHERE station_id = ?1 AND fuel = ?2");
     PriceRecorder history(connection_);
-    for (const Station& station : stations) {
-        bindStation(upsert, station, storedAt);
-        upsert.run();
-        // Most prices are those of the load before: only the fuels that changed are written.
-        const FuelPrices stored = currentPrices(storedPrices, station.id);
-        for (FuelType fuel : allFuelTypes) {
-            const auto& price = station.prices[fuel];
-            if (price == stored[fuel]) continue;
-            if (!price) {
-                clearPrice.bind(1, station.id).bind(2, rawValue(fuel)).run();
-                continue;
-            }
-            bindCurrentPrice(setPrice, station.id, *price);
-            setPrice.run();
-            history.record(station.id, *price, storedAt);
+    for (const CurrentPriceChange& change : changes.prices) {
+        if (!change.price) {
+            clearPrice.bind(1, change.stationId).bind(2, rawValue(change.fuel)).run();
+            continue;
         }
+        bindCurrentPrice(setPrice, change.stationId, *change.price);
+        setPrice.run();
+        history.record(change.stationId, *change.price, storedAt);
     }
     if (search) {
         auto replace = connection_.prepare(
@@ -187,6 +166,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
 {
     SqliteTransaction transaction(connection_);
     auto insert = connection_.prepare(insertStation("DO NOTHING"));
+    ScheduleTexts schedules;
     // A price replaces the current one only when it is newer: an old file changes nothing
     // the feed said since. Current prices go only with a station row.
     auto setPrice = connection_.prepare(
@@ -198,7 +178,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
     PriceRecorder history(connection_);
     for (const ImportedStation& imported : stations) {
         if (imported.located) {
-            bindStation(insert, imported.station, importedAt);
+            StationRow(imported.station, schedules).bind(insert, importedAt);
             insert.run();
         }
         for (const FuelPrice& change : imported.changes)

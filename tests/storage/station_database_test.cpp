@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace daruvel {
 namespace {
 
@@ -136,6 +138,81 @@ TEST(StationDatabase, ALaterLoadReplacesTheStationAndItsCurrentPrices)
     EXPECT_EQ(database.priceSeries(1, FuelType::gazole, Timestamp()).size(), 2U);
     EXPECT_EQ(database.priceSeries(1, FuelType::gazole, at(2, 0)),
               (std::vector<PricePoint>{{at(2, 7), 1.749}}));
+}
+
+// A later load that changes one column of a station, or none: what it reads back as.
+TEST(StationDatabase, ALaterLoadStoresEveryChangedColumnAndRenewsTheTimeOfUnchangedStations)
+{
+    const auto withSchedule = [](Station station, std::vector<DaySchedule> days) {
+        station.schedule = WeekSchedule(std::move(days));
+        return station;
+    };
+    Station first = stationAt(1, 47.2, -1.55);
+    first.department = "44";
+    first.services = {"Toilettes publiques", "Boutique alimentaire"};
+    first.temporaryShortages = {FuelType::e85};
+    first = withSchedule(first, {{1, "Lundi", false, {{420, 1230}}}, {7, "Dimanche", true, {}}});
+    first.prices.set({FuelType::gazole, 1.739, at(1, 7)});
+
+    const std::pair<const char*, std::function<void(Station&)>> changes[] = {
+        {"nothing", [](Station&) {}},
+        {"latitude", [](Station& s) { s.latitude += 1e-6; }},
+        {"longitude", [](Station& s) { s.longitude -= 1e-6; }},
+        {"address", [](Station& s) { s.address = "14 rue de la Paix"; }},
+        {"city", [](Station& s) { s.city = "REZÉ"; }},
+        {"postal code", [](Station& s) { s.postalCode = "44400"; }},
+        {"department gone", [](Station& s) { s.department.reset(); }},
+        {"department", [](Station& s) { s.department = "85"; }},
+        {"highway", [](Station& s) { s.isHighway = true; }},
+        {"24h", [](Station& s) { s.is24h = true; }},
+        {"a service more", [](Station& s) { s.services.emplace_back("Lavage automatique"); }},
+        {"services gone", [](Station& s) { s.services.clear(); }},
+        {"shortages", [](Station& s) { s.temporaryShortages = {FuelType::e85, FuelType::gplc}; }},
+        {"shortages gone", [](Station& s) { s.temporaryShortages = {}; }},
+        {"opening hours", [&](Station& s) {
+             s = withSchedule(s, {{1, "Lundi", false, {{420, 1200}}}, {7, "Dimanche", true, {}}});
+         }},
+        {"day's name", [&](Station& s) {
+             s = withSchedule(s, {{1, "lundi", false, {{420, 1230}}}, {7, "Dimanche", true, {}}});
+         }},
+        {"opening hours gone", [](Station& s) { s.schedule.reset(); }},
+        {"a price", [](Station& s) { s.prices.set({FuelType::gazole, 1.749, at(2, 7)}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        TemporaryDirectory directory;
+        StationDatabase database(directory.path());
+        database.storeLoad(std::vector{first}, at(1, 9));
+        Station second = first;
+        change(second);
+        database.storeLoad(std::vector{second, stationAt(2, 47.3, -1.55)}, at(2, 9));
+
+        EXPECT_THAT(loadOf(database, 1), ::testing::ElementsAre(StoredStation{second, at(2, 9)}))
+            << what;
+    }
+}
+
+TEST(StationDatabase, AStationListedTwiceInALoadIsStoredAsItsLastListing)
+{
+    TemporaryDirectory directory;
+    StationDatabase database(directory.path());
+    Station stored = stationAt(1, 47.2, -1.55);
+    stored.prices.set({FuelType::gazole, 1.739, at(1, 7)});
+    stored.prices.set({FuelType::e10, 1.819, at(1, 7)});
+    database.storeLoad(std::vector{stored}, at(1, 9));
+
+    Station listed = stored;
+    listed.address = "14 rue de la Paix";
+    listed.prices.set({FuelType::gazole, 1.749, at(2, 7)});
+    Station listedAgain = stored;
+    listedAgain.prices = {};
+    listedAgain.prices.set({FuelType::gazole, 1.759, at(2, 8)});
+    const std::vector<Station> load{listed, stationAt(2, 47.3, -1.55), listedAgain};
+    const StoreCounts counts = database.storeLoad(load, at(2, 9));
+
+    EXPECT_THAT(loadOf(database, 1), ::testing::ElementsAre(StoredStation{listedAgain, at(2, 9)}));
+    EXPECT_EQ(counts, (StoreCounts{3, 2}));
+    EXPECT_EQ(database.priceSeries(1, FuelType::gazole, Timestamp()),
+              (std::vector<PricePoint>{{at(1, 7), 1.739}, {at(2, 7), 1.749}, {at(2, 8), 1.759}}));
 }
 
 TEST(StationDatabase, KeepsTheLastSearchAcrossOpenings)
