@@ -21,8 +21,8 @@ FuelPrices asStored(const FuelPrices& prices)
     return stored;
 }
 
-// The rows of a table `alias` whose `idColumn` is one of a JSON array of ids: a join, which
-// unlike IN needs no temporary index of the ids.
+// The rows of `table` whose `idColumn` is one of a JSON array of ids: a join, which unlike
+// IN needs no temporary index of the ids.
 SqliteStatement selectListed(SqliteConnection& connection, std::string_view columns,
                              std::string_view table, std::string_view idColumn,
                              std::string_view ids)
@@ -41,56 +41,53 @@ LoadChanges loadChanges(SqliteConnection& connection, std::span<const Station> s
                         ScheduleTexts& schedules)
 {
     // In order of id, a station listed twice in the order of its listings.
-    std::vector<const Station*> byId;
-    byId.reserve(stations.size());
-    for (const Station& station : stations) byId.push_back(&station);
-    std::stable_sort(byId.begin(), byId.end(),
+    std::vector<const Station*> listings;
+    listings.reserve(stations.size());
+    for (const Station& station : stations) listings.push_back(&station);
+    std::stable_sort(listings.begin(), listings.end(),
                      [](const Station* a, const Station* b) { return a->id < b->id; });
-    const auto firstListing = [&byId](std::int64_t id) {
-        return static_cast<std::size_t>(
-            std::lower_bound(
-                byId.begin(), byId.end(), id,
-                [](const Station* station, std::int64_t wanted) { return station->id < wanted; }) -
-            byId.begin());
+    LoadChanges changes;
+    std::vector<std::int64_t> ids;
+    for (std::size_t i = 0; i < listings.size(); ++i) {
+        if (i + 1 < listings.size() && listings[i + 1]->id == listings[i]->id) continue;
+        changes.stations.push_back({StationRow(*listings[i], schedules), true, std::nullopt});
+        ids.push_back(listings[i]->id);
+    }
+    const auto indexOf = [&ids](std::int64_t id) {
+        return static_cast<std::size_t>(std::lower_bound(ids.begin(), ids.end(), id) - ids.begin());
     };
-    const std::string ids = stationIdList(stations);
+    const std::string idsList = idList(ids);
 
-    std::vector<FuelPrices> storedPrices(byId.size());
+    std::vector<FuelPrices> storedPrices(ids.size());
     auto prices = selectListed(connection, "station_id, fuel, price_millis, updated_at",
-                               "current_price", "station_id", ids);
+                               "current_price", "station_id", idsList);
     while (prices.step()) {
         if (const auto price = currentPriceIn(prices, 1))
-            storedPrices[firstListing(prices.integer(0))].set(*price);
+            storedPrices[indexOf(prices.integer(0))].set(*price);
     }
-    std::vector<StationRow> rows;
-    rows.reserve(byId.size());
-    for (const Station* station : byId) rows.emplace_back(*station, schedules);
-    std::vector<bool> asStoredRow(byId.size());
-    auto storedRows = selectListed(connection, stationColumns, "station", "id", ids);
-    while (storedRows.step()) {
-        const std::size_t listing = firstListing(storedRows.integer(0));
-        asStoredRow[listing] = rows[listing].isStoredIn(storedRows);
+    auto rows = selectListed(connection, std::string(stationColumns) + ", storing_id", "station",
+                             "id", idsList);
+    while (rows.step()) {
+        ListedStation& listed = changes.stations[indexOf(rows.integer(0))];
+        listed.changed = !listed.row.isStoredIn(rows);
+        if (!rows.isNull(12)) listed.storing = rows.integer(12);
     }
 
-    LoadChanges changes;
-    for (std::size_t i = 0; i < byId.size(); ++i) {
-        const Station& station = *byId[i];
-        const bool repeated = i > 0 && byId[i - 1]->id == station.id;
-        const FuelPrices before = repeated ? asStored(byId[i - 1]->prices) : storedPrices[i];
+    for (std::size_t i = 0; i < listings.size(); ++i) {
+        const Station& station = *listings[i];
+        const bool repeated = i > 0 && listings[i - 1]->id == station.id;
+        const FuelPrices before =
+            repeated ? asStored(listings[i - 1]->prices) : storedPrices[indexOf(station.id)];
         for (FuelType fuel : allFuelTypes) {
             if (station.prices[fuel] != before[fuel])
                 changes.prices.push_back({station.id, fuel, station.prices[fuel]});
         }
-        if (repeated || !asStoredRow[i]) changes.rows.push_back(std::move(rows[i]));
     }
     return changes;
 }
 
-std::string stationIdList(std::span<const Station> stations)
+std::string idList(std::vector<std::int64_t> ids)
 {
-    std::vector<std::int64_t> ids;
-    ids.reserve(stations.size());
-    for (const Station& station : stations) ids.push_back(station.id);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     std::string list = "[";

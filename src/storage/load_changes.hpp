@@ -17,12 +17,19 @@ struct CurrentPriceChange {
     std::optional<FuelPrice> price;  // none: the load has no price for that fuel
 };
 
-// What storing a load changes against what the database holds: the station rows that are new
-// or differ, and the current prices that differ, in order of station id. A station listed
-// twice is compared the second time with what its first listing stored, as when each is
-// stored in turn.
+// A station of a load as its last listing gives it, against its stored row.
+struct ListedStation {
+    StationRow row;
+    bool changed = true;                  // new, or a column differs from the stored row
+    std::optional<std::int64_t> storing;  // the stored row's; none for a new station
+};
+
+// What storing a load changes against what the database holds, in order of station id: each
+// listed station once, and the current prices that differ. A station listed twice has its
+// prices compared the second time with what its first listing stored, as when each listing
+// is stored in turn.
 struct LoadChanges {
-    std::vector<StationRow> rows;
+    std::vector<ListedStation> stations;
     std::vector<CurrentPriceChange> prices;
 };
 
@@ -31,8 +38,8 @@ struct LoadChanges {
 LoadChanges loadChanges(SqliteConnection& connection, std::span<const Station> stations,
                         ScheduleTexts& schedules);
 
-// The stations' ids, each once, as a JSON array: the one list of values a statement here
-// takes (through json_each).
-std::string stationIdList(std::span<const Station> stations);
+// The ids, each once, as a JSON array: the one list of values a statement here takes
+// (through json_each).
+std::string idList(std::vector<std::int64_t> ids);
 
 }  // namespace daruvel

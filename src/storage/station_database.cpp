@@ -5,6 +5,7 @@
 #include "storage/column_values.hpp"
 #include "storage/database_file.hpp"
 #include "storage/load_changes.hpp"
+#include "storage/load_storings.hpp"
 #include "storage/schema.hpp"
 #include "storage/station_columns.hpp"
 #include "storage/station_row.hpp"
@@ -54,9 +55,16 @@ private:
 std::string insertStation(std::string_view onConflict)
 {
     return "INSERT INTO station (" + std::string(stationColumns) +
-           ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
+           ", storing_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
            "ON CONFLICT (id) " +
            std::string(onConflict);
+}
+
+// The stations meeting `condition`, with their storage time, as readStations reads them.
+std::string storedStations(std::string_view condition)
+{
+    return "SELECT " + std::string(stationColumns) + ", stored_at FROM stored_station " +
+           std::string(condition);
 }
 
 std::optional<std::int64_t> updateSeconds(const FuelPrice& price)
@@ -115,24 +123,29 @@ StoreCounts StationDatabase::storeLoad(std::span<const Station> stations, Timest
                                        const std::optional<StoredSearch>& search)
 {
     SqliteTransaction transaction(connection_);
-    // Most stations and prices are those of the load before: every station's time is
-    // renewed, only what changed is written.
+    // Most stations and prices are those of the load before: only what changed is written,
+    // and the time of their storing, which most share, renewed.
     ScheduleTexts schedules;
     const LoadChanges changes = loadChanges(connection_, stations, schedules);
-    auto renew = connection_.prepare(
-        "UPDATE station SET stored_at = ?1 WHERE id IN (SELECT value FROM json_each(?2))");
-    renew.bind(1, unixSeconds(storedAt)).bind(2, stationIdList(stations)).run();
+    LoadStorings storings(connection_, changes.stations, storedAt);
     auto upsert = connection_.prepare(insertStation(
         "DO UPDATE SET latitude = excluded.latitude, longitude = excluded.longitude, "
         "address = excluded.address, city = excluded.city, postal_code = excluded.postal_code, "
         "department = excluded.department, is_highway = excluded.is_highway, "
         "is_24h = excluded.is_24h, services = excluded.services, "
         "shortages = excluded.shortages, schedule = excluded.schedule, "
-        "stored_at = excluded.stored_at"));
-    for (const StationRow& row : changes.rows) {
-        row.bind(upsert, storedAt);
-        upsert.run();
+        "storing_id = excluded.storing_id"));
+    std::vector<std::int64_t> moved;
+    for (const ListedStation& listed : changes.stations) {
+        const std::int64_t storing = storings.storingOf(listed);
+        if (listed.changed) {
+            listed.row.bind(upsert, storing);
+            upsert.run();
+        } else if (storing != listed.storing) {
+            moved.push_back(listed.row.station().id);
+        }
     }
+    storings.moveToOwn(std::move(moved));
     auto setPrice = connection_.prepare(
         "INSERT OR REPLACE INTO current_price (station_id, fuel, price_millis, updated_at) "
         "VALUES (?1, ?2, ?3, ?4)");
@@ -167,6 +180,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
     SqliteTransaction transaction(connection_);
     auto insert = connection_.prepare(insertStation("DO NOTHING"));
     ScheduleTexts schedules;
+    const std::int64_t storing = addStoring(connection_, importedAt);
     // A price replaces the current one only when it is newer: an old file changes nothing
     // the feed said since. Current prices go only with a station row.
     auto setPrice = connection_.prepare(
@@ -178,7 +192,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
     PriceRecorder history(connection_);
     for (const ImportedStation& imported : stations) {
         if (imported.located) {
-            StationRow(imported.station, schedules).bind(insert, importedAt);
+            StationRow(imported.station, schedules).bind(insert, storing);
             insert.run();
         }
         for (const FuelPrice& change : imported.changes)
@@ -190,6 +204,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
             setPrice.run();
         }
     }
+    removeUnusedStoring(connection_, storing);
     transaction.commit();
     return {stations.size(), history.added()};
 }
@@ -227,8 +242,7 @@ std::vector<StoredStation> StationDatabase::stationsNear(Coordinate center, doub
     const double cosine = std::max(std::cos(center.latitude * M_PI / 180), 0.01);
     const double longitudeSpan = latitudeSpan / cosine;
     auto select = connection_.prepare(
-        "SELECT " + std::string(stationColumns) +
-        " FROM station WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4");
+        storedStations("WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4"));
     select.bind(1, center.latitude - latitudeSpan).bind(2, center.latitude + latitudeSpan);
     select.bind(3, center.longitude - longitudeSpan).bind(4, center.longitude + longitudeSpan);
     auto candidates = readStations(select);
@@ -261,8 +275,7 @@ std::optional<StoredArea> StationDatabase::storedArea(Coordinate center, double 
 
 std::optional<StoredStation> StationDatabase::station(std::int64_t id)
 {
-    auto select = connection_.prepare("SELECT " + std::string(stationColumns) +
-                                      " FROM station WHERE id = ?1");
+    auto select = connection_.prepare(storedStations("WHERE id = ?1"));
     select.bind(1, id);
     auto stations = readStations(select);
     if (stations.empty()) return std::nullopt;

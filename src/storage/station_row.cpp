@@ -21,7 +21,7 @@ StationRow::StationRow(const Station& station, ScheduleTexts& schedules)
 {
 }
 
-void StationRow::bind(SqliteStatement& statement, Timestamp storedAt) const
+void StationRow::bind(SqliteStatement& statement, std::int64_t storingId) const
 {
     const Station& station = *station_;
     statement.bind(1, station.id).bind(2, station.latitude).bind(3, station.longitude);
@@ -34,7 +34,7 @@ void StationRow::bind(SqliteStatement& statement, Timestamp storedAt) const
     } else {
         statement.bindNull(12);
     }
-    statement.bind(13, unixSeconds(storedAt));
+    statement.bind(13, storingId);
 }
 
 bool StationRow::isStoredIn(const SqliteStatement& stored) const

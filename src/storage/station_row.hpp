@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/station.hpp"
-#include "model/timestamp.hpp"
 #include "storage/sqlite_connection.hpp"
 
 #include <optional>
@@ -12,10 +11,11 @@
 
 namespace daruvel {
 
-// The station table's columns, in the order every statement binds and reads them.
+// A station's columns from the feed, in the order every statement binds and reads them; the
+// station table follows them with storing_id, stored_station with stored_at.
 inline constexpr std::string_view stationColumns =
     "id, latitude, longitude, address, city, postal_code, department, is_highway, is_24h, "
-    "services, shortages, schedule, stored_at";
+    "services, shortages, schedule";
 
 // The schedule column of each shared schedule, made once however many stations publish it.
 // Keyed by the shared days: it holds only while the stations do.
@@ -34,10 +34,9 @@ public:
     StationRow(const Station& station, ScheduleTexts& schedules);
 
     const Station& station() const { return *station_; }
-    // ?1 … ?13, in the order of stationColumns.
-    void bind(SqliteStatement& statement, Timestamp storedAt) const;
-    // Whether a row read in the order of stationColumns holds every column of this one but
-    // the time it was stored.
+    // ?1 … ?12 in the order of stationColumns, ?13 the storing.
+    void bind(SqliteStatement& statement, std::int64_t storingId) const;
+    // Whether a row read in the order of stationColumns holds every column of this one.
     bool isStoredIn(const SqliteStatement& stored) const;
 
 private:
