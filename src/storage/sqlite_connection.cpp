@@ -56,6 +56,14 @@ void check(sqlite3* db, int code)
     if (code != SQLITE_OK) fail(db, code);
 }
 
+// SQLite counts every allocation under one global mutex unless told otherwise before its
+// first use in the process; the program reads no memory statistics.
+void configureSqlite()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(configured);
+}
+
 }  // namespace
 
 SqliteError::SqliteError(int code, const std::string& message)
@@ -166,6 +174,7 @@ std::string_view SqliteStatement::storedText(int column) const
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)
 {
+    configureSqlite();
     const int code = sqlite3_open_v2(file.c_str(), &db_,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
                                          SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
