@@ -95,6 +95,26 @@ constexpr std::array<std::string_view, currentSchemaVersion> steps{
         fetched_at INTEGER NOT NULL
     );
     )sql",
+    // When each station was last stored, kept once for the stations stored together: a load
+    // of the same stations renews one row rather than one a station. Stations that the loads
+    // which last saw them stored at the same time share a storing; stored_station reads a
+    // station with its time as the station table held it before.
+    R"sql(
+    CREATE TABLE storing (
+        id INTEGER PRIMARY KEY,
+        stored_at INTEGER NOT NULL
+    );
+    INSERT INTO storing (stored_at) SELECT DISTINCT stored_at FROM station;
+    ALTER TABLE station ADD COLUMN storing_id INTEGER REFERENCES storing (id);
+    UPDATE station
+        SET storing_id = (SELECT id FROM storing WHERE storing.stored_at = station.stored_at);
+    ALTER TABLE station DROP COLUMN stored_at;
+    CREATE INDEX station_by_storing ON station (storing_id);
+    CREATE VIEW stored_station AS
+        SELECT station.id AS id, latitude, longitude, address, city, postal_code, department,
+               is_highway, is_24h, services, shortages, schedule, stored_at
+        FROM station JOIN storing ON storing.id = station.storing_id;
+    )sql",
 };
 
 int userVersion(SqliteConnection& connection)
@@ -117,19 +137,19 @@ int knownVersion(SqliteConnection& connection)
 
 }  // namespace
 
-void migrateSchema(SqliteConnection& connection)
+void migrateSchema(SqliteConnection& connection, int version)
 {
     // The usual case takes no write lock.
-    if (knownVersion(connection) == currentSchemaVersion) return;
+    if (knownVersion(connection) >= version) return;
     // Several processes may open a new file at once: each step reads the version again under
     // the write lock, so that only one of them makes it.
     for (;;) {
         SqliteTransaction transaction(connection);
-        const int version = knownVersion(connection);
-        if (version == currentSchemaVersion) return;
-        connection.execute(steps[static_cast<std::size_t>(version)]);
+        const int from = knownVersion(connection);
+        if (from >= version) return;
+        connection.execute(steps[static_cast<std::size_t>(from)]);
         // PRAGMA takes no parameters; the number is the program's own.
-        connection.execute("PRAGMA user_version = " + std::to_string(version + 1));
+        connection.execute("PRAGMA user_version = " + std::to_string(from + 1));
         transaction.commit();
     }
 }

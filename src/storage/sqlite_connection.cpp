@@ -56,6 +56,14 @@ void check(sqlite3* db, int code)
     if (code != SQLITE_OK) fail(db, code);
 }
 
+// SQLite counts every allocation under one global mutex unless told otherwise before its
+// first use in the process; the program reads no memory statistics.
+void configureSqlite()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(configured);
+}
+
 }  // namespace
 
 SqliteError::SqliteError(int code, const std::string& message)
@@ -151,16 +159,22 @@ double SqliteStatement::real(int column) const
 
 std::string SqliteStatement::text(int column) const
 {
-    const auto* bytes = sqlite3_column_text(statement_, column);
-    if (bytes == nullptr) return {};
     // A file written by another program (or damaged) may hold any bytes: what leaves here is
     // UTF-8, so that no output or JSON encoder down the line meets a broken sequence.
-    return validUtf8({reinterpret_cast<const char*>(bytes),
-                      static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))});
+    return validUtf8(storedText(column));
+}
+
+std::string_view SqliteStatement::storedText(int column) const
+{
+    const auto* bytes = sqlite3_column_text(statement_, column);
+    if (bytes == nullptr) return {};
+    return {reinterpret_cast<const char*>(bytes),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)
 {
+    configureSqlite();
     const int code = sqlite3_open_v2(file.c_str(), &db_,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
                                          SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,

@@ -62,6 +62,8 @@ public:
     double real(int column) const;
     // Always UTF-8: invalid sequences read back as U+FFFD.
     std::string text(int column) const;
+    // The bytes as stored, valid until the next step or reset: for comparing, not keeping.
+    std::string_view storedText(int column) const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -4,6 +4,9 @@
 #include "model/signed_decimal.hpp"
 #include "model/text_split.hpp"
 
+#include <array>
+#include <charconv>
+
 namespace daruvel {
 namespace {
 
@@ -11,6 +14,13 @@ namespace {
 // JSON, which took a fifth of the time of storing a load.
 constexpr char daySeparator = '\n';
 constexpr char fieldSeparator = '\t';
+
+void appendNumber(std::string& text, std::int64_t number)
+{
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    text.append(digits.data(), end);
+}
 
 }  // namespace
 
@@ -57,11 +67,17 @@ std::string scheduleColumn(const WeekSchedule& schedule)
     std::string text;
     for (const DaySchedule& day : schedule.days()) {
         if (!text.empty()) text += daySeparator;
-        text += std::to_string(day.weekday) + fieldSeparator + day.name + fieldSeparator +
-                (day.closed ? '1' : '0') + fieldSeparator;
+        appendNumber(text, day.weekday);
+        text += fieldSeparator;
+        text += day.name;
+        text += fieldSeparator;
+        text += day.closed ? '1' : '0';
+        text += fieldSeparator;
         for (std::size_t i = 0; i < day.ranges.size(); ++i) {
             if (i > 0) text += ',';
-            text += std::to_string(day.ranges[i].opening) + '-' + std::to_string(day.ranges[i].closing);
+            appendNumber(text, day.ranges[i].opening);
+            text += '-';
+            appendNumber(text, day.ranges[i].closing);
         }
     }
     return text;

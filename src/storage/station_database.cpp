@@ -4,8 +4,11 @@
 #include "model/raw_value.hpp"
 #include "storage/column_values.hpp"
 #include "storage/database_file.hpp"
+#include "storage/load_changes.hpp"
+#include "storage/load_storings.hpp"
 #include "storage/schema.hpp"
 #include "storage/station_columns.hpp"
+#include "storage/station_row.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -49,32 +52,19 @@ private:
     std::size_t added_ = 0;
 };
 
-constexpr std::string_view stationColumns =
-    "id, latitude, longitude, address, city, postal_code, department, is_highway, is_24h, "
-    "services, shortages, schedule, stored_at";
-
-void bindStation(SqliteStatement& statement, const Station& station, Timestamp storedAt)
-{
-    statement.bind(1, station.id).bind(2, station.latitude).bind(3, station.longitude);
-    statement.bind(4, station.address).bind(5, station.city).bind(6, station.postalCode);
-    statement.bind(7, station.department);
-    statement.bind(8, std::int64_t{station.isHighway}).bind(9, std::int64_t{station.is24h});
-    statement.bind(10, servicesColumn(station.services));
-    statement.bind(11, fuelSetColumn(station.temporaryShortages));
-    if (station.schedule) {
-        statement.bind(12, scheduleColumn(*station.schedule));
-    } else {
-        statement.bindNull(12);
-    }
-    statement.bind(13, unixSeconds(storedAt));
-}
-
 std::string insertStation(std::string_view onConflict)
 {
     return "INSERT INTO station (" + std::string(stationColumns) +
-           ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
+           ", storing_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
            "ON CONFLICT (id) " +
            std::string(onConflict);
+}
+
+// The stations meeting `condition`, with their storage time, as readStations reads them.
+std::string storedStations(std::string_view condition)
+{
+    return "SELECT " + std::string(stationColumns) + ", stored_at FROM stored_station " +
+           std::string(condition);
 }
 
 std::optional<std::int64_t> updateSeconds(const FuelPrice& price)
@@ -109,11 +99,7 @@ FuelPrices currentPrices(SqliteStatement& select, std::int64_t stationId)
     FuelPrices prices;
     select.bind(1, stationId);
     while (select.step()) {
-        const auto fuel = fromRawValue(allFuelTypes, select.text(0));
-        if (!fuel) continue;
-        FuelPrice price{*fuel, fromMillis(select.integer(1)), std::nullopt};
-        if (!select.isNull(2)) price.updatedAt = fromUnixSeconds(select.integer(2));
-        prices.set(price);
+        if (const auto price = currentPriceIn(select, 0)) prices.set(*price);
     }
     select.reset();
     return prices;
@@ -137,37 +123,43 @@ StoreCounts StationDatabase::storeLoad(std::span<const Station> stations, Timest
                                        const std::optional<StoredSearch>& search)
 {
     SqliteTransaction transaction(connection_);
+    // Most stations and prices are those of the load before: only what changed is written,
+    // and the time of their storing, which most share, renewed.
+    ScheduleTexts schedules;
+    const LoadChanges changes = loadChanges(connection_, stations, schedules);
+    LoadStorings storings(connection_, changes.stations, storedAt);
     auto upsert = connection_.prepare(insertStation(
         "DO UPDATE SET latitude = excluded.latitude, longitude = excluded.longitude, "
         "address = excluded.address, city = excluded.city, postal_code = excluded.postal_code, "
         "department = excluded.department, is_highway = excluded.is_highway, "
         "is_24h = excluded.is_24h, services = excluded.services, "
         "shortages = excluded.shortages, schedule = excluded.schedule, "
-        "stored_at = excluded.stored_at"));
-    auto storedPrices = connection_.prepare(
-        "SELECT fuel, price_millis, updated_at FROM current_price WHERE station_id = ?1");
+        "storing_id = excluded.storing_id"));
+    std::vector<std::int64_t> moved;
+    for (const ListedStation& listed : changes.stations) {
+        const std::int64_t storing = storings.storingOf(listed);
+        if (listed.changed) {
+            listed.row.bind(upsert, storing);
+            upsert.run();
+        } else if (storing != listed.storing) {
+            moved.push_back(listed.row.station().id);
+        }
+    }
+    storings.moveToOwn(std::move(moved));
     auto setPrice = connection_.prepare(
         "INSERT OR REPLACE INTO current_price (station_id, fuel, price_millis, updated_at) "
         "VALUES (?1, ?2, ?3, ?4)");
     auto clearPrice =
         connection_.prepare("DELETE FROM current_price WHERE station_id = ?1 AND fuel = ?2");
     PriceRecorder history(connection_);
-    for (const Station& station : stations) {
-        bindStation(upsert, station, storedAt);
-        upsert.run();
-        // Most prices are those of the load before: only the fuels that changed are written.
-        const FuelPrices stored = currentPrices(storedPrices, station.id);
-        for (FuelType fuel : allFuelTypes) {
-            const auto& price = station.prices[fuel];
-            if (price == stored[fuel]) continue;
-            if (!price) {
-                clearPrice.bind(1, station.id).bind(2, rawValue(fuel)).run();
-                continue;
-            }
-            bindCurrentPrice(setPrice, station.id, *price);
-            setPrice.run();
-            history.record(station.id, *price, storedAt);
+    for (const CurrentPriceChange& change : changes.prices) {
+        if (!change.price) {
+            clearPrice.bind(1, change.stationId).bind(2, rawValue(change.fuel)).run();
+            continue;
         }
+        bindCurrentPrice(setPrice, change.stationId, *change.price);
+        setPrice.run();
+        history.record(change.stationId, *change.price, storedAt);
     }
     if (search) {
         auto replace = connection_.prepare(
@@ -187,6 +179,8 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
 {
     SqliteTransaction transaction(connection_);
     auto insert = connection_.prepare(insertStation("DO NOTHING"));
+    ScheduleTexts schedules;
+    const std::int64_t storing = addStoring(connection_, importedAt);
     // A price replaces the current one only when it is newer: an old file changes nothing
     // the feed said since. Current prices go only with a station row.
     auto setPrice = connection_.prepare(
@@ -198,7 +192,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
     PriceRecorder history(connection_);
     for (const ImportedStation& imported : stations) {
         if (imported.located) {
-            bindStation(insert, imported.station, importedAt);
+            StationRow(imported.station, schedules).bind(insert, storing);
             insert.run();
         }
         for (const FuelPrice& change : imported.changes)
@@ -210,6 +204,7 @@ StoreCounts StationDatabase::storeImported(std::span<const ImportedStation> stat
             setPrice.run();
         }
     }
+    removeUnusedStoring(connection_, storing);
     transaction.commit();
     return {stations.size(), history.added()};
 }
@@ -247,8 +242,7 @@ std::vector<StoredStation> StationDatabase::stationsNear(Coordinate center, doub
     const double cosine = std::max(std::cos(center.latitude * M_PI / 180), 0.01);
     const double longitudeSpan = latitudeSpan / cosine;
     auto select = connection_.prepare(
-        "SELECT " + std::string(stationColumns) +
-        " FROM station WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4");
+        storedStations("WHERE latitude BETWEEN ?1 AND ?2 AND longitude BETWEEN ?3 AND ?4"));
     select.bind(1, center.latitude - latitudeSpan).bind(2, center.latitude + latitudeSpan);
     select.bind(3, center.longitude - longitudeSpan).bind(4, center.longitude + longitudeSpan);
     auto candidates = readStations(select);
@@ -281,8 +275,7 @@ std::optional<StoredArea> StationDatabase::storedArea(Coordinate center, double 
 
 std::optional<StoredStation> StationDatabase::station(std::int64_t id)
 {
-    auto select = connection_.prepare("SELECT " + std::string(stationColumns) +
-                                      " FROM station WHERE id = ?1");
+    auto select = connection_.prepare(storedStations("WHERE id = ?1"));
     select.bind(1, id);
     auto stations = readStations(select);
     if (stations.empty()) return std::nullopt;

@@ -88,8 +88,8 @@ public:
     // The damaged file this opening moved aside, if it did.
     const std::optional<SetAsideDatabase>& setAside() const { return setAside_; }
 
-    // Upserts every station and records its price changes; replaces the last search when one
-    // is given.
+    // Stores every station as the load gives it, writing only the rows and current prices
+    // that changed, and records its price changes; replaces the last search when one is given.
     StoreCounts storeLoad(std::span<const Station> stations, Timestamp storedAt,
                           const std::optional<StoredSearch>& search = std::nullopt);
 
