@@ -166,8 +166,8 @@ TEST(StationDatabase, ALaterLoadStoresEveryChangedColumnAndRenewsTheTimeOfUnchan
         {"department", [](Station& s) { s.department = "85"; }},
         {"highway", [](Station& s) { s.isHighway = true; }},
         {"24h", [](Station& s) { s.is24h = true; }},
-        {"a service more", [](Station& s) { s.services.emplace_back("Lavage automatique"); }},
-        {"services gone", [](Station& s) { s.services.clear(); }},
+        {"a service more", [](Station& s) { s.services.push_back("Lavage automatique"); }},
+        {"services gone", [](Station& s) { s.services = {}; }},
         {"shortages", [](Station& s) { s.temporaryShortages = {FuelType::e85, FuelType::gplc}; }},
         {"shortages gone", [](Station& s) { s.temporaryShortages = {}; }},
         {"opening hours", [&](Station& s) {
