@@ -2,6 +2,7 @@
 #include "feed/feed_record.hpp"
 
 #include "feed/record_fields.hpp"
+#include "feed/station_page_on_demand.hpp"
 
 #include <simdjson.h>
 
@@ -244,8 +245,10 @@ Expected<RawResponse, DecodingError> decodePage(std::string_view body, std::size
 Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
                                                        std::size_t maxRecords)
 {
-    // simdjson reads a little past the text's end: in place when the string's spare capacity
-    // covers that, from the parser's own copy otherwise.
+    if (auto plain = decodePlainStationPage(body, maxRecords)) return std::move(*plain);
+    // Any other page, and every page that fails, as decodePage reads it. simdjson reads a little
+    // past the text's end: in place when the string's spare capacity covers that, from the
+    // parser's own copy otherwise.
     auto page = readPage(pageParser().parse(body), maxRecords);
     if (!page) return std::move(page).error();
     StationPage stations{page->totalCount, {}};
