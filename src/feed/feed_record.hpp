@@ -90,8 +90,10 @@ struct StationPage {
 };
 
 // decodePage, then makeStation of each record, in one pass: the records' texts are read where
-// the parser holds them, and only those a station keeps are copied. Fails as decodePage does.
-// The body is read in place, without a copy, when its spare capacity holds simdjson's padding
+// the parser holds them, and only those a station keeps are copied. Gives what the two steps
+// give, and fails as decodePage does. A page of the feed's own shape is read by simdjson's
+// On-Demand front end, without a document built; any other, by decodePage's DOM reader. The
+// body is read in place, without a copy, when its spare capacity holds simdjson's padding
 // (simdjson::SIMDJSON_PADDING bytes).
 Expected<StationPage, DecodingError> decodeStationPage(const std::string& body,
                                                        std::size_t maxRecords);

@@ -1,17 +1,12 @@
 // The feed's "horaires" text: a JSON document of day objects, read into a WeekSchedule.
 #include "feed/horaires_parser.hpp"
 
+#include "feed/kept_texts.hpp"
 #include "model/signed_decimal.hpp"
 
 #include <simdjson.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <functional>
-#include <string>
-#include <unordered_map>
 
 namespace daruvel {
 
@@ -139,47 +134,10 @@ std::optional<WeekSchedule> parseHoraires(std::optional<std::string_view> text)
 {
     if (!text) return std::nullopt;
     // Many stations publish the same text (round the clock, a chain's hours): the texts read
-    // are kept per thread with their schedule, which the stations that publish them share, up
-    // to a bound, and then forgotten all at once.
-    struct TextHash {
-        using is_transparent = void;
-        // Four words a step in lanes of their own, mixed at the end: the texts run to hundreds
-        // of bytes, which std::hash reads byte by byte at several times the cost.
-        std::size_t operator()(std::string_view key) const
-        {
-            constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
-            std::array<std::uint64_t, 4> lanes{key.size(), 1, 2, 3};
-            const auto step = [&lanes](const char* block) {
-                for (std::uint64_t& lane : lanes) {
-                    std::uint64_t word = 0;
-                    std::memcpy(&word, block, sizeof word);
-                    lane = (lane ^ word) * multiplier;
-                    block += sizeof word;
-                }
-            };
-            std::size_t at = 0;
-            for (; at + sizeof lanes <= key.size(); at += sizeof lanes) step(key.data() + at);
-            char tail[sizeof lanes] = {};
-            std::memcpy(tail, key.data() + at, key.size() - at);
-            step(tail);
-            std::uint64_t hash = 0;
-            for (const std::uint64_t lane : lanes) {
-                hash = (hash ^ lane) * multiplier;
-                hash ^= hash >> 29;
-            }
-            return static_cast<std::size_t>(hash);
-        }
-    };
-    constexpr std::size_t keptTexts = 512;
-    thread_local std::unordered_map<std::string, std::optional<WeekSchedule>, TextHash,
-                                    std::equal_to<>>
-        read;
-    auto found = read.find(*text);
-    if (found == read.end()) {
-        if (read.size() == keptTexts) read.clear();
-        found = read.emplace(*text, readHoraires(*text)).first;
-    }
-    return found->second;
+    // are kept per thread with their schedule, which the stations that publish them share.
+    thread_local KeptTexts<std::optional<WeekSchedule>> read;
+    if (const auto* schedule = read.find(*text)) return *schedule;
+    return read.keep(*text, readHoraires(*text));
 }
 
 }  // namespace daruvel

@@ -1,6 +1,7 @@
 #include "feed/feed_record.hpp"
 
 #include "feed/feed_limits.hpp"
+#include "feed/station_page_on_demand.hpp"
 #include "support/file_contents.hpp"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,81 @@ TEST(DecodeStationPage, GivesTheStationsOfDecodePageThenMakeStation)
     const auto decoded = decodeStationPage(body, 100);
     ASSERT_TRUE(decoded) << decoded.error().message;
     EXPECT_EQ(*decoded, expected);
+}
+
+// decodePage, then makeStation of each record: what decodeStationPage must give.
+Expected<StationPage, DecodingError> inTwoSteps(std::string_view body, std::size_t maxRecords)
+{
+    auto page = decodePage(body, maxRecords);
+    if (!page) return std::move(page).error();
+    StationPage stations{page->total_count, {}};
+    for (const RawRecord& record : page->results) {
+        if (auto station = makeStation(record)) stations.stations.push_back(std::move(*station));
+    }
+    return stations;
+}
+
+// A page of the feed's own shape is read in one pass without a document; any other goes to the
+// DOM decoder whole, so that a fault past the first records, or in a value the pass would skip
+// unread, fails the page as decodePage fails it, and other pages read as they do there.
+TEST(DecodeStationPage, ReadsThePlainPagesInOnePassAndOthersAsDecodePage)
+{
+    std::string fixture = readFile(DARUVEL_TEST_DATA_DIR "/page.json");
+    const std::string ignoredKey = ",\n      \"prix_nom\": \"ignored\"";
+    const std::string plain = fixture.replace(fixture.find(ignoredKey), ignoredKey.size(), "");
+    const std::string hours = R"("{\"jour\": [{\"@id\": \"1\", \"horaire\": )"
+                              R"({\"@ouverture\": \"07.00\", \"@fermeture\": \"19.30\"}}]}")";
+    const auto page = [](std::string_view records) {
+        return R"({"total_count": 9, "results": [)" + std::string(records) + "]}";
+    };
+    const auto record = [](std::string_view id, std::string_view more) {
+        return R"({"id": )" + std::string(id) + R"(, "geom": {"lon": 2.3, "lat": 48.8})" +
+               std::string(more) + "}";
+    };
+    const std::string withHours = record("1", ", \"horaires\": " + hours);
+    const struct {
+        std::string body;
+        bool plain;
+    } cases[] = {
+        {plain, true},
+        // The same opening hours twice, the second found by how it is written, then written
+        // with blanks around it and an escape it does not need.
+        {page(withHours + ", " + withHours), true},
+        {page(record("2", ", \"horaires\" :  " + hours + "  ") + ", " +
+              record("3",
+                     R"(, "horaires": "{\"jour\": [{\"@id\": \"1\", \"@fer\u006De\": \"1\"}]}")")),
+         true},
+        {page(record("4", R"(, "cp": "1", "cp": "2", "ville": null)")), true},
+        {page(withHours + ", " + record("5", R"(, "horaires": "{\"jour\": \q"})")), false},
+        {page(withHours + ", " + withHours) + "}", false},
+        {page(withHours + ", " + withHours) + " x", false},
+        {page(withHours + ", " + withHours + ", "), false},
+        {page(withHours + ", " + record("6", ", \"horaires\": " + hours + ": 0")), false},
+        {page(record("6", R"(, "gazole_prix": 1.5: 0, "cp": "1": 0)")), false},
+        {page(withHours + ", " + record("6", R"(, "x": [1,,2])")), false},
+        {page(withHours + ", " + record("6", R"(, "x": tru)")), false},
+        {page(withHours) + R"(, "links": [nul])", false},
+        {page(record("7", R"(, "gazole_prix": 123456789012345678901234)")), false},
+        {page(record("7", R"(, "gazole_prix": 1234567890123456789)")), true},
+        {page(record("8", R"(, "x": {"y": [true, null, "z"]})")), false},
+        {page(R"({"\u0069d": 9, "geom": {"lon": 2.3, "lat": 48.8, "alt": 3}})"), false},
+        {R"({"total_count": 1, "results": [], "total_count": "1"})", false},
+        {R"({"results": [], "total_count": 1})", true},
+    };
+    for (const auto& c : cases) {
+        const auto expected = inTwoSteps(c.body, 100);
+        const auto decoded = decodeStationPage(c.body, 100);
+        ASSERT_EQ(decoded.hasValue(), expected.hasValue()) << c.body;
+        if (expected)
+            EXPECT_EQ(*decoded, *expected) << c.body;
+        else
+            EXPECT_EQ(decoded.error(), expected.error()) << c.body;
+        EXPECT_EQ(decodePlainStationPage(c.body, 100).has_value(), c.plain) << c.body;
+    }
+    EXPECT_EQ(decodePlainStationPage(plain, 100), inTwoSteps(plain, 100).value());
+    // Too many records is told before any is read, a malformed one after the limit included.
+    EXPECT_EQ(decodeStationPage(page(withHours + ", " + withHours + ", 7"), 2).error(),
+              inTwoSteps(page(withHours + ", " + withHours + ", 7"), 2).error());
 }
 
 // Its own keys in any order, others beside them; of a repeated key the first counts.
